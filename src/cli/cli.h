@@ -1,0 +1,9 @@
+// lumvar-cli: the command-line tool, linking core only.
+#pragma once
+
+namespace lumvar::cli {
+
+// Parses the arguments and runs one command; returns the exit status.
+int Run(int argc, char** argv);
+
+}  // namespace lumvar::cli

@@ -1,0 +1,54 @@
+#include "elements/raster.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace lumvar::raster {
+
+namespace {
+void Put(QImage& img, int x, int y, QRgb c) {
+    if (x >= 0 && y >= 0 && x < img.width() && y < img.height()) img.setPixel(x, y, c);
+}
+}  // namespace
+
+void Fill(QImage& img, int left, int top, int right, int bottom, QColor color) {
+    const QRgb c = color.rgb();
+    for (int y = std::max(top, 0); y < std::min(bottom, img.height()); ++y)
+        for (int x = std::max(left, 0); x < std::min(right, img.width()); ++x)
+            img.setPixel(x, y, c);
+}
+
+void Rect(QImage& img, int left, int top, int right, int bottom, QColor pen, QColor brush,
+          int penWidth) {
+    Fill(img, left, top, right, bottom, brush);
+    const int x0 = left, x1 = right - 1, y0 = top, y1 = bottom - 1;
+    const int w = std::max(penWidth, 1);
+    // Each stroke covers its line and the w - 1 pixels before it.
+    Fill(img, x0 - (w - 1), y0 - (w - 1), x1 + 1, y0 + 1, pen);
+    Fill(img, x0 - (w - 1), y1 - (w - 1), x1 + 1, y1 + 1, pen);
+    Fill(img, x0 - (w - 1), y0 - (w - 1), x0 + 1, y1 + 1, pen);
+    Fill(img, x1 - (w - 1), y0 - (w - 1), x1 + 1, y1 + 1, pen);
+}
+
+void Line(QImage& img, int x0, int y0, int x1, int y1, QColor color) {
+    // Bresenham, the end point left out as the window system does.
+    const QRgb c = color.rgb();
+    const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+    const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    int x = x0, y = y0;
+    while (x != x1 || y != y1) {
+        Put(img, x, y, c);
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+}  // namespace lumvar::raster

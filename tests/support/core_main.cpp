@@ -1,0 +1,13 @@
+// Test main of the core test programs: a GUI application on the offscreen platform (pictures
+// and text are drawn into images) under the Polish locale.
+#include <gtest/gtest.h>
+#include <QGuiApplication>
+#include <QLocale>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,16 @@
+// Test main of the window test programs: a widget application on the offscreen platform under
+// the Polish locale, with Qt's Polish translation as the program loads it.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QLocale>
+
+#include "platform/dialogs_ui.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    QApplication app(argc, argv);
+    lumvar::InstallPolishTranslation();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
