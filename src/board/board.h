@@ -5,6 +5,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <bitset>
 #include <memory>
@@ -47,6 +48,7 @@ class BoardHooks {
     virtual void rebuildTableColumns() {}
     virtual void resetTable() {}
     virtual void popupMenu(QPoint /*screen*/) {}
+    virtual void showResults() {}  // the results window, when the pupil asked for it
 };
 
 class Board {
@@ -69,6 +71,9 @@ class Board {
     bool EditMode = true;       // sbEdycja down
     bool TableHasRows = false;  // the measurement table holds recorded rows
     CellRange Selection;
+    // The listing of the last analysis: the lines of the results window's memo.
+    QStringList ResultsMemo;
+    bool ShowResultsWindow = false;  // cbPokarz: never checked by the program
 
     DialogService* Dialogs = nullptr;  // required for anything that asks or tells
     WindowFactory* Windows = nullptr;  // none in lumvar-cli

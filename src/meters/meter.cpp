@@ -81,3 +81,21 @@ void MeterState::ShowReading(TBazowa* element, const QString& letter, double v, 
 }
 
 }  // namespace lumvar
+
+namespace lumvar {
+
+double MeterState::TableUnitFactor() const {
+    const int k = RangeIndex;
+    if (k < 0 || k > 7) return 0;
+    if (IsVoltmeter) {
+        if (k == 0) return 0.000001;
+        if (k <= 3) return 0.001;
+        if (k <= 6) return 1;
+        return 1000;
+    }
+    if (k <= 2) return 0.000001;
+    if (k <= 5) return 0.001;
+    return 1;
+}
+
+}  // namespace lumvar

@@ -35,6 +35,9 @@ class MeterState {
     // entries that match them exactly. The faces are repainted by the caller.
     void ShowReading(TBazowa* element, const QString& letter, double v, double fs, double r);
 
+    // Unit factor of the selected range for the measurement table; 0 with no range.
+    double TableUnitFactor() const;
+
     int RangeCount() const { return 8; }
     QString RangeLabel(int k) const;
     double RangeValue(int k) const;
