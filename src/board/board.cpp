@@ -69,7 +69,7 @@ void Board::RemoveElement(int row, int column) {
             entry = nullptr;
         }
     }
-    if (recorded && Hooks) Hooks->rebuildTableColumns();
+    if (recorded) RebuildTableColumns();
     if (e->IsMeter())
         for (auto& m : FMeters)
             if (m == e) m = nullptr;
@@ -94,7 +94,7 @@ void Board::ClearBoard() {
         for (auto& cell : row)
             cell.reset();
     RepaintBoard();
-    if (Hooks) Hooks->resetTable();
+    ResetTable();
     RecordingList.clear();
     FMeters.clear();
     Modified = false;

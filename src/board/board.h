@@ -47,6 +47,8 @@ class BoardHooks {
     virtual void selectionChanged() {}
     virtual void rebuildTableColumns() {}
     virtual void resetTable() {}
+    virtual void clearTable() {}
+    virtual void modeChanged() {}  // EditMode was set from code (Open, a failed check)
     virtual void popupMenu(QPoint /*screen*/) {}
     virtual void showResults() {}  // the results window, when the pupil asked for it
 };
@@ -102,6 +104,17 @@ class Board {
         for (const auto& row : FCells)
             for (const auto& cell : row)
                 if (cell) f(*cell);
+    }
+
+    // The measurement table's operations as the board editor and the file commands use them.
+    void RebuildTableColumns() {
+        if (Hooks) Hooks->rebuildTableColumns();
+    }
+    void ResetTable() {
+        if (Hooks) Hooks->resetTable();
+    }
+    void ClearTable() {
+        if (Hooks) Hooks->clearTable();
     }
 
     void RepaintBoard() {

@@ -56,6 +56,8 @@ class ElementWindow {
     virtual void setRecordBoxEnabled(bool enabled) = 0;
     // The element's core state changed (a reading arrived, a switch turned): redraw.
     virtual void refresh() = 0;
+    // The main window's 50 ms timer tick (meter windows move their needle).
+    virtual void timerTick() {}
 };
 
 class WindowFactory {
