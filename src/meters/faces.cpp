@@ -1,0 +1,194 @@
+#include "meters/faces.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <cmath>
+
+#include "elements/raster.h"
+#include "meters/meter.h"
+
+namespace lumvar {
+
+using namespace face_colors;
+
+namespace {
+
+// Nearest integer, halves to even (the default rounding mode).
+int RoundEven(double v) {
+    return static_cast<int>(std::nearbyint(v));
+}
+
+// A rectangle outline with a transparent brush: left and top edges in, right and bottom out.
+void Outline(QImage& img, int left, int top, int right, int bottom, QColor pen) {
+    raster::Fill(img, left, top, right, top + 1, pen);
+    raster::Fill(img, left, bottom - 1, right, bottom, pen);
+    raster::Fill(img, left, top, left + 1, bottom, pen);
+    raster::Fill(img, right - 1, top, right, bottom, pen);
+}
+
+// The sunken frame both faces end with: grey along the top and left, white along the
+// bottom and right, three pixels deep.
+void SunkenBevel(QImage& img) {
+    const int W = img.width();
+    const int H = img.height();
+    for (int i = 0; i <= 2; ++i) {
+        raster::Line(img, i, H - i, i, i, Grey);
+        raster::Line(img, i, i, W - i + 1, i, Grey);
+    }
+    for (int i = 0; i <= 2; ++i) {
+        raster::Line(img, i + 1, H - i - 1, W - i - 1, H - i - 1, White);
+        raster::Line(img, W - i - 1, H - i - 1, W - i - 1, i + 1, White);
+    }
+}
+
+// The drawing surface's default font at `points`, drawn without smoothing as on the original
+// 1-bit text output.
+QFont FaceFont(const QPainter& p, int points) {
+    QFont f = p.font();
+    f.setPointSize(points);
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
+// Text with its top-left corner at (x, y).
+void TextAt(QPainter& p, int x, int y, const QString& text) {
+    p.drawText(x, y + p.fontMetrics().ascent(), text);
+}
+
+}  // namespace
+
+AnalogGeometry::AnalogGeometry(int width, int height)
+    : W(width),
+      H(height),
+      cx(width / 2),
+      R(RoundEven((width - 3) * 0.8)),
+      h(ArcSin((width - 3) * 0.48 / R)) {}
+
+QPoint AnalogGeometry::At(double phi, double fraction) const {
+    return {RoundEven(fraction * R * std::sin(phi) + cx),
+            RoundEven(R - fraction * R * std::cos(phi))};
+}
+
+DigitalGeometry::DigitalGeometry(int width, int height)
+    : dw((width - 64 - 18) / 5), dh(height - 18) {}
+
+void PaintAnalogFace(MeterState& meter, QImage& buffer) {
+    if (buffer.isNull()) return;
+    const AnalogGeometry g(buffer.width(), buffer.height());
+    const double a = meter.StepNeedle(g.h);
+
+    buffer.fill(White);
+    Outline(buffer, 0, 0, g.W, g.H, Black);
+
+    const QPoint tip = g.At(a, 0.98);
+    raster::Line(buffer, g.cx + 3, g.R + 3, tip.x() + 3, tip.y() + 3, Silver);
+
+    QPoint pen;
+    for (int i = 0; i <= 40; ++i) {
+        const double phi = 2 * g.h * i / 40 - g.h;
+        const QPoint p = g.At(phi, 0.95);
+        if (i > 0) raster::Line(buffer, pen.x(), pen.y(), p.x(), p.y(), Black);
+        const double f = i % 20 == 0 ? 0.89 : i % 10 == 0 ? 0.91 : 0.93;
+        const QPoint t = g.At(phi, f);
+        raster::Line(buffer, p.x(), p.y(), t.x(), t.y(), Black);
+        raster::Line(buffer, t.x(), t.y(), p.x(), p.y(), Black);
+        pen = p;
+    }
+
+    const UnitPrefix prefix = PrefixFor(meter.FullScale);
+    {
+        QPainter p(&buffer);
+        p.setPen(Black);
+        p.setFont(FaceFont(p, 8));
+        const QFontMetrics fm = p.fontMetrics();
+        auto label = [&](QPoint at, const QString& text) {
+            TextAt(p, at.x() - fm.horizontalAdvance(text) / 2, at.y(), text);
+        };
+        label(g.At(-g.h, 0.88), QStringLiteral("0"));
+        label({g.cx, RoundEven(g.R - 0.88 * g.R)},
+              GeneralNumber(meter.FullScale * 0.5 / prefix.factor));
+        label(g.At(g.h, 0.88), GeneralNumber(meter.FullScale / prefix.factor));
+
+        p.setFont(FaceFont(p, 16));
+        const QString unit = prefix.text + meter.UnitLetter;
+        TextAt(p, g.cx - p.fontMetrics().horizontalAdvance(unit) / 2, g.H / 2, unit);
+    }
+
+    raster::Line(buffer, g.cx, g.R, tip.x(), tip.y(), Red);
+    Outline(buffer, 3, 3, g.W - 3, g.H - 3, Black);
+    SunkenBevel(buffer);
+}
+
+void DrawDigit(QImage& buffer, int x, int y, int w, int h, int code) {
+    enum : unsigned { T = 1, UR = 2, LR = 4, B = 8, LL = 16, UL = 32, M = 64 };
+    static constexpr unsigned lit[12] = {T | UR | LR | B | LL | UL,
+                                         UR | LR,
+                                         T | UR | M | LL | B,
+                                         T | UR | M | LR | B,
+                                         UL | UR | M | LR,
+                                         T | UL | M | LR | B,
+                                         T | UL | M | LL | LR | B,
+                                         T | UR | LR,
+                                         T | UR | LR | B | LL | UL | M,
+                                         T | UL | UR | M | LR | B,
+                                         0,
+                                         M};
+    const unsigned on = code >= 0 && code < 12 ? lit[code] : 0;
+    const int m = h / 2;
+    auto line = [&](unsigned segment, int x0, int y0, int x1, int y1) {
+        raster::Line(buffer, x0, y0, x1, y1, on & segment ? Black : Silver);
+    };
+    for (int i = 0; i <= 2; ++i)
+        line(UL, x + i, y + i + 1, x + i, y + m);
+    for (int j = 1; j <= 2; ++j)
+        line(UL, x + j + 2, y + j + 3, x + j + 2, y + m - j);
+    for (int i = 0; i <= 2; ++i)
+        line(LL, x + i, y + m + 1, x + i, y + h - i);
+    for (int j = 1; j <= 2; ++j)
+        line(LL, x + j + 2, y + m + j + 1, x + j + 2, y + h - j - 2);
+    for (int i = 0; i <= 2; ++i)
+        line(UR, x + w - i, y + i + 1, x + w - i, y + m);
+    for (int j = 1; j <= 2; ++j)
+        line(UR, x + w - j - 2, y + j + 3, x + w - j - 2, y + m - j);
+    for (int i = 0; i <= 2; ++i)
+        line(LR, x + w - i, y + m + 1, x + w - i, y + h - i);
+    for (int j = 1; j <= 2; ++j)
+        line(LR, x + w - j - 2, y + m + j + 1, x + w - j - 2, y + h - j - 2);
+    for (int i = 0; i <= 4; ++i)
+        line(T, x + 2 + i, y + i, x + w - 1 - i, y + i);
+    for (int i = 0; i <= 2; ++i)
+        line(M, x + 4 + i, y + m + i, x + w - 3 - i, y + m + i);
+    for (int j = 1; j <= 2; ++j)
+        line(M, x + 4 + j, y + m - j, x + w - 3 - j, y + m - j);
+    for (int i = 0; i <= 4; ++i)
+        line(B, x + 2 + i, y + h - i, x + w - 1 - i, y + h - i);
+}
+
+void PaintDigitalFace(MeterState& meter, QImage& buffer) {
+    if (buffer.isNull()) return;
+    const int W = buffer.width();
+    const int H = buffer.height();
+    const DigitalGeometry g(W, H);
+    const DisplayReading shown = FormatReading(meter.Reading, meter.FullScale);
+    meter.DisplayText = shown.text;
+
+    buffer.fill(Silver);
+    Outline(buffer, 0, 0, W, H, Black);
+    for (int k = 0; k < 5; ++k)
+        DrawDigit(buffer, g.CellLeft(k), 9, g.dw, g.dh, shown.codes[static_cast<size_t>(k)]);
+    if (!shown.overRange) {
+        const int left = g.PointLeft(shown.decimals);
+        raster::Fill(buffer, left, g.PointTop(), left + 8, g.PointTop() + 9, Black);
+    }
+    {
+        QPainter p(&buffer);
+        p.setPen(Black);
+        p.setFont(FaceFont(p, 8));
+        TextAt(p, 9, 9, PrefixFor(meter.FullScale).text + meter.UnitLetter);
+    }
+    Outline(buffer, 3, 3, W - 3, H - 3, Black);
+    SunkenBevel(buffer);
+}
+
+}  // namespace lumvar
