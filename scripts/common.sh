@@ -1,0 +1,41 @@
+# Shared by run.sh and test.sh: installs what is missing and builds.
+# shellcheck shell=bash
+
+LUMVAR_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+LUMVAR_PACKAGES=(
+    build-essential cmake ninja-build
+    qt6-base-dev qt6-translations-l10n fonts-dejavu-core
+    xvfb xauth
+    libgtest-dev libbenchmark-dev
+    ngspice libngspice0-dev
+    clang libclang-rt-14-dev
+)
+
+lumvar_install() {
+    local missing=()
+    for p in "${LUMVAR_PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Instaluję brakujące pakiety: ${missing[*]}"
+    local sudo=""
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            sudo="sudo"
+        else
+            echo "Potrzebne uprawnienia administratora (root lub sudo) do instalacji pakietów." >&2
+            return 1
+        fi
+    fi
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# lumvar_build DIR [cmake options...]
+lumvar_build() {
+    local dir="$1"
+    shift
+    cmake -S "$LUMVAR_ROOT" -B "$dir" -G Ninja "$@"
+    cmake --build "$dir" -j "$(nproc)"
+}
