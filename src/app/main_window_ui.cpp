@@ -25,6 +25,7 @@
 #include "analysis/analysis.h"
 #include "analysis/results_window_ui.h"
 #include "app/about_ui.h"
+#include "app/window_factory_ui.h"
 #include "board/board_grid_ui.h"
 #include "platform/dialogs_ui.h"
 #include "shared/noise.h"
@@ -61,6 +62,7 @@ TMainForm::~TMainForm() {
 
 void TMainForm::FormCreate() {
     DrawRunSeed();
+    windows_ = std::make_unique<AppWindowFactory>();
     board_ = std::make_unique<Board>();
     board_->StartDir = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
     if (!board_->StartDir.endsWith(QDir::separator())) board_->StartDir += QDir::separator();
