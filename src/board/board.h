@@ -13,6 +13,7 @@
 
 #include "board/canvas.h"
 #include "elements/element.h"
+#include "table/measurement_table.h"
 
 namespace lumvar {
 
@@ -48,7 +49,8 @@ class BoardHooks {
     virtual void rebuildTableColumns() {}
     virtual void resetTable() {}
     virtual void clearTable() {}
-    virtual void modeChanged() {}  // EditMode was set from code (Open, a failed check)
+    virtual void tableChanged() {}  // the measurement table's cells changed
+    virtual void modeChanged() {}   // EditMode was set from code (Open, a failed check)
     virtual void popupMenu(QPoint /*screen*/) {}
     virtual void showResults() {}  // the results window, when the pupil asked for it
 };
@@ -80,6 +82,7 @@ class Board {
     DialogService* Dialogs = nullptr;  // required for anything that asks or tells
     WindowFactory* Windows = nullptr;  // none in lumvar-cli
     BoardHooks* Hooks = nullptr;
+    MeasurementTable Table;
 
     int Rows() const { return static_cast<int>(FCells.size()); }
     int Columns(int row = 0) const;
@@ -108,13 +111,16 @@ class Board {
 
     // The measurement table's operations as the board editor and the file commands use them.
     void RebuildTableColumns() {
-        if (Hooks) Hooks->rebuildTableColumns();
+        Table.RebuildTableColumns(*this);
+        if (Hooks) Hooks->tableChanged();
     }
     void ResetTable() {
-        if (Hooks) Hooks->resetTable();
+        Table.ResetTable();
+        if (Hooks) Hooks->tableChanged();
     }
     void ClearTable() {
-        if (Hooks) Hooks->clearTable();
+        Table.Clear(*this);
+        if (Hooks) Hooks->tableChanged();
     }
 
     void RepaintBoard() {
