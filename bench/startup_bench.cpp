@@ -1,0 +1,32 @@
+// Start-up cost: creating and showing the main window in-process, on the offscreen platform.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLocale>
+
+#include "app/main_window_ui.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+void BM_CreateAndShowMainWindow(benchmark::State& state) {
+    lumvar::ScriptedDialogService dialogs;
+    for (auto _ : state) {
+        lumvar::TMainForm window(&dialogs);
+        window.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(window.isVisible());
+    }
+}
+BENCHMARK(BM_CreateAndShowMainWindow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
