@@ -13,6 +13,7 @@
 
 #include "board/canvas.h"
 #include "elements/element.h"
+#include "shared/listing.h"
 #include "table/measurement_table.h"
 
 namespace lumvar {
@@ -75,8 +76,9 @@ class Board {
     bool EditMode = true;       // sbEdycja down
     bool TableHasRows = false;  // the measurement table holds recorded rows
     CellRange Selection;
-    // The listing of the last analysis: the lines of the results window's memo.
-    QStringList ResultsMemo;
+    // The listing of the last analysis: the lines of the results window's memo (written out
+    // when first read).
+    ResultsListing ResultsMemo;
     bool ShowResultsWindow = false;  // cbPokarz: never checked by the program
 
     DialogService* Dialogs = nullptr;  // required for anything that asks or tells
