@@ -26,6 +26,7 @@
 #include "analysis/results_window_ui.h"
 #include "app/about_ui.h"
 #include "app/window_factory_ui.h"
+#include "board/board_editor_ui.h"
 #include "board/board_grid_ui.h"
 #include "platform/dialogs_ui.h"
 #include "shared/noise.h"
@@ -79,6 +80,7 @@ void TMainForm::FormCreate() {
     BuildCircuitPage();
     BuildMeasurementsPage();
     BuildActions();
+    editor_ = new BoardEditor(this);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TMainForm::PageControl1Change);
 
     Timer1 = new QTimer(this);
@@ -157,6 +159,7 @@ void TMainForm::BuildCircuitPage() {
     btGeneruj = new QPushButton(QStringLiteral("&Zapisz do tabeli"));
     btGeneruj->setEnabled(false);
     panel->addWidget(btGeneruj);
+    connect(btGeneruj, &QPushButton::clicked, this, &TMainForm::btGenerujClick);
 
     cbPokarz = new QCheckBox(QStringLiteral("Pokarz okno z wynikami"));
     cbPokarz->setChecked(false);
@@ -198,6 +201,9 @@ void TMainForm::BuildMeasurementsPage() {
     bottom->addStretch(1);
     bottom->addWidget(btGeneruj2);
     layout->addWidget(Panel2);
+    connect(btGeneruj2, &QPushButton::clicked, this, &TMainForm::btGenerujClick);
+    connect(btZapisz, &QPushButton::clicked, this, &TMainForm::btZapiszClick);
+    connect(btCzysc, &QPushButton::clicked, this, &TMainForm::btCzyscClick);
     RefreshTable();
 }
 
@@ -277,7 +283,8 @@ void TMainForm::sbEdycjaClick() {
 }
 
 void TMainForm::PageControl1Change(int index) {
-    if (PageControl1->widget(index) == tsPomiary) board_->RebuildTableColumns();
+    if (PageControl1->widget(index) == tsPomiary && board_->Table.RecordedRows == 0)
+        board_->RebuildTableColumns();
 }
 
 void TMainForm::Timer1Timer() {
@@ -376,15 +383,7 @@ void TMainForm::selectionChanged() {
     FGrid->selectCell(s.top, s.left);
 }
 
-void TMainForm::rebuildTableColumns() {
-    RefreshTable();
-}
-
-void TMainForm::resetTable() {
-    RefreshTable();
-}
-
-void TMainForm::clearTable() {
+void TMainForm::tableChanged() {
     RefreshTable();
 }
 
@@ -402,10 +401,39 @@ void TMainForm::showResults() {
 }
 
 void TMainForm::RefreshTable() {
-    // Until the table holds data of its own, show its empty state.
-    sgPomiary->clearContents();
-    sgPomiary->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Lp.")));
-    sgPomiary->setItem(2, 0, new QTableWidgetItem(QStringLiteral("1")));
+    // The string grid only shows the table's state.
+    const MeasurementTable& t = board_->Table;
+    sgPomiary->setRowCount(t.RowCount());
+    sgPomiary->setColumnCount(t.ColumnCount());
+    for (int c = 0; c < t.ColumnCount(); ++c) {
+        for (int r = 0; r < t.RowCount(); ++r) {
+            const QString text = t.Cell(c, r);
+            QTableWidgetItem* item = sgPomiary->item(r, c);
+            if (!item) {
+                if (text.isEmpty()) continue;
+                item = new QTableWidgetItem;
+                sgPomiary->setItem(r, c, item);
+            }
+            item->setText(text);
+            // The two title rows and the numbering column are fixed, as in a string grid.
+            if (r < MeasurementTable::FixedRows || c < MeasurementTable::FixedColumns)
+                item->setBackground(palette().color(QPalette::Button));
+        }
+    }
+    sgPomiary->setColumnWidth(0, 27);
+}
+
+void TMainForm::btGenerujClick() {
+    board_->Table.RecordRow(*board_);
+    RefreshTable();
+}
+
+void TMainForm::btZapiszClick() {
+    board_->Table.SaveWithDialog(*board_);
+}
+
+void TMainForm::btCzyscClick() {
+    board_->ClearTable();
 }
 
 }  // namespace lumvar

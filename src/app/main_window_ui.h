@@ -22,6 +22,7 @@ class QToolButton;
 
 namespace lumvar {
 
+class BoardEditor;
 class BoardGrid;
 class DialogService;
 class PaletteGrid;
@@ -37,6 +38,7 @@ class TMainForm : public QMainWindow, public BoardHooks {
     Board& board() { return *board_; }
     DialogService& dialogs() { return *dialogs_; }
     bool IsEditMode() const { return board_->EditMode; }
+    BoardEditor* editor() const { return editor_; }
 
     // Handlers, named after the control and event they serve.
     void sbPomiaryClick();
@@ -47,6 +49,9 @@ class TMainForm : public QMainWindow, public BoardHooks {
     bool ACZapiszExecute();
     bool ACZapiszJakoExecute();
     void ACOtworzExecute();
+    void btGenerujClick();
+    void btZapiszClick();
+    void btCzyscClick();
     void btInformacjeClick();
     void Informacjeoprogramie1Click();
     void Instrukcja1Click();
@@ -94,9 +99,7 @@ class TMainForm : public QMainWindow, public BoardHooks {
     void repaintBoard() override;
     void repaintPalette() override;
     void selectionChanged() override;
-    void rebuildTableColumns() override;
-    void resetTable() override;
-    void clearTable() override;
+    void tableChanged() override;
     void modeChanged() override;
     void popupMenu(QPoint screen) override;
     void showResults() override;
@@ -121,6 +124,7 @@ class TMainForm : public QMainWindow, public BoardHooks {
     DialogService* dialogs_ = nullptr;
     std::unique_ptr<WindowFactory> windows_;
     std::unique_ptr<Board> board_;
+    BoardEditor* editor_ = nullptr;  // placing, moving and editing on the board
     QButtonGroup* modeGroup_ = nullptr;
     QPointer<TWynikiForm> results_;
     bool shownOnce_ = false;

@@ -47,9 +47,6 @@ class BoardHooks {
     virtual void repaintBoard() {}
     virtual void repaintPalette() {}
     virtual void selectionChanged() {}
-    virtual void rebuildTableColumns() {}
-    virtual void resetTable() {}
-    virtual void clearTable() {}
     virtual void tableChanged() {}  // the measurement table's cells changed
     virtual void modeChanged() {}   // EditMode was set from code (Open, a failed check)
     virtual void popupMenu(QPoint /*screen*/) {}

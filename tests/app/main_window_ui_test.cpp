@@ -190,6 +190,28 @@ TEST_F(MainWindowTest, ManualIsOpenedWithTheDesktopHandler) {
         QStringLiteral("Błąd uruchomienia pliku pomocy: Lumvar.html w folderze: ")));
 }
 
+TEST_F(MainWindowTest, ShowingTheMeasurementsPageRebuildsOnlyAnEmptyTable) {
+    TBazowa* r1 = board().PlaceElement(40, 0, 0);
+    r1->SetRecordFlag(true);
+    window->PageControl1->setCurrentWidget(window->tsPomiary);
+    ASSERT_NE(window->sgPomiary->item(0, 1), nullptr);
+    EXPECT_EQ(window->sgPomiary->item(0, 1)->text(), QStringLiteral("Opornik-1"));
+
+    // Once a row is recorded, showing the page again leaves the table as it is.
+    window->PageControl1->setCurrentWidget(window->tsObwod);
+    board().EditMode = false;
+    QTest::mouseClick(window->btGeneruj2, Qt::LeftButton);  // disabled: nothing happens
+    EXPECT_EQ(board().Table.RecordedRows, 0);
+    window->btGeneruj2->setEnabled(true);
+    QTest::mouseClick(window->btGeneruj2, Qt::LeftButton);
+    EXPECT_EQ(board().Table.RecordedRows, 1);
+    TBazowa* r2 = board().PlaceElement(40, 0, 1);
+    r2->SetRecordFlag(true);
+    window->PageControl1->setCurrentWidget(window->tsPomiary);
+    EXPECT_EQ(window->sgPomiary->item(2, 0)->text(), QStringLiteral("1"));
+    EXPECT_EQ(window->sgPomiary->item(0, 2), nullptr);
+}
+
 TEST(MainWindowLifetime, StaleResultFileIsDeletedAtExit) {
     ScriptedDialogService dialogs;
     QString path;
