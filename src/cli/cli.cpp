@@ -7,17 +7,26 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "cli/commands.h"
+
 namespace lumvar::cli {
 
 namespace {
 
 const char* const Usage =
     "Użycie: lumvar-cli [--help] [--version]\n"
+    "       lumvar-cli POLECENIE PLIK.smt [opcje]\n"
     "\n"
     "Lumvar: symulator obwodów prądu stałego dla szkoły, uruchamiany bez okna.\n"
     "\n"
+    "Polecenia:\n"
+    "  check      sprawdza, czy obwód można obliczyć\n"
+    "  solve      oblicza obwód i wypisuje wskazania mierników\n"
+    "  render     rysuje planszę do pliku PNG\n"
+    "  upgrade    zapisuje plik schematu w wersji 1.4\n"
+    "\n"
     "Opcje:\n"
-    "  --help       pokazuje ten opis\n"
+    "  --help       pokazuje ten opis (z poleceniem: opis polecenia)\n"
     "  --version    pokazuje wersję programu\n";
 
 }  // namespace
@@ -38,6 +47,12 @@ int Run(int argc, char** argv) {
         out << "lumvar-cli " << LUMVAR_VERSION << "\n";
         return 0;
     }
+    const QString command = args.first();
+    const QStringList rest = args.mid(1);
+    if (command == QLatin1String("check")) return Check(rest, out, err);
+    if (command == QLatin1String("solve")) return Solve(rest, out, err);
+    if (command == QLatin1String("render")) return Render(rest, out, err);
+    if (command == QLatin1String("upgrade")) return Upgrade(rest, out, err);
     err << "lumvar-cli: nieznane polecenie: " << args.first() << "\n"
         << "Spróbuj: lumvar-cli --help\n";
     return 2;

@@ -1,0 +1,263 @@
+// lumvar-cli as a teacher or a script runs it: the built program, started as a process.
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "analysis/analysis.h"
+#include "board/board.h"
+#include "board/board_render.h"
+#include "files/schematic.h"
+#include "platform/text.h"
+#include "support/test_support.h"
+
+namespace lumvar {
+namespace {
+
+struct Result {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+Result Cli(const QStringList& args) {
+    QProcess p;
+    p.start(QStringLiteral(LUMVAR_CLI), args);
+    if (!p.waitForFinished(120000)) return {};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+QString Example(const char* name) {
+    return QStringLiteral(LUMVAR_SOURCE_DIR "/data/examples/") + QString::fromUtf8(name);
+}
+
+QJsonObject Json(const Result& r) {
+    return QJsonDocument::fromJson(r.out.toUtf8()).object();
+}
+
+class LumvarCli : public ::testing::Test {
+  protected:
+    QString Put(const char* name, const QStringList& lines, const QString& header = HeaderV14) {
+        QByteArray bytes = toCp1250(header) + "\r\n\r\n";
+        for (const QString& l : lines)
+            bytes += l.toLatin1() + "\r\n";
+        const QString path = dir.filePath(QString::fromUtf8(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    // The same file read in this process, as the program would read it.
+    std::unique_ptr<Board> Open(const QString& path) {
+        auto board = std::make_unique<Board>();
+        board->Dialogs = &dialogs;
+        EXPECT_EQ(LoadSchematic(*board, path), ReadStatus::Ok);
+        return board;
+    }
+
+    QTemporaryDir dir;
+    ScriptedDialogService dialogs;
+};
+
+TEST_F(LumvarCli, EveryCommandExplainsItself) {
+    for (const char* command : {"check", "solve", "render", "upgrade"}) {
+        const Result r = Cli({QString::fromUtf8(command), QStringLiteral("--help")});
+        EXPECT_EQ(r.code, 0) << command;
+        EXPECT_TRUE(r.out.startsWith(QStringLiteral("Użycie: lumvar-cli ") + command)) << command;
+    }
+    const Result r = Cli({QStringLiteral("--help")});
+    EXPECT_EQ(r.code, 0);
+    for (const char* command : {"check", "solve", "render", "upgrade"})
+        EXPECT_TRUE(r.out.contains(QString::fromUtf8(command)));
+}
+
+TEST_F(LumvarCli, WrongOptionsAreNamed) {
+    const QString ohm = Example("prawo_ohma.smt");
+    const struct {
+        QStringList args;
+        const char* says;
+    } cases[] = {
+        {{"rysuj", ohm}, "nieznane polecenie: rysuj"},
+        {{"check"}, "brak pliku schematu"},
+        {{"check", ohm, ohm}, "więcej niż jeden plik"},
+        {{"solve", ohm, "--exakt"}, "nieznana opcja: --exakt"},
+        {{"solve", ohm, "--seed"}, "--seed wymaga liczby"},
+        {{"solve", ohm, "--seed", "1000000"}, "--seed wymaga liczby"},
+        {{"solve", ohm, "--seed", "5", "--exact"}, "wykluczają się"},
+        {{"render", ohm}, "brak pliku wynikowego"},
+        {{"render", ohm, "-o"}, "-o wymaga nazwy pliku"},
+        {{"render", ohm, "-o", "x.png", "--exact"}, "tylko z --measure"},
+        {{"upgrade", ohm, "--json", "-o", "x.smt"}, "nieznana opcja: --json"},
+    };
+    for (const auto& c : cases) {
+        const Result r = Cli(c.args);
+        EXPECT_EQ(r.code, 2) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.says))) << r.err.toStdString();
+    }
+}
+
+TEST_F(LumvarCli, MissingAndUnreadableFilesAreReported) {
+    const QString damaged =
+        Put("zly.smt", {"WZN 0 0 40 0 100 0 0 -1 -1", "WZN 0 1 40 0 1,5 0 0 -1 -1", "END"});
+    const QString garbage = Put("obraz.smt", {}, QStringLiteral("GIF89a"));
+    const struct {
+        QString file;
+        const char* says;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("brak.smt")), "nie ma pliku"},
+        {dir.path(), "to jest folder"},
+        {damaged, "Wystąpił błąd podczas odczytu pliku. Wczytanie danych zostanie przerwane"},
+        {garbage, "Odczytywany plik nie jest prawidłowym plikiem z danymi."},
+    };
+    for (const auto& c : cases) {
+        for (const char* command : {"check", "solve"}) {
+            const Result r = Cli({QString::fromUtf8(command), c.file});
+            EXPECT_EQ(r.code, 3) << command << " " << c.says;
+            EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.says))) << r.err.toStdString();
+        }
+    }
+    // The JSON form still answers with one object and the pupil's message.
+    const QJsonObject o = Json(Cli({QStringLiteral("solve"), damaged, QStringLiteral("--json")}));
+    EXPECT_EQ(o[QStringLiteral("status")].toString(), QStringLiteral("error"));
+    EXPECT_EQ(o[QStringLiteral("messages")].toArray().size(), 1);
+}
+
+TEST_F(LumvarCli, CheckPrintsTheCircuitChecksMessage) {
+    const QString open = Put("otwarty.smt", {"WZN 0 0 41 0 0.01 12 0 -1 -1", "END"});
+    const QString empty = Put("pusty.smt", {"END"});
+    for (const QString& path : {open, empty}) {
+        auto board = Open(path);
+        ASSERT_FALSE(CheckCircuit(*board));
+        const Result r = Cli({QStringLiteral("check"), path});
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.out.trimmed(), dialogs.messages().last());
+    }
+    const Result ok = Cli({QStringLiteral("check"), Example("prawo_ohma.smt")});
+    EXPECT_EQ(ok.code, 0);
+    EXPECT_FALSE(ok.out.isEmpty());
+}
+
+TEST_F(LumvarCli, SolveGivesEveryMeterAndSourceItsValues) {
+    const Result r = Cli({QStringLiteral("solve"), Example("prawo_ohma.smt"),
+                          QStringLiteral("--exact"), QStringLiteral("--json")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const QJsonObject o = Json(r);
+    EXPECT_EQ(o[QStringLiteral("status")].toString(), QStringLiteral("ok"));
+    EXPECT_TRUE(o[QStringLiteral("messages")].toArray().isEmpty());
+    const QJsonArray meters = o[QStringLiteral("meters")].toArray();
+    ASSERT_EQ(meters.size(), 2);
+    const QJsonObject a = meters[0].toObject();
+    EXPECT_EQ(a[QStringLiteral("name")].toString(), QStringLiteral("Amperomierz-1"));
+    EXPECT_EQ(a[QStringLiteral("kind")].toString(), QStringLiteral("ammeter"));
+    EXPECT_EQ(a[QStringLiteral("row")].toInt(), 2);
+    EXPECT_EQ(a[QStringLiteral("column")].toInt(), 5);
+    EXPECT_EQ(a[QStringLiteral("label")].toString(), QStringLiteral("RA1"));
+    // 6 V across 100 ohm, a source of 0.01 ohm and an ammeter of 1 mOhm.
+    EXPECT_NEAR(a[QStringLiteral("reading")].toDouble(), 6 / 100.011, 1e-5);
+    EXPECT_EQ(a[QStringLiteral("range")].toDouble(), 0.2);
+    EXPECT_EQ(a[QStringLiteral("display")].toString(), QStringLiteral("60.0"));
+    const QJsonObject v = meters[1].toObject();
+    EXPECT_EQ(v[QStringLiteral("kind")].toString(), QStringLiteral("voltmeter"));
+    EXPECT_NEAR(v[QStringLiteral("reading")].toDouble(), 6.0, 1e-2);
+    const QJsonArray sources = o[QStringLiteral("sources")].toArray();
+    ASSERT_EQ(sources.size(), 1);
+    const QJsonObject e = sources[0].toObject();
+    EXPECT_EQ(e[QStringLiteral("name")].toString(), QStringLiteral("Źródło-1"));
+    EXPECT_EQ(e[QStringLiteral("label")].toString(), QStringLiteral("E1"));
+    EXPECT_NEAR(e[QStringLiteral("current")].toDouble(), 6 / 100.011, 1e-5);
+    EXPECT_NEAR(e[QStringLiteral("voltage")].toDouble(), 0.01 * 6 / 100.011, 1e-6);
+
+    // The plain form shows the listing and the same values.
+    const Result text =
+        Cli({QStringLiteral("solve"), Example("prawo_ohma.smt"), QStringLiteral("--exact")});
+    EXPECT_EQ(text.code, 0);
+    EXPECT_TRUE(text.out.contains(QStringLiteral("RA1")));
+    EXPECT_TRUE(text.out.contains(QStringLiteral("Amperomierz-1 (RA1)")));
+    EXPECT_TRUE(text.out.contains(QStringLiteral("\"60.0\"")));
+}
+
+TEST_F(LumvarCli, SolveSeedFixesTheMeasurementError) {
+    auto reading = [](const QStringList& extra) {
+        QStringList args{QStringLiteral("solve"), Example("prawo_ohma.smt"),
+                         QStringLiteral("--json")};
+        const QJsonObject o = Json(Cli(args + extra));
+        return o[QStringLiteral("meters")]
+            .toArray()[0]
+            .toObject()[QStringLiteral("reading")]
+            .toDouble();
+    };
+    const double seed1 = reading({QStringLiteral("--seed"), QStringLiteral("1")});
+    EXPECT_EQ(reading({QStringLiteral("--seed"), QStringLiteral("1")}), seed1);
+    EXPECT_NE(reading({QStringLiteral("--seed"), QStringLiteral("2")}), seed1);
+    const double exact = reading({QStringLiteral("--exact")});
+    EXPECT_NE(seed1, exact);
+    EXPECT_NEAR(seed1, exact, exact * 0.02);  // a fraction of a percent of error
+}
+
+TEST_F(LumvarCli, SolveOfAnIncompleteCircuitReportsTheCheck) {
+    const QString open = Put("otwarty.smt", {"WZN 0 0 41 0 0.01 12 0 -1 -1", "END"});
+    const Result r = Cli({QStringLiteral("solve"), open, QStringLiteral("--json")});
+    EXPECT_EQ(r.code, 1);
+    const QJsonObject o = Json(r);
+    EXPECT_EQ(o[QStringLiteral("status")].toString(), QStringLiteral("check-failed"));
+    ASSERT_EQ(o[QStringLiteral("messages")].toArray().size(), 1);
+    EXPECT_TRUE(o[QStringLiteral("meters")].toArray().isEmpty());
+}
+
+TEST_F(LumvarCli, RenderDrawsTheBoardAsTheProgramShowsIt) {
+    const QString png = dir.filePath(QStringLiteral("plansza.png"));
+    const QString file = Example("oporniki_szeregowo_i_rownolegle.smt");
+    const Result r = Cli({QStringLiteral("render"), file, QStringLiteral("-o"), png});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const QImage image(png);
+    ASSERT_EQ(image.size(), QSize(1229, 1229));
+    // Grid lines between the cells, white empty cells, the elements' own pictures.
+    EXPECT_EQ(image.pixelColor(40, 300), BoardGridLineColor);
+    EXPECT_EQ(image.pixelColor(300, 81), BoardGridLineColor);
+    EXPECT_EQ(image.pixelColor(600, 600), QColor(Qt::white));
+    auto board = Open(file);
+    EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32), RenderBoard(*board));
+
+    // With --measure the meters' faces stand beside the board.
+    const QString measured = dir.filePath(QStringLiteral("pomiar.png"));
+    ASSERT_EQ(Cli({QStringLiteral("render"), file, QStringLiteral("-o"), measured,
+                   QStringLiteral("--measure"), QStringLiteral("--exact")})
+                  .code,
+              0);
+    const QImage withFaces(measured);
+    EXPECT_GT(withFaces.width(), 1229);
+    EXPECT_EQ(withFaces.copy(0, 0, 1229, 1229), image.convertToFormat(withFaces.format()));
+
+    EXPECT_EQ(Cli({QStringLiteral("render"), file, QStringLiteral("-o"),
+                   dir.filePath(QStringLiteral("brak/x.png"))})
+                  .code,
+              3);
+}
+
+TEST_F(LumvarCli, UpgradeWritesWhatSaveWould) {
+    const QString old =
+        Put("stary.smt", {"WZN 1 1 41 1 0.5 4.5", "WZN 1 2 45 2 0 0", "WZN 1 3 44 0 1e5 2", "END"},
+            HeaderV10);
+    const QString out = dir.filePath(QStringLiteral("nowy.smt"));
+    const Result r = Cli({QStringLiteral("upgrade"), old, QStringLiteral("-o"), out});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray written = f.readAll();
+    EXPECT_TRUE(written.startsWith(toCp1250(HeaderV14) + "\r\n\r\n"));
+    auto board = Open(old);
+    EXPECT_EQ(written, WriteSchematic(*board));
+
+    const Result bad = Cli({QStringLiteral("upgrade"), old, QStringLiteral("-o"), dir.path()});
+    EXPECT_EQ(bad.code, 3);
+    EXPECT_TRUE(bad.err.contains(QStringLiteral("nie powiodło się")));
+}
+
+}  // namespace
+}  // namespace lumvar
