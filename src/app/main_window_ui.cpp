@@ -28,6 +28,7 @@
 #include "app/window_factory_ui.h"
 #include "board/board_editor_ui.h"
 #include "board/board_grid_ui.h"
+#include "files/schematic.h"
 #include "platform/dialogs_ui.h"
 #include "shared/noise.h"
 
@@ -303,14 +304,20 @@ void TMainForm::ACCzyscExecute(QObject* sender) {
 }
 
 bool TMainForm::ACZapiszExecute() {
-    return false;
+    return SaveSchematic(*board_);
 }
 
 bool TMainForm::ACZapiszJakoExecute() {
-    return false;
+    const bool saved = SaveSchematicAs(*board_);
+    UpdateActions();
+    return saved;
 }
 
-void TMainForm::ACOtworzExecute() {}
+void TMainForm::ACOtworzExecute() {
+    OpenSchematic(*board_);
+    FGrid->update();
+    UpdateActions();
+}
 
 void TMainForm::closeEvent(QCloseEvent* event) {
     if (!board_->Modified) {
