@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
@@ -210,6 +211,26 @@ TEST_F(MainWindowTest, ShowingTheMeasurementsPageRebuildsOnlyAnEmptyTable) {
     window->PageControl1->setCurrentWidget(window->tsPomiary);
     EXPECT_EQ(window->sgPomiary->item(2, 0)->text(), QStringLiteral("1"));
     EXPECT_EQ(window->sgPomiary->item(0, 2), nullptr);
+}
+
+TEST_F(MainWindowTest, AboutWindowIsFreshEachTimeAndGoesWhenClosed) {
+    for (int i = 0; i < 2; ++i) {
+        QString title;
+        QTimer::singleShot(0, [&title] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            auto* ok = box->findChild<QPushButton*>();
+            ASSERT_NE(ok, nullptr);
+            EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+            QTest::mouseClick(ok, Qt::LeftButton);
+        });
+        window->Informacjeoprogramie1Click();
+        EXPECT_EQ(title, QStringLiteral("O programie"));
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_TRUE(window->findChildren<QDialog*>().isEmpty());
+    }
 }
 
 TEST(MainWindowLifetime, StaleResultFileIsDeletedAtExit) {
