@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <functional>
 
-namespace lumvar {
+#include "platform/dialogs.h"
 
-class DialogService;
+namespace lumvar {
 
 class TFloatEdit : public QLineEdit {
     Q_OBJECT
