@@ -1,5 +1,6 @@
 #include "app/window_factory_ui.h"
 
+#include "elements/param_window_ui.h"
 #include "meters/meter_window_ui.h"
 
 namespace lumvar {
@@ -8,8 +9,8 @@ std::unique_ptr<ElementWindow> AppWindowFactory::createMeterWindow(TBazowa& elem
     return CreateMeterWindow(element);
 }
 
-std::unique_ptr<ElementWindow> AppWindowFactory::createParamWindow(TBazowa&) {
-    return nullptr;  // parameter windows are not built yet
+std::unique_ptr<ElementWindow> AppWindowFactory::createParamWindow(TBazowa& element) {
+    return CreateParamWindow(element);
 }
 
 }  // namespace lumvar
