@@ -26,12 +26,14 @@ void Press(QWidget* w, QPoint local, Qt::MouseButton button, Qt::KeyboardModifie
 }
 
 void Move(QWidget* w, QPoint local, Qt::MouseButtons buttons) {
-    // QTest::mouseMove on a window sends no buttons; send the event with the held buttons.
+    // Through the window system like QTest's press and release, so that Qt knows where the
+    // pointer is (a release elsewhere would otherwise come with a made-up move first), but
+    // with the buttons the pupil holds: QTest::mouseMove sends only those it pressed itself.
     QWindow* win = WindowOf(w);
     const QPointF pos = InWindow(w, local);
-    QMouseEvent ev(QEvent::MouseMove, pos, win->mapToGlobal(pos), Qt::NoButton, buttons,
-                   Qt::NoModifier);
-    QGuiApplication::sendEvent(win, &ev);
+    QTest::lastMouseTimestamp += 1;
+    qt_handleMouseEvent(win, pos, win->mapToGlobal(pos), buttons, Qt::NoButton, QEvent::MouseMove,
+                        Qt::NoModifier, QTest::lastMouseTimestamp);
     QApplication::processEvents();
 }
 
