@@ -321,7 +321,11 @@ ReadStatus LoadSchematic(Board& board, const QString& path) {
     return status;
 }
 
-bool WriteSchematicFile(Board& board, const QString& path) {
+namespace {
+
+enum class WriteResult { Written, NotSaved, CannotCreate, WriteFailed };
+
+WriteResult WriteFile(Board& board, const QString& path) {
     const QString name = QFileInfo(path).fileName();
     // The new contents go to a temporary file that replaces the old one only once all of
     // it is written: a failed save never destroys the pupil's earlier file.
@@ -330,7 +334,7 @@ bool WriteSchematicFile(Board& board, const QString& path) {
         Tell(board,
              QStringLiteral("Otwarcie pliku '") + name + QStringLiteral("' nie powiodło się."),
              MsgIcon::Error);
-        return false;
+        return WriteResult::CannotCreate;
     }
     const QByteArray bytes = WriteSchematic(board);
     // Flushed before the commit, which does not report every failure of its own flush.
@@ -341,41 +345,75 @@ bool WriteSchematicFile(Board& board, const QString& path) {
              QStringLiteral("Wystąpił błąd wejścia/wyjścia podczas zapisu pliku '") + name +
                  QStringLiteral("'.\nPoprzednia zawartość pliku nie została zmieniona."),
              MsgIcon::Error);
-        return false;
+        return WriteResult::WriteFailed;
     }
-    return true;
+    return WriteResult::Written;
+}
+
+WriteResult Save(Board& board) {
+    if (board.SchematicFileName.isEmpty()) return WriteResult::NotSaved;
+    const WriteResult result = WriteFile(board, board.SchematicFileName);
+    if (result == WriteResult::Written) board.Modified = false;
+    return result;
+}
+
+WriteResult SaveAs(Board& board) {
+    if (!board.Dialogs) return WriteResult::NotSaved;
+    const auto path = board.Dialogs->saveFile(SchematicDialogRequest(board, true));
+    if (!path || path->isEmpty()) return WriteResult::NotSaved;
+    board.SchematicFileName = *path;
+    return Save(board);
+}
+
+WriteResult SaveOrAsk(Board& board) {
+    return board.SchematicFileName.isEmpty() ? SaveAs(board) : Save(board);
+}
+
+// The question before the board's changes are dropped; nullopt for Cancel.
+std::optional<MsgAnswer> AskToSave(Board& board) {
+    const MsgAnswer answer = Tell(board, QStringLiteral("Czy chcesz zapisać zmiany do pliku?"),
+                                  MsgIcon::Question, MsgButtons::YesNoCancel);
+    if (answer == MsgAnswer::Yes || answer == MsgAnswer::No) return answer;
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool WriteSchematicFile(Board& board, const QString& path) {
+    return WriteFile(board, path) == WriteResult::Written;
 }
 
 bool SaveSchematic(Board& board) {
-    if (board.SchematicFileName.isEmpty()) return false;
-    if (!WriteSchematicFile(board, board.SchematicFileName)) return false;
-    board.Modified = false;
-    return true;
+    return Save(board) == WriteResult::Written;
 }
 
 bool SaveSchematicAs(Board& board) {
-    if (!board.Dialogs) return false;
-    const auto path = board.Dialogs->saveFile(SchematicDialogRequest(board, true));
-    if (!path || path->isEmpty()) return false;
-    board.SchematicFileName = *path;
-    return SaveSchematic(board);
+    return SaveAs(board) == WriteResult::Written;
 }
 
 bool SaveSchematicOrAsk(Board& board) {
-    return board.SchematicFileName.isEmpty() ? SaveSchematicAs(board) : SaveSchematic(board);
+    return SaveOrAsk(board) == WriteResult::Written;
+}
+
+bool ConfirmClose(Board& board) {
+    if (!board.Modified) return true;
+    const auto answer = AskToSave(board);
+    if (!answer) return false;
+    // A save that was cancelled or could not create its file still lets the window close;
+    // only a file that failed while being written keeps it open.
+    return *answer == MsgAnswer::No || SaveOrAsk(board) != WriteResult::WriteFailed;
 }
 
 void OpenSchematic(Board& board) {
     if (!board.Dialogs) return;
     if (board.Modified) {
-        const MsgAnswer answer = Tell(board, QStringLiteral("Czy chcesz zapisać zmiany do pliku?"),
-                                      MsgIcon::Question, MsgButtons::YesNoCancel);
-        if (answer == MsgAnswer::Yes) {
+        const auto answer = AskToSave(board);
+        if (!answer) return;
+        if (*answer == MsgAnswer::Yes) {
             // Saving ends the command: the pupil opens the file with a second press.
-            SaveSchematicOrAsk(board);
+            SaveOrAsk(board);
             return;
         }
-        if (answer != MsgAnswer::No) return;
     }
     const auto path = board.Dialogs->openFile(SchematicDialogRequest(board, false));
     if (!path || path->isEmpty()) return;

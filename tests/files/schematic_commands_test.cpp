@@ -101,23 +101,38 @@ TEST_F(SchematicCommands, FileThatCannotBeCreatedIsReportedAndNothingChanges) {
     EXPECT_TRUE(QFileInfo(Path("folder.smt")).isDir());
 }
 
+// While it lives, files may not grow beyond a few bytes: a write fails after the file was
+// created.
+class FileSizeLimit {
+  public:
+    FileSizeLimit() {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        handler_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old_;
+        small.rlim_cur = 100;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        signal(SIGXFSZ, handler_);
+    }
+
+  private:
+    rlimit old_{};
+    sighandler_t handler_;
+};
+
 TEST_F(SchematicCommands, FailedWriteKeepsTheOldFile) {
     const QString path = Path("stary.smt");
     ASSERT_TRUE(test::WriteAll(path, "stara zawartość"));
     for (int i = 0; i < 30; ++i)
         board->PlaceElement(40 + i % 6, i, 0);
     board->SchematicFileName = path;
-    // Files may not grow beyond a few bytes: the write fails after the file was created.
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 100;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool saved = SaveSchematic(*board);
-    setrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, oldHandler);
-
+    bool saved = true;
+    {
+        FileSizeLimit limit;
+        saved = SaveSchematic(*board);
+    }
     EXPECT_FALSE(saved);
     EXPECT_TRUE(board->Modified);
     ASSERT_EQ(dialogs.count(Kind::Message), 1);
@@ -125,6 +140,56 @@ TEST_F(SchematicCommands, FailedWriteKeepsTheOldFile) {
     EXPECT_TRUE(dialogs.asked.back().text.contains(QStringLiteral("'stary.smt'")));
     EXPECT_EQ(test::ReadAll(path), QByteArray("stara zawartość"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);  // no temporary file left
+}
+
+TEST_F(SchematicCommands, ClosingAsksToSaveAndStaysOpenOnlyForCancelAndAFailedWrite) {
+    const struct {
+        const char* why;
+        bool modified;
+        MsgAnswer answer;
+        const char* name;  // SchematicFileName; empty: Save As, whose dialog is cancelled
+        bool failWrite;
+        bool closes;
+        int questions;  // message boxes shown, the save question included
+    } cases[] = {
+        {"unchanged", false, MsgAnswer::Yes, "plan.smt", false, true, 0},
+        {"no", true, MsgAnswer::No, "plan.smt", false, true, 1},
+        {"cancel", true, MsgAnswer::Cancel, "plan.smt", false, false, 1},
+        {"yes, saved", true, MsgAnswer::Yes, "plan.smt", false, true, 1},
+        {"yes, save dialog cancelled", true, MsgAnswer::Yes, "", false, true, 1},
+        {"yes, cannot create", true, MsgAnswer::Yes, "brak/plan.smt", false, true, 2},
+        {"yes, write fails", true, MsgAnswer::Yes, "plan.smt", true, false, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        dialogs.asked.clear();
+        QFile::remove(Path("plan.smt"));
+        board->PlaceElement(40, 0, 0);
+        board->Modified = c.modified;
+        board->SchematicFileName = *c.name ? Path(c.name) : QString();
+        dialogs.answer(c.answer);
+        bool closes = false;
+        if (c.failWrite) {
+            for (int i = 1; i < 30; ++i)
+                board->PlaceElement(40, i, 0);
+            board->Modified = true;
+            FileSizeLimit limit;
+            closes = ConfirmClose(*board);
+        } else {
+            closes = ConfirmClose(*board);
+        }
+        EXPECT_EQ(closes, c.closes);
+        EXPECT_EQ(dialogs.count(Kind::Message), c.questions);
+        if (c.questions > 0) {
+            EXPECT_EQ(dialogs.asked[0].text, SaveQuestion);
+        }
+        const bool written = c.answer == MsgAnswer::Yes && c.modified && !c.failWrite &&
+                             QString::fromUtf8(c.name) == QStringLiteral("plan.smt");
+        EXPECT_EQ(QFileInfo::exists(Path("plan.smt")), written);
+        EXPECT_EQ(board->Modified, c.modified && !written);
+        dialogs.answers.clear();
+        board->ClearBoard();
+    }
 }
 
 TEST_F(SchematicCommands, OpenReplacesTheBoardWithTheFile) {
