@@ -350,8 +350,11 @@ void TLios::ComputeResults() {
         const size_t s = static_cast<size_t>(k);
         const size_t a = static_cast<size_t>(StartIndex[s]);
         const size_t b = static_cast<size_t>(EndIndex[s]);
-        const double dv = (V[b] - V[a]) + (correction_[b] - correction_[a]);
-        const double I = (IsSource(Label[s]) ? dv + EMF[s] : dv) * G[s];
+        // The correction goes in after the EMF: it is far below the digits that the EMF and the
+        // potentials cancel.
+        double drive = V[b] - V[a];
+        if (IsSource(Label[s])) drive += EMF[s];
+        const double I = (drive + (correction_[b] - correction_[a])) * G[s];
         Results[s].Label = Label[s];
         Results[s].I = I;
         Results[s].U = I / G[s];

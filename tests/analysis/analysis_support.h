@@ -2,6 +2,8 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 #include "board/board.h"
 #include "shared/noise.h"
@@ -73,5 +75,34 @@ struct SingleLoop {
         resistor->Param1 = 100;
     }
 };
+
+// A ring `inset` cells in from the board's edge: `elements` elements (a source first, then
+// `code`) in its straight cells, wires in the rest. Returns the elements in ring order.
+inline std::vector<TBazowa*> Ring(Board& b, int inset, int elements, int code = Resistor) {
+    const int last = b.Rows() - 1 - inset;
+    Put(b, CornerRB, inset, inset);
+    Put(b, CornerLB, inset, last);
+    Put(b, CornerTR, last, inset);
+    Put(b, CornerLT, last, last);
+    std::vector<std::pair<int, int>> cells;  // clockwise from the top-left corner
+    for (int c = inset + 1; c < last; ++c)
+        cells.push_back({inset, c});
+    for (int r = inset + 1; r < last; ++r)
+        cells.push_back({r, last});
+    for (int c = last - 1; c > inset; --c)
+        cells.push_back({last, c});
+    for (int r = last - 1; r > inset; --r)
+        cells.push_back({r, inset});
+    std::vector<TBazowa*> placed;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const auto [r, c] = cells[i];
+        const bool vertical = c == inset || c == last;
+        if (static_cast<int>(i) < elements)
+            placed.push_back(Put(b, i == 0 ? Source : code, r, c, vertical ? 1 : 0));
+        else
+            Put(b, vertical ? Vertical : Horizontal, r, c);
+    }
+    return placed;
+}
 
 }  // namespace lumvar::test
