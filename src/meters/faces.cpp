@@ -3,9 +3,10 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
-#include "elements/raster.h"
 #include "meters/meter.h"
 
 namespace lumvar {
@@ -19,27 +20,82 @@ int RoundEven(double v) {
     return static_cast<int>(std::nearbyint(v));
 }
 
-// A rectangle outline with a transparent brush: left and top edges in, right and bottom out.
-void Outline(QImage& img, int left, int top, int right, int bottom, QColor pen) {
-    raster::Fill(img, left, top, right, top + 1, pen);
-    raster::Fill(img, left, bottom - 1, right, bottom, pen);
-    raster::Fill(img, left, top, left + 1, bottom, pen);
-    raster::Fill(img, right - 1, top, right, bottom, pen);
-}
+// Direct pixel access to a 32-bit image: the faces are repainted 20 times a second per
+// window, and QImage::setPixel per pixel costs more than all the rest of a face.
+class Surface {
+  public:
+    explicit Surface(QImage& img)
+        : bits_(reinterpret_cast<QRgb*>(img.bits())),
+          stride_(static_cast<int>(img.bytesPerLine() / 4)),
+          w_(img.width()),
+          h_(img.height()) {}
+    int width() const { return w_; }
+    int height() const { return h_; }
 
-// The sunken frame both faces end with: grey along the top and left, white along the
-// bottom and right, three pixels deep.
-void SunkenBevel(QImage& img) {
-    const int W = img.width();
-    const int H = img.height();
-    for (int i = 0; i <= 2; ++i) {
-        raster::Line(img, i, H - i, i, i, Grey);
-        raster::Line(img, i, i, W - i + 1, i, Grey);
+    void Put(int x, int y, QRgb c) {
+        if (x >= 0 && y >= 0 && x < w_ && y < h_) bits_[y * stride_ + x] = c;
     }
-    for (int i = 0; i <= 2; ++i) {
-        raster::Line(img, i + 1, H - i - 1, W - i - 1, H - i - 1, White);
-        raster::Line(img, W - i - 1, H - i - 1, W - i - 1, i + 1, White);
+    // The block [left, right) x [top, bottom).
+    void Fill(int left, int top, int right, int bottom, QColor color) {
+        const QRgb c = color.rgb();
+        for (int y = std::max(top, 0); y < std::min(bottom, h_); ++y)
+            for (int x = std::max(left, 0); x < std::min(right, w_); ++x)
+                bits_[y * stride_ + x] = c;
     }
+    // A one-pixel line, end point excluded (Bresenham, as raster::Line).
+    void Line(int x0, int y0, int x1, int y1, QColor color) {
+        const QRgb c = color.rgb();
+        const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+        const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+        int err = dx + dy;
+        int x = x0, y = y0;
+        while (x != x1 || y != y1) {
+            Put(x, y, c);
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y += sy;
+            }
+        }
+    }
+    // A rectangle outline with a transparent brush: left and top edges in, right and bottom
+    // out.
+    void Outline(int left, int top, int right, int bottom, QColor pen) {
+        Fill(left, top, right, top + 1, pen);
+        Fill(left, bottom - 1, right, bottom, pen);
+        Fill(left, top, left + 1, bottom, pen);
+        Fill(right - 1, top, right, bottom, pen);
+    }
+    // The sunken frame both faces end with: grey along the top and left, white along the
+    // bottom and right, three pixels deep.
+    void SunkenBevel() {
+        const int W = w_;
+        const int H = h_;
+        for (int i = 0; i <= 2; ++i) {
+            Line(i, H - i, i, i, Grey);
+            Line(i, i, W - i + 1, i, Grey);
+        }
+        for (int i = 0; i <= 2; ++i) {
+            Line(i + 1, H - i - 1, W - i - 1, H - i - 1, White);
+            Line(W - i - 1, H - i - 1, W - i - 1, i + 1, White);
+        }
+    }
+
+  private:
+    QRgb* bits_;
+    int stride_;
+    int w_;
+    int h_;
+};
+
+// The faces draw on a 32-bit surface whatever the buffer's format.
+void Ensure32Bit(QImage& buffer) {
+    if (buffer.format() != QImage::Format_RGB32 && buffer.format() != QImage::Format_ARGB32)
+        buffer = buffer.convertToFormat(QImage::Format_RGB32);
 }
 
 // The drawing surface's default font at `points`, drawn without smoothing as on the original
@@ -75,25 +131,27 @@ DigitalGeometry::DigitalGeometry(int width, int height)
 
 void PaintAnalogFace(MeterState& meter, QImage& buffer) {
     if (buffer.isNull()) return;
+    Ensure32Bit(buffer);
     const AnalogGeometry g(buffer.width(), buffer.height());
     const double a = meter.StepNeedle(g.h);
+    const QPoint tip = g.At(a, 0.98);
 
     buffer.fill(White);
-    Outline(buffer, 0, 0, g.W, g.H, Black);
-
-    const QPoint tip = g.At(a, 0.98);
-    raster::Line(buffer, g.cx + 3, g.R + 3, tip.x() + 3, tip.y() + 3, Silver);
-
-    QPoint pen;
-    for (int i = 0; i <= 40; ++i) {
-        const double phi = 2 * g.h * i / 40 - g.h;
-        const QPoint p = g.At(phi, 0.95);
-        if (i > 0) raster::Line(buffer, pen.x(), pen.y(), p.x(), p.y(), Black);
-        const double f = i % 20 == 0 ? 0.89 : i % 10 == 0 ? 0.91 : 0.93;
-        const QPoint t = g.At(phi, f);
-        raster::Line(buffer, p.x(), p.y(), t.x(), t.y(), Black);
-        raster::Line(buffer, t.x(), t.y(), p.x(), p.y(), Black);
-        pen = p;
+    {
+        Surface s(buffer);
+        s.Outline(0, 0, g.W, g.H, Black);
+        s.Line(g.cx + 3, g.R + 3, tip.x() + 3, tip.y() + 3, Silver);
+        QPoint pen;
+        for (int i = 0; i <= 40; ++i) {
+            const double phi = 2 * g.h * i / 40 - g.h;
+            const QPoint p = g.At(phi, 0.95);
+            if (i > 0) s.Line(pen.x(), pen.y(), p.x(), p.y(), Black);
+            const double f = i % 20 == 0 ? 0.89 : i % 10 == 0 ? 0.91 : 0.93;
+            const QPoint t = g.At(phi, f);
+            s.Line(p.x(), p.y(), t.x(), t.y(), Black);
+            s.Line(t.x(), t.y(), p.x(), p.y(), Black);
+            pen = p;
+        }
     }
 
     const UnitPrefix prefix = PrefixFor(meter.FullScale);
@@ -115,9 +173,10 @@ void PaintAnalogFace(MeterState& meter, QImage& buffer) {
         TextAt(p, g.cx - p.fontMetrics().horizontalAdvance(unit) / 2, g.H / 2, unit);
     }
 
-    raster::Line(buffer, g.cx, g.R, tip.x(), tip.y(), Red);
-    Outline(buffer, 3, 3, g.W - 3, g.H - 3, Black);
-    SunkenBevel(buffer);
+    Surface s(buffer);
+    s.Line(g.cx, g.R, tip.x(), tip.y(), Red);
+    s.Outline(3, 3, g.W - 3, g.H - 3, Black);
+    s.SunkenBevel();
 }
 
 void DrawDigit(QImage& buffer, int x, int y, int w, int h, int code) {
@@ -134,10 +193,13 @@ void DrawDigit(QImage& buffer, int x, int y, int w, int h, int code) {
                                          T | UL | UR | M | LR | B,
                                          0,
                                          M};
+    if (buffer.isNull()) return;
+    Ensure32Bit(buffer);
+    Surface s(buffer);
     const unsigned on = code >= 0 && code < 12 ? lit[code] : 0;
     const int m = h / 2;
     auto line = [&](unsigned segment, int x0, int y0, int x1, int y1) {
-        raster::Line(buffer, x0, y0, x1, y1, on & segment ? Black : Silver);
+        s.Line(x0, y0, x1, y1, on & segment ? Black : Silver);
     };
     for (int i = 0; i <= 2; ++i)
         line(UL, x + i, y + i + 1, x + i, y + m);
@@ -167,6 +229,7 @@ void DrawDigit(QImage& buffer, int x, int y, int w, int h, int code) {
 
 void PaintDigitalFace(MeterState& meter, QImage& buffer) {
     if (buffer.isNull()) return;
+    Ensure32Bit(buffer);
     const int W = buffer.width();
     const int H = buffer.height();
     const DigitalGeometry g(W, H);
@@ -174,12 +237,12 @@ void PaintDigitalFace(MeterState& meter, QImage& buffer) {
     meter.DisplayText = shown.text;
 
     buffer.fill(Silver);
-    Outline(buffer, 0, 0, W, H, Black);
+    Surface(buffer).Outline(0, 0, W, H, Black);
     for (int k = 0; k < 5; ++k)
         DrawDigit(buffer, g.CellLeft(k), 9, g.dw, g.dh, shown.codes[static_cast<size_t>(k)]);
     if (!shown.overRange) {
         const int left = g.PointLeft(shown.decimals);
-        raster::Fill(buffer, left, g.PointTop(), left + 8, g.PointTop() + 9, Black);
+        Surface(buffer).Fill(left, g.PointTop(), left + 8, g.PointTop() + 9, Black);
     }
     {
         QPainter p(&buffer);
@@ -187,8 +250,9 @@ void PaintDigitalFace(MeterState& meter, QImage& buffer) {
         p.setFont(FaceFont(p, 8));
         TextAt(p, 9, 9, PrefixFor(meter.FullScale).text + meter.UnitLetter);
     }
-    Outline(buffer, 3, 3, W - 3, H - 3, Black);
-    SunkenBevel(buffer);
+    Surface s(buffer);
+    s.Outline(3, 3, W - 3, H - 3, Black);
+    s.SunkenBevel();
 }
 
 }  // namespace lumvar

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -18,6 +19,16 @@ namespace lumvar {
 namespace {
 constexpr int FaceWidth = 200;
 constexpr int FaceHeight = 75;
+
+// The layout was drawn for a narrow 11-pixel face; with a wider typeface a caption is set
+// smaller rather than clipped. `room` is the width the text may take.
+void FitText(QWidget* w, const QString& text, int room) {
+    QFont f = w->font();
+    f.setPixelSize(11);
+    while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(text) > room)
+        f.setPixelSize(f.pixelSize() - 1);
+    w->setFont(f);
+}
 }  // namespace
 
 FacePaintBox::FacePaintBox(QWidget* parent) : QWidget(parent) {
@@ -75,6 +86,7 @@ TMiernikForm::TMiernikForm(TBazowa& element)
 
     auto* label3 = new QLabel(QStringLiteral("Opór wewnętrzny:"), this);
     label3->setGeometry(8, 160, 85, 13);
+    FitText(label3, label3->text(), label3->width());
     cbOporWe_ = new QComboBox(this);
     cbOporWe_->setEditable(false);
     cbOporWe_->setGeometry(96, 156, 73, 21);
