@@ -222,7 +222,6 @@ TEST_F(ParamWindowTest, ClosingWithAnEmptiedFieldIsRefusedAndOtherwiseOnlyHides)
     TParamForm* form = Open(resistor);
     QTest::mouseClick(form->sbAutomat, Qt::LeftButton);
     const double stored = resistor->Param1;
-    const double reading = ammeter->Value1;
 
     // The pupil cuts the kilo-ohms away; with automatic refresh that is skipped silently.
     form->SpinEdit1->findChild<QLineEdit*>()->clear();
@@ -238,11 +237,15 @@ TEST_F(ParamWindowTest, ClosingWithAnEmptiedFieldIsRefusedAndOtherwiseOnlyHides)
     EXPECT_EQ(dialogs.asked[0].buttons, MsgButtons::Ok);
     EXPECT_EQ(resistor->Param1, stored);
 
-    // The apply button tells the same, and still recomputes what the board holds.
+    // The apply button tells the same, and still recomputes what the board holds (here a
+    // source changed meanwhile).
     QTest::mouseClick(form->sbAutomat, Qt::LeftButton);
+    source->Param2 = 6;
     QTest::mouseClick(form->btZatwierdz, Qt::LeftButton);
     EXPECT_EQ(dialogs.messages().size(), 2);
     EXPECT_EQ(resistor->Param1, stored);
+    ExpectReading();
+    const double reading = ammeter->Value1;
 
     Retype(form->SpinEdit1, "2");
     Retype(form->SpinEdit2, "0");
