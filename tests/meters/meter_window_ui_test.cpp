@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QtTest/QTest>
 
+#include "analysis/analysis.h"
 #include "meters/faces.h"
 #include "meters/meter.h"
 #include "meters/meter_window_ui.h"
@@ -105,20 +106,6 @@ TEST_F(MeterWindowTest, ANewMeterShowsItsDefaults) {
     EXPECT_EQ(ammeter->Meter->DisplayText, QStringLiteral("0,000"));
 }
 
-TEST_F(MeterWindowTest, ChoosingARangeStoresItAndRunsNoAnalysis) {
-    board->EditMode = false;  // an analysis now would refuse this board without a source
-    ammeter->ShowMeterWindow();
-    TMiernikForm* a = Form(ammeter);
-    ClickRange(a, 5);  // "200 mA"
-    EXPECT_EQ(ammeter->Param2, 0.2);
-    EXPECT_EQ(CheckedRange(a), 5);
-    EXPECT_TRUE(dialogs.asked.empty());
-    // Both faces were repainted for the new range: the point moved before the last digit.
-    EXPECT_EQ(a->PaintBox2()->shown().pixelColor(156, 60), face_colors::Black);
-    EXPECT_EQ(a->PaintBox2()->shown().pixelColor(78, 60), face_colors::Silver);
-    EXPECT_EQ(ammeter->Meter->DisplayText, QStringLiteral("0,0"));
-}
-
 TEST_F(MeterWindowTest, ARecordedMeterRefusesRangeChangesWhileTheTableHasRows) {
     ammeter->ShowMeterWindow();
     voltmeter->SavedWindowLeft = 400;  // side by side, as the pupil would place them
@@ -144,21 +131,72 @@ TEST_F(MeterWindowTest, ARecordedMeterRefusesRangeChangesWhileTheTableHasRows) {
     EXPECT_EQ(dialogs.asked.size(), 1u);
 }
 
-TEST_F(MeterWindowTest, ChoosingAnInternalResistanceStoresIt) {
-    ammeter->ShowMeterWindow();
-    TMiernikForm* a = Form(ammeter);
-    a->cbOporWe()->setFocus();
-    QTest::keyClick(a->cbOporWe(), Qt::Key_Down);
-    QTest::keyClick(a->cbOporWe(), Qt::Key_Down);
-    EXPECT_EQ(a->cbOporWe()->currentText(), QStringLiteral("100 m"));
+// In measurement mode on a closed loop: source and 10 Ω above, the ammeter below.
+class MeterInACircuitTest : public MeterWindowTest {
+  protected:
+    MeterInACircuitTest() {
+        NoiseEnabled = false;
+        board->RemoveElement(0, 0);
+        board->RemoveElement(0, 2);
+        board->PlaceElement(20, 0, 0);  // corner right-bottom
+        source = board->PlaceElement(41, 0, 1);
+        resistor = board->PlaceElement(40, 0, 2);
+        board->PlaceElement(21, 0, 3);  // corner left-bottom
+        board->PlaceElement(23, 1, 0);  // corner top-right
+        ammeter = board->PlaceElement(43, 1, 1);
+        ammeter->Rotate();  // two quarter turns: its "+" mark where the current comes in
+        ammeter->Rotate();
+        board->PlaceElement(22, 1, 2);  // horizontal
+        board->PlaceElement(24, 1, 3);  // corner left-top
+        source->Param1 = 0.01;
+        source->Param2 = 12;
+        resistor->Param1 = 10;
+        board->EditMode = false;
+        RunAnalysis(*board);
+        ammeter->ShowMeterWindow();
+        form = Form(ammeter);
+    }
+    ~MeterInACircuitTest() override { NoiseEnabled = true; }
+    double Current() const { return 12 / (0.01 + 10 + ammeter->Param1); }
+    TBazowa* source = nullptr;
+    TBazowa* resistor = nullptr;
+    TMiernikForm* form = nullptr;
+};
+
+TEST_F(MeterInACircuitTest, ChoosingARangeRedrawsButRunsNoAnalysis) {
+    ASSERT_TRUE(dialogs.asked.empty());
+    ASSERT_NEAR(ammeter->Value1, Current(), 1e-12);
+    EXPECT_EQ(ammeter->Meter->DisplayText, QStringLiteral("1,199"));
+    source->Param2 = 24;  // an analysis now would double the reading
+    ClickRange(form, 7);  // "20 A"
+    EXPECT_EQ(ammeter->Param2, 20);
+    EXPECT_EQ(CheckedRange(form), 7);
+    EXPECT_NEAR(ammeter->Value1, Current(), 1e-12);
+    EXPECT_EQ(ammeter->Meter->DisplayText, QStringLiteral("1,20"));
+    // The digital page was repainted: the point now stands before the last two digits.
+    EXPECT_EQ(form->PaintBox2()->shown().pixelColor(117, 60), face_colors::Black);
+    EXPECT_EQ(form->PaintBox2()->shown().pixelColor(78, 60), face_colors::Silver);
+    EXPECT_TRUE(dialogs.asked.empty());
+}
+
+TEST_F(MeterInACircuitTest, ChoosingAnInternalResistanceRecomputesTheCircuit) {
+    QComboBox* list = form->cbOporWe();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentText(), QStringLiteral("100 m"));
     EXPECT_EQ(ammeter->Param1, 0.1);
+    EXPECT_NEAR(ammeter->Value1, 12 / 10.11, 1e-12);
+    EXPECT_EQ(ammeter->Meter->DisplayText, QStringLiteral("1,187"));
+    EXPECT_EQ(list->currentIndex(), 8);  // the new reading keeps the pupil's choice
 
     // A value that matches no entry leaves the list without selection, and selecting from
     // code is not the pupil's choice: the element keeps its value.
     ammeter->Param1 = 0.05;
-    ammeter->DeliverReading(0);
-    EXPECT_EQ(a->cbOporWe()->currentIndex(), -1);
+    RunAnalysis(*board);
+    EXPECT_EQ(list->currentIndex(), -1);
     EXPECT_EQ(ammeter->Param1, 0.05);
+    EXPECT_NEAR(ammeter->Value1, Current(), 1e-12);
 }
 
 TEST_F(MeterWindowTest, TimerTicksMoveTheNeedleAndClosingOnlyHides) {
