@@ -533,7 +533,7 @@ TEST_F(BoardEditorTest, DelRemovesEverythingInTheSelectedRangeInEditModeOnly) {
     QTest::keyClick(window->windowHandle(), Qt::Key_Delete);
     QApplication::processEvents();
     EXPECT_GT(counter.paints, 0);  // repainted all the same
-    EXPECT_NE(board().At(5, 5), nullptr);
+    ASSERT_NE(board().At(5, 5), nullptr);
     EXPECT_FALSE(board().Modified);
 
     // Edit mode: select by dragging from an empty corner to the opposite one.
