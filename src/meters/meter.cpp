@@ -99,6 +99,7 @@ double MeterState::StepNeedle(double h) {
     const double target = 2 * h * Reading / FullScale - h;
     if (NeedleAngle < -100) NeedleAngle = -h;
     double a = 0.2 * target + 0.8 * NeedleAngle;
+    if (std::isnan(a)) a = NeedleAngle;  // a reading that is no number leaves it where it is
     if (a < -1.1 * h) a = -1.1 * h;
     if (a > 1.1 * h) a = 1.1 * h;
     NeedleAngle = a;
