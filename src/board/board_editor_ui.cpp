@@ -69,7 +69,11 @@ bool BoardEditor::MousePress(QWidget* watched, QMouseEvent* event) {
     // Qt gives every later move and the release to the widget pressed, wherever the pointer
     // goes, so a drag follows the pointer in screen coordinates.
     const QPoint pos = event->position().toPoint();
-    if (phase_ == Phase::Dragging) return true;  // another button during a drag
+    if (phase_ == Phase::Dragging) {
+        if (event->button() != button_ && (event->buttons() & button_))
+            return true;              // another button during the drag
+        EndDrag(dragGlobal_, false);  // the drag's release never came
+    }
     phase_ = Phase::Idle;
     if (watched == form_->FGrid) {
         BoardGrid* grid = form_->FGrid;

@@ -202,6 +202,16 @@ TEST_F(BoardEditorTest, DragCursorAcceptsBoardCellsOnlyAndOtherDropsChangeNothin
     Release(grid(), QPoint(2 * CellPitch - 1, 20));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
+    // Esc cancels the drag; the release then drops nothing.
+    Press(palette, resistor);
+    Move(palette, resistor + QPoint(6, 0));
+    Move(grid(), Cell(1, 1));
+    ASSERT_TRUE(editor().dragging());
+    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(editor().dragging());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    Release(grid(), Cell(1, 1));
+
     // Dropped back on the palette or onto the panel.
     Drag(palette, resistor, palette, PaletteCell(4));
     Drag(palette, resistor, window->sbCzysc, QPoint(5, 5));
