@@ -169,11 +169,11 @@ QString OneLine(QString text) {
     return text.remove(QLatin1Char('\r')).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
+// The board goes before the dialog service it knows (members end in reverse order).
 struct Session {
     ScriptedDialogService dialogs;
     std::unique_ptr<Board> board = std::make_unique<Board>();
     Session() { board->Dialogs = &dialogs; }
-    ~Session() { board.reset(); }  // the elements go before the dialog service they know
 };
 
 void ApplyNoise(const Options& o) {
