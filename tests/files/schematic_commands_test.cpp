@@ -192,8 +192,12 @@ TEST_F(SchematicCommands, ClosingAsksToSaveAndStaysOpenOnlyForCancelAndAFailedWr
     }
 }
 
-TEST_F(SchematicCommands, OpenReplacesTheBoardWithTheFile) {
-    board->PlaceElement(40, 0, 0);
+TEST_F(SchematicCommands, OpenReplacesTheBoardAndEmptiesTheTable) {
+    // A recorded row, taken in measurement mode; Open returns to edit mode and clears it.
+    board->PlaceElement(40, 0, 0)->SetRecordFlag(true);
+    board->EditMode = false;
+    board->Table.RecordRow(*board);
+    ASSERT_TRUE(board->TableHasRows);
     board->SchematicFileName = Path("stary.smt");
     board->Modified = false;
     dialogs.answerFile(other);
@@ -212,16 +216,10 @@ TEST_F(SchematicCommands, OpenReplacesTheBoardWithTheFile) {
     EXPECT_EQ(board->RecordingList, std::vector<TBazowa*>{board->At(5, 6)});
     EXPECT_EQ(board->SchematicFileName, other);
     EXPECT_FALSE(board->Modified);
-    EXPECT_EQ(hooks.modeChanges, 0);  // already in edit mode
-}
-
-TEST_F(SchematicCommands, OpenSwitchesToEditModeFirst) {
-    board->EditMode = false;
-    dialogs.answerFile(other);
-    OpenSchematic(*board);
     EXPECT_TRUE(board->EditMode);
     EXPECT_EQ(hooks.modeChanges, 1);
-    EXPECT_NE(board->At(5, 5), nullptr);
+    EXPECT_FALSE(board->TableHasRows);
+    EXPECT_EQ(board->Table.RecordedRows, 0);
 }
 
 TEST_F(SchematicCommands, CancelledOpenDialogChangesNothing) {
@@ -306,6 +304,7 @@ TEST_F(SchematicCommands, OpenOfADamagedFileKeepsTheNameAndWhatWasRead) {
     EXPECT_EQ(board->At(9, 9), nullptr);
     EXPECT_EQ(board->SchematicFileName, damaged);
     EXPECT_FALSE(board->Modified);
+    EXPECT_EQ(hooks.modeChanges, 0);  // it was in edit mode already
 }
 
 }  // namespace
