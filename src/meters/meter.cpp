@@ -91,7 +91,13 @@ void MeterState::ShowReading(TBazowa* element, const QString& letter, double v, 
 }
 
 void MeterState::UpdateDisplayText() {
+    const QChar separator = decimalSeparator();
+    if (Reading == shownReading_ && FullScale == shownFullScale_ && separator == shownSeparator_)
+        return;
     DisplayText = FormatReading(Reading, FullScale).text;
+    shownReading_ = Reading;
+    shownFullScale_ = FullScale;
+    shownSeparator_ = separator;
 }
 
 double MeterState::StepNeedle(double h) {

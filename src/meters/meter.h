@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <array>
+#include <limits>
 
 namespace lumvar {
 
@@ -95,6 +96,12 @@ class MeterState {
     int ResistanceCount() const { return IsVoltmeter ? 6 : 9; }
     QString ResistanceLabel(int i) const;
     double ResistanceValue(int i) const;
+
+  private:
+    // What DisplayText was last made from: every analysis delivers each reading twice.
+    double shownReading_ = std::numeric_limits<double>::quiet_NaN();
+    double shownFullScale_ = std::numeric_limits<double>::quiet_NaN();
+    QChar shownSeparator_;
 };
 
 }  // namespace lumvar

@@ -1,5 +1,7 @@
 #include "shared/noise.h"
 
+#include <array>
+#include <bitset>
 #include <chrono>
 #include <cmath>
 #include <random>
@@ -49,8 +51,9 @@ int WarmUpDraws(int code) {
     }
 }
 
-double NoisyValue(int code, double x) {
-    if (x == 0 || !NoiseEnabled) return x;
+namespace {
+
+double DrawRelativeError(int code) {
     Generator g(static_cast<std::uint32_t>(RunSeed));
     for (int i = WarmUpDraws(code); i > 0; --i)
         g.below(10);
@@ -61,8 +64,29 @@ double NoisyValue(int code, double x) {
         b = 2 * g.real() - 1;
         s = a * a + b * b;
     } while (s >= 1 || s == 0);
-    const double e = 0.0025 * a * std::sqrt(-2 * std::log(s) / s);
-    return x * (1 + e);
+    return 0.0025 * a * std::sqrt(-2 * std::log(s) / s);
+}
+
+}  // namespace
+
+double NoisyValue(int code, double x) {
+    if (x == 0 || !NoiseEnabled) return x;
+    // The error depends only on the run's seed and the code: draw it once per seed, since
+    // every analysis asks for it twice per meter.
+    static std::int32_t cachedSeed = -1;
+    static std::array<double, 64> cached{};
+    static std::bitset<64> known;
+    if (cachedSeed != RunSeed) {
+        known.reset();
+        cachedSeed = RunSeed;
+    }
+    if (code < 0 || code >= 64) return x * (1 + DrawRelativeError(code));
+    const auto i = static_cast<size_t>(code);
+    if (!known.test(i)) {
+        cached[i] = DrawRelativeError(code);
+        known.set(i);
+    }
+    return x * (1 + cached[i]);
 }
 
 }  // namespace lumvar
