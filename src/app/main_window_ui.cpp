@@ -320,27 +320,11 @@ void TMainForm::ACOtworzExecute() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (!board_->Modified) {
+    // Asks about unsaved changes; a cancelled or failed save keeps the window open.
+    if (ConfirmClose(*board_))
         event->accept();
-        return;
-    }
-    const MsgAnswer answer =
-        dialogs_->message(QStringLiteral("Czy chcesz zapisać zmiany do pliku?"), Caption,
-                          MsgIcon::Question, MsgButtons::YesNoCancel);
-    if (answer == MsgAnswer::Cancel) {
+    else
         event->ignore();
-        return;
-    }
-    if (answer == MsgAnswer::Yes) {
-        const bool saved =
-            board_->SchematicFileName.isEmpty() ? ACZapiszJakoExecute() : ACZapiszExecute();
-        // A cancelled or failed save keeps the window open, so that the circuit is not lost.
-        if (!saved) {
-            event->ignore();
-            return;
-        }
-    }
-    event->accept();
 }
 
 void TMainForm::showEvent(QShowEvent* event) {

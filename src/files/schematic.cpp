@@ -399,9 +399,9 @@ bool ConfirmClose(Board& board) {
     if (!board.Modified) return true;
     const auto answer = AskToSave(board);
     if (!answer) return false;
-    // A save that was cancelled or could not create its file still lets the window close;
-    // only a file that failed while being written keeps it open.
-    return *answer == MsgAnswer::No || SaveOrAsk(board) != WriteResult::WriteFailed;
+    // Only a save that was really written lets the window go: closing after a cancelled or
+    // failed save would lose the circuit the pupil just asked to keep.
+    return *answer == MsgAnswer::No || SaveOrAsk(board) == WriteResult::Written;
 }
 
 void OpenSchematic(Board& board) {

@@ -55,9 +55,8 @@ bool SaveSchematicAs(Board& board);
 // The answer Yes to a save question: Save when a file name is known, else Save As.
 bool SaveSchematicOrAsk(Board& board);
 // The main window's closing (FormClose): with unsaved changes asks whether to save them and
-// saves on Yes. True when the window may close: after No, after a save, and also after a
-// cancelled save dialog or a file that could not be created; false after Cancel and after a
-// file that failed while being written.
+// saves on Yes. True when the window may close: after No and after a save that was written;
+// false after Cancel, a cancelled save dialog, or a save that failed.
 bool ConfirmClose(Board& board);
 // ACOtworzExecute: offers to save changes, then replaces the board by a file's contents.
 void OpenSchematic(Board& board);

@@ -156,8 +156,8 @@ TEST_F(SchematicCommands, ClosingAsksToSaveAndStaysOpenOnlyForCancelAndAFailedWr
         {"no", true, MsgAnswer::No, "plan.smt", false, true, 1},
         {"cancel", true, MsgAnswer::Cancel, "plan.smt", false, false, 1},
         {"yes, saved", true, MsgAnswer::Yes, "plan.smt", false, true, 1},
-        {"yes, save dialog cancelled", true, MsgAnswer::Yes, "", false, true, 1},
-        {"yes, cannot create", true, MsgAnswer::Yes, "brak/plan.smt", false, true, 2},
+        {"yes, save dialog cancelled", true, MsgAnswer::Yes, "", false, false, 1},
+        {"yes, cannot create", true, MsgAnswer::Yes, "brak/plan.smt", false, false, 2},
         {"yes, write fails", true, MsgAnswer::Yes, "plan.smt", true, false, 2},
     };
     for (const auto& c : cases) {
