@@ -39,6 +39,9 @@ QImage TitlePicture(int width, int height) {
     const ImageList& e = ElementPictures();
     const ImageList& w = WirePictures();
     const int s = 40, x0 = (width - 5 * s) / 2, y0 = (height - 3 * s) / 2 - 20;
+    p.fillRect(QRect(x0 - 10, y0 - 10, 5 * s + 20, 3 * s + 20), Qt::white);
+    p.setPen(QColor(200, 200, 190));
+    p.drawRect(QRect(x0 - 10, y0 - 10, 5 * s + 20, 3 * s + 20));
     auto put = [&](const QImage& pic, int col, int row) {
         p.drawImage(QRect(x0 + col * s, y0 + row * s, s, s), pic);
     };
@@ -55,12 +58,12 @@ QImage TitlePicture(int width, int height) {
     put(w.pictures[2], 3, 2);
     put(w.pictures[4], 4, 2);
     QFont f = p.font();
-    f.setPixelSize(22);
+    f.setPixelSize(18);
     f.setBold(true);
     p.setFont(f);
     p.setPen(QColor(30, 60, 120));
-    p.drawText(QRect(0, height - 60, width, 30), Qt::AlignCenter,
-               QStringLiteral("Symulator obwodu prądu stałego"));
+    p.drawText(QRect(0, height - 70, width, 60), Qt::AlignCenter,
+               QStringLiteral("Symulator obwodu\nprądu stałego"));
     return img;
 }
 

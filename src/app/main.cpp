@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     // The splash stays 800 ms after the main window appears; a timer keeps the window live
     // meanwhile instead of blocking it.
     QObject::connect(&window, &lumvar::TMainForm::firstShown, splash, [splash] {
+        splash->raise();  // stays above the new window even where no window manager keeps it
         QTimer::singleShot(800, splash, [splash] { splash->deleteLater(); });
     });
     window.show();
