@@ -55,15 +55,109 @@ struct PlanCell {
     bool crossing = false;   // a four-way wire cell that does not join its paths
 };
 
-// One element of the circuit read from a plan: its terminal nets (side order: left before
-// right, top before bottom), the net of its "+" / forward terminal and its parameters.
+// One element of the circuit read from a plan or a board: its terminal nets (side order: left
+// before right, top before bottom), the side of its forward ("+" of a source) terminal and its
+// parameters.
 struct PlanElement {
     int row = 0, column = 0;
     int code = 0;
     int netA = 0, netB = 0;  // left/top terminal, right/bottom terminal
-    int forwardNet = 0;      // the terminal on the element's ForwardSide
+    int forwardSide = 2;     // the element's ForwardSide
+    double param1 = 0, param2 = 0;
+    bool forwardOnB() const { return forwardSide == 2 || forwardSide == 3; }
+};
+
+// A cell as the net reading sees it.
+struct CircuitCell {
+    bool element = false;
+    int code = 0;
+    std::uint8_t flags = 0;  // the sides that connect
+    bool crossing = false;   // joins left with right and top with bottom, but not the two paths
+    int forwardSide = 2;
     double param1 = 0, param2 = 0;
 };
+
+// Nets of cell sides: every connection joins a side to the facing side of its neighbour, and
+// a wire cell joins its own sides (a crossing only pairwise). Each element lies between the
+// nets of its two connected sides. Also returns the number of nets.
+inline std::vector<PlanElement> ReadCircuit(const std::map<std::pair<int, int>, CircuitCell>& cells,
+                                            int& netCount) {
+    using Key = std::pair<int, int>;
+    std::map<std::pair<Key, int>, int> ids;  // (cell, side) -> point id
+    std::vector<int> parent;
+    auto point = [&](Key k, int side) {
+        auto [it, fresh] = ids.try_emplace({k, side}, static_cast<int>(ids.size()));
+        if (fresh) parent.push_back(it->second);
+        return it->second;
+    };
+    auto find = [&](int x) {
+        while (parent[static_cast<size_t>(x)] != x)
+            x = parent[static_cast<size_t>(x)] =
+                parent[static_cast<size_t>(parent[static_cast<size_t>(x)])];
+        return x;
+    };
+    auto join = [&](int a, int b) { parent[static_cast<size_t>(find(a))] = find(b); };
+    static constexpr int dr[4] = {0, -1, 0, 1}, dc[4] = {-1, 0, 1, 0};
+    for (const auto& [key, cell] : cells) {
+        for (int s = 0; s < 4; ++s) {
+            if (!(cell.flags & (1 << s))) continue;
+            join(point(key, s), point({key.first + dr[s], key.second + dc[s]}, (s + 2) % 4));
+        }
+        if (cell.element) continue;
+        if (cell.crossing) {
+            join(point(key, 0), point(key, 2));
+            join(point(key, 1), point(key, 3));
+        } else {
+            for (int s = 1; s < 4; ++s)
+                if (cell.flags & (1 << s)) join(point(key, 0), point(key, s));
+        }
+    }
+    std::map<int, int> netOf;
+    auto net = [&](Key k, int side) {
+        auto [it, fresh] = netOf.try_emplace(find(point(k, side)), static_cast<int>(netOf.size()));
+        return it->second;
+    };
+    std::vector<PlanElement> out;
+    for (const auto& [key, cell] : cells) {
+        if (!cell.element) continue;
+        int sides[2] = {-1, -1};
+        for (int s = 0, n = 0; s < 4 && n < 2; ++s)
+            if (cell.flags & (1 << s)) sides[n++] = s;
+        if (sides[1] < 0) continue;
+        PlanElement e;
+        e.row = key.first;
+        e.column = key.second;
+        e.code = cell.code;
+        e.netA = net(key, sides[0]);
+        e.netB = net(key, sides[1]);
+        e.forwardSide = cell.forwardSide;
+        e.param1 = cell.param1;
+        e.param2 = cell.param2;
+        out.push_back(e);
+    }
+    netCount = static_cast<int>(netOf.size());
+    return out;
+}
+
+// The circuit of a board read from its cells alone: their codes, connection flags, forward
+// sides and parameters.
+inline std::vector<PlanElement> CircuitOf(const Board& board, int& netCount) {
+    std::map<std::pair<int, int>, CircuitCell> cells;
+    for (int r = 0; r < board.Rows(); ++r)
+        for (int c = 0; c < board.Columns(r); ++c) {
+            const TBazowa* e = board.At(r, c);
+            if (!e) continue;
+            CircuitCell& cell = cells[{r, c}];
+            cell.element = e->Code >= FirstElementCode;
+            cell.code = e->Code;
+            cell.flags = e->Flags;
+            cell.crossing = e->Code == CrossingCode;
+            cell.forwardSide = e->ForwardSide;
+            cell.param1 = e->Param1;
+            cell.param2 = e->Param2;
+        }
+    return ReadCircuit(cells, netCount);
+}
 
 class BoardPlan {
   public:
@@ -106,63 +200,18 @@ class BoardPlan {
 
     // Nets from the plan alone; also returns the number of nets.
     std::vector<PlanElement> circuit(int& netCount) const {
-        std::map<std::pair<Key, int>, int> ids;  // (cell, side) -> point id
-        auto point = [&](Key k, int side) {
-            auto [it, fresh] = ids.try_emplace({k, side}, static_cast<int>(ids.size()));
-            return it->second;
-        };
-        for (const auto& [key, cell] : cells)
-            for (int s = 0; s < 4; ++s)
-                point(key, s);
-        std::vector<int> parent(ids.size());
-        std::iota(parent.begin(), parent.end(), 0);
-        auto find = [&](int x) {
-            while (parent[static_cast<size_t>(x)] != x)
-                x = parent[static_cast<size_t>(x)] =
-                    parent[static_cast<size_t>(parent[static_cast<size_t>(x)])];
-            return x;
-        };
-        auto join = [&](int a, int b) { parent[static_cast<size_t>(find(a))] = find(b); };
-        static constexpr int dr[4] = {0, -1, 0, 1}, dc[4] = {-1, 0, 1, 0};
+        std::map<Key, CircuitCell> read;
         for (const auto& [key, cell] : cells) {
-            const std::uint8_t f = cell.element ? (cell.turns % 2 ? 10 : 5) : cell.flags;
-            for (int s = 0; s < 4; ++s) {
-                if (!(f & (1 << s))) continue;
-                join(point(key, s), point({key.first + dr[s], key.second + dc[s]}, (s + 2) % 4));
-            }
-            if (cell.element) continue;
-            if (cell.crossing) {
-                join(point(key, 0), point(key, 2));
-                join(point(key, 1), point(key, 3));
-            } else {
-                for (int s = 1; s < 4; ++s)
-                    join(point(key, 0), point(key, s));
-            }
+            CircuitCell& c = read[key];
+            c.element = cell.element;
+            c.code = cell.code;
+            c.flags = cell.element ? (cell.turns % 2 ? 10 : 5) : cell.flags;
+            c.crossing = cell.crossing;
+            c.forwardSide = (2 - cell.turns % 4 + 4) % 4;
+            c.param1 = cell.param1;
+            c.param2 = cell.param2;
         }
-        std::map<int, int> netOf;
-        auto net = [&](Key k, int side) {
-            auto [it, fresh] =
-                netOf.try_emplace(find(point(k, side)), static_cast<int>(netOf.size()));
-            return it->second;
-        };
-        std::vector<PlanElement> out;
-        for (const auto& [key, cell] : cells) {
-            if (!cell.element) continue;
-            const bool vertical = cell.turns % 2 == 1;
-            const int forwardSide = (2 - cell.turns % 4 + 4) % 4;
-            PlanElement e;
-            e.row = key.first;
-            e.column = key.second;
-            e.code = cell.code;
-            e.netA = net(key, vertical ? 1 : 0);
-            e.netB = net(key, vertical ? 3 : 2);
-            e.forwardNet = net(key, forwardSide);
-            e.param1 = cell.param1;
-            e.param2 = cell.param2;
-            out.push_back(e);
-        }
-        netCount = static_cast<int>(netOf.size());
-        return out;
+        return ReadCircuit(read, netCount);
     }
 };
 

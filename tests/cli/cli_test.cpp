@@ -1,6 +1,8 @@
 // lumvar-cli as a teacher or a script runs it: the built program, started as a process.
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "analysis/analysis.h"
+#include "analysis/ngspice_support.h"
 #include "board/board.h"
 #include "board/board_render.h"
 #include "files/schematic.h"
@@ -180,6 +183,79 @@ TEST_F(LumvarCli, SolveGivesEveryMeterAndSourceItsValues) {
     EXPECT_TRUE(text.out.contains(QStringLiteral("RA1")));
     EXPECT_TRUE(text.out.contains(QStringLiteral("Amperomierz-1 (RA1)")));
     EXPECT_TRUE(text.out.contains(QStringLiteral("\"60.0\"")));
+}
+
+// Every example solved exactly by lumvar-cli and by ngspice, whose netlist is read off the
+// file's cells (nets of the wire pieces, the elements' terminals and forward sides) without the
+// program's extraction: each meter reading and source value must agree.
+TEST_F(LumvarCli, ExactSolutionsOfTheExamplesAgreeWithNgspice) {
+    if (!QFileInfo::exists(QString::fromLatin1(test::NgspiceBinary)))
+        GTEST_SKIP() << "ngspice is not installed (the project's scripts install the Debian "
+                        "package ngspice); the comparison is skipped";
+    const QStringList names =
+        QDir(Example("")).entryList({QStringLiteral("*.smt")}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(names.isEmpty());
+    std::vector<test::SpiceCircuit> circuits;
+    std::vector<QJsonObject> answers;
+    for (const QString& name : names) {
+        const QString path = Example(name.toUtf8().constData());
+        const Result r = Cli(
+            {QStringLiteral("solve"), path, QStringLiteral("--exact"), QStringLiteral("--json")});
+        ASSERT_EQ(r.code, 0) << name.toStdString() << ": " << r.err.toStdString();
+        answers.push_back(Json(r));
+        int nets = 0;
+        const auto elements = test::CircuitOf(*Open(path), nets);
+        circuits.push_back(
+            test::DescribeCircuit(elements, nets, QStringLiteral("c%1_").arg(circuits.size())));
+    }
+    const auto values = test::RunNgspice(circuits, 0, QDir(dir.path()));
+    ASSERT_FALSE(values.isEmpty()) << "ngspice did not run";
+
+    int compared = 0;
+    for (size_t i = 0; i < circuits.size(); ++i) {
+        SCOPED_TRACE(names[static_cast<qsizetype>(i)].toStdString());
+        const test::SpiceCircuit& circuit = circuits[i];
+        // The answer's meters and sources by cell.
+        std::map<std::pair<int, int>, QJsonObject> delivered;
+        for (const char* list : {"meters", "sources"})
+            for (const QJsonValue& v : answers[i][QLatin1String(list)].toArray()) {
+                const QJsonObject o = v.toObject();
+                delivered[{o[QStringLiteral("row")].toInt(), o[QStringLiteral("column")].toInt()}] =
+                    o;
+            }
+        size_t expectedChecks = 0;
+        for (const auto& [cell, o] : delivered)
+            expectedChecks += o.contains(QStringLiteral("kind")) ? 1 : 2;
+        EXPECT_EQ(circuit.checks.size(), expectedChecks) << "a meter or source went unchecked";
+        const double tolerance = circuit.bulbs ? 0.01 : 1e-6;
+        for (const test::SpiceCheck& check : circuit.checks) {
+            const auto found = delivered.find({check.row, check.column});
+            ASSERT_NE(found, delivered.end()) << check.what().toStdString() << " not in the answer";
+            const QJsonObject& o = found->second;
+            double lumvar = 0;
+            switch (check.quantity) {
+                case test::SpiceCheck::AmmeterReading:
+                case test::SpiceCheck::VoltmeterReading:
+                    EXPECT_EQ(o[QStringLiteral("kind")].toString(),
+                              check.quantity == test::SpiceCheck::AmmeterReading
+                                  ? QStringLiteral("ammeter")
+                                  : QStringLiteral("voltmeter"));
+                    lumvar = o[QStringLiteral("reading")].toDouble();
+                    break;
+                case test::SpiceCheck::SourceCurrent:
+                    lumvar = o[QStringLiteral("current")].toDouble();
+                    break;
+                case test::SpiceCheck::SourceVoltage:
+                    lumvar = o[QStringLiteral("voltage")].toDouble();
+                    break;
+            }
+            ASSERT_TRUE(test::SpiceHasValue(values, check)) << "ngspice found no solution";
+            const double ref = test::SpiceValue(values, check);
+            EXPECT_NEAR(lumvar, ref, tolerance * std::fabs(ref)) << check.what().toStdString();
+            ++compared;
+        }
+    }
+    EXPECT_GE(compared, 2 * static_cast<int>(names.size()));
 }
 
 TEST_F(LumvarCli, SolveSeedFixesTheMeasurementError) {
