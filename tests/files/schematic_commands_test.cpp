@@ -142,7 +142,7 @@ TEST_F(SchematicCommands, FailedWriteKeepsTheOldFile) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);  // no temporary file left
 }
 
-TEST_F(SchematicCommands, ClosingAsksToSaveAndStaysOpenOnlyForCancelAndAFailedWrite) {
+TEST_F(SchematicCommands, ClosingAsksToSaveAndClosesOnlyAfterNoOrAWrittenSave) {
     const struct {
         const char* why;
         bool modified;
