@@ -5,7 +5,10 @@
 
 #include <QGuiApplication>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
@@ -23,6 +26,70 @@ using namespace lumvar;
 using namespace lumvar::test;
 
 namespace {
+
+// 80 branches between 40 nodes besides node 0: a grid of 5 x 8 junction sites, 3 cells apart,
+// with an element on each of its 67 edges, a second element in series on one edge (the 41st
+// node) and 12 elements in parallel with vertical edges, each in the inside of its grid square.
+// Of every eight elements one is a source, one an ammeter, one a voltmeter, one a push-button
+// (a third of them open) and four are resistors of 10 ohms to 10 kilohms.
+BoardPlan FullestPlan() {
+    constexpr int Rows = 5, Columns = 8, Pitch = 3, Parallels = 12;
+    BoardPlan plan;
+    std::mt19937 rng(7);
+    auto resistance = [&] {
+        return std::pow(10.0, std::uniform_real_distribution<double>(1, 4)(rng));
+    };
+    int placed = 0;
+    auto put = [&](int r, int c, bool vertical) {
+        const int turns = vertical ? 1 : 0;
+        switch (placed++ % 8) {
+            case 0:
+                plan.element(r, c, 41, turns + 2 * (placed % 3 % 2), 0.5, 1 + placed % 24);
+                break;
+            case 2:
+                plan.element(r, c, 43, turns + 2 * (placed % 2), 0.001, 2);
+                break;
+            case 4:
+                plan.element(r, c, 44, turns + 2 * (placed % 5 % 2), 1e7, 20);
+                break;
+            case 6:
+                plan.element(r, c, 45, turns,
+                             placed % 3 ? ClosedSwitchResistance : OpenSwitchResistance, 0);
+                break;
+            default:
+                plan.element(r, c, 40, turns, resistance(), 0);
+                break;
+        }
+    };
+    // The squares whose left edge gets a parallel element, spread over the grid.
+    std::vector<bool> parallel((Rows - 1) * (Columns - 1));
+    for (int k = 0; k < Parallels; ++k)
+        parallel[static_cast<size_t>(k * 5 % parallel.size())] = true;
+    auto hasParallel = [&](int i, int j) {
+        return i >= 0 && i < Rows - 1 && j >= 0 && j < Columns - 1 &&
+               parallel[static_cast<size_t>(i * (Columns - 1) + j)];
+    };
+    for (int i = 0; i < Rows; ++i)
+        for (int j = 0; j < Columns; ++j) {
+            const int r = i * Pitch, c = j * Pitch;
+            if (j + 1 < Columns) {
+                plan.path({{r, c}, {r, c + 1}, {r, c + 2}, {r, c + 3}});
+                // Under a parallel the edge's first cell carries the parallel's lower end.
+                const bool seriesPair = i == 0 && j == 0;
+                put(r, c + (hasParallel(i - 1, j) ? 2 : 1), false);
+                if (seriesPair) put(r, c + 2, false);
+            }
+            if (i + 1 < Rows) {
+                plan.path({{r, c}, {r + 1, c}, {r + 2, c}, {r + 3, c}});
+                put(r + (hasParallel(i, j) ? 2 : 1), c, true);
+            }
+            if (hasParallel(i, j)) {
+                plan.path({{r + 1, c}, {r + 1, c + 1}, {r + 2, c + 1}, {r + 3, c + 1}});
+                put(r + 2, c + 1, true);
+            }
+        }
+    return plan;
+}
 
 struct Boards {
     ScriptedDialogService dialogs;
@@ -56,42 +123,20 @@ struct Boards {
         // (c) the same with a bulb in place of R2.
         a.element(0, 2, 42, 0, 21, 12);
         a.place(bulb);
-        // (b) the fullest mesh within the limits among many random ones.
-        std::mt19937 rng(7);
-        BoardPlan best;
-        int bestScore = -1;
-        for (int i = 0; i < 3000; ++i) {
-            MeshOptions o;
-            o.minSites = 4;
-            o.maxSites = 5;
-            BoardPlan p = RandomMesh(rng, o);
-            int nets = 0;
-            const auto elements = p.circuit(nets);
-            int branches = 0;
-            for (const auto& e : elements)
-                branches += e.code != 0;
-            Board probe;
-            probe.Dialogs = &dialogs;
-            probe.EditMode = false;
-            p.place(probe);
-            RunAnalysis(probe);
-            if (!dialogs.asked.empty()) {
-                dialogs.asked.clear();
-                continue;
-            }
-            std::vector<int> nodes;
-            for (const auto& b : BranchList)
-                for (int n : {b.startNode, b.endNode})
-                    if (std::find(nodes.begin(), nodes.end(), n) == nodes.end()) nodes.push_back(n);
-            const int score = static_cast<int>(BranchList.size()) + static_cast<int>(nodes.size());
-            if (score > bestScore) {
-                bestScore = score;
-                best = p;
-                largestBranches = static_cast<int>(BranchList.size());
-                largestNodes = static_cast<int>(nodes.size()) - 1;
-            }
+        // (b) the network at both limits.
+        FullestPlan().place(largest);
+        RunAnalysis(largest);
+        if (!dialogs.asked.empty()) {
+            std::fprintf(stderr, "the largest board does not solve: %s\n",
+                         qPrintable(dialogs.messages().join(QStringLiteral(" | "))));
+            std::abort();
         }
-        best.place(largest);
+        std::vector<int> nodes;
+        for (const auto& b : BranchList)
+            for (int n : {b.startNode, b.endNode})
+                if (std::find(nodes.begin(), nodes.end(), n) == nodes.end()) nodes.push_back(n);
+        largestBranches = static_cast<int>(BranchList.size());
+        largestNodes = static_cast<int>(nodes.size()) - 1;
     }
 };
 
