@@ -1,6 +1,7 @@
 #include "elements/element.h"
 
 #include <algorithm>
+#include <array>
 
 #include "board/board.h"
 #include "elements/pictures.h"
@@ -379,11 +380,14 @@ void TBazowa::RotatePicture() {
 }
 
 void TBazowa::ApplyPushButtonPicture() {
-    static constexpr int open[4] = {5, 9, 10, 11};
-    static constexpr int closed[4] = {12, 13, 14, 15};
+    // Open while the resistance is high; the picture follows the button's orientation.
+    static constexpr std::array<int, 4> OpenPictures = {5, 9, 10, 11};
+    static constexpr std::array<int, 4> ClosedPictures = {12, 13, 14, 15};
     const bool isOpen = Param1 >= 1e7;
+    const size_t turn = Orientation % 4u;
+    const int index = isOpen ? OpenPictures[turn] : ClosedPictures[turn];
     ClearPicture(Picture);
-    if (ImageListRef) SetPicture((isOpen ? open : closed)[Orientation % 4], *ImageListRef);
+    if (ImageListRef) SetPicture(index, *ImageListRef);
     if (board_) board_->BoardCanvas.setCopyMode(CopyMode::Copy);
     Draw();
 }
