@@ -23,6 +23,8 @@ constexpr int MaxTracedNode = 255;
 
 void ClearNetwork();
 void FindNodes(const Board& board);
+// CheckCircuit, then, when it passes, ClearNetwork and FindNodes, with one look at each cell.
+bool CheckAndFindNodes(Board& board);
 // Fills BranchList and writes the labels into the elements. False, after an error box, when a
 // node index above 255 turns up; the network is then unusable.
 bool TraceBranches(Board& board);

@@ -67,6 +67,18 @@ double MeterState::ResistanceValue(int i) const {
                        : AmmeterResistances[static_cast<size_t>(i)].value;
 }
 
+namespace {
+
+// The first entry of a table with that value, or -1.
+template <size_t N>
+int EntryOf(const std::array<RangeEntry, N>& table, double value) {
+    for (size_t i = 0; i < N; ++i)
+        if (table[i].value == value) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
 void MeterState::ShowReading(TBazowa* element, const QString& letter, double v, double fs,
                              double r) {
     Reading = v;
@@ -74,19 +86,12 @@ void MeterState::ShowReading(TBazowa* element, const QString& letter, double v, 
     Element = element;
     IsVoltmeter = element && element->GetKind() == ekVoltmeter;
     UnitLetter = letter;
-    ResistanceIndex = -1;
-    for (int i = 0; i < ResistanceCount(); ++i) {
-        if (ResistanceValue(i) == r) {
-            ResistanceIndex = i;
-            break;
-        }
-    }
-    for (int k = 0; k < RangeCount(); ++k) {
-        if (RangeValue(k) == fs) {
-            RangeIndex = k;
-            break;
-        }
-    }
+    // Every analysis delivers each reading twice: the tables are searched in place.
+    ResistanceIndex =
+        IsVoltmeter ? EntryOf(VoltmeterResistances, r) : EntryOf(AmmeterResistances, r);
+    if (const int k = IsVoltmeter ? EntryOf(VoltmeterRanges, fs) : EntryOf(AmmeterRanges, fs);
+        k >= 0)
+        RangeIndex = k;
     UpdateDisplayText();
 }
 

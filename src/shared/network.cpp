@@ -1,6 +1,6 @@
 #include "shared/network.h"
 
-#include <cstring>
+#include <algorithm>
 
 namespace lumvar {
 
@@ -18,8 +18,10 @@ ShortLabel::ShortLabel(const char* text) {
 }
 
 ShortLabel::ShortLabel(QLatin1StringView text) {
+    // Byte by byte: a label is too short for a call to memcpy to pay.
     length_ = static_cast<int>(std::min<qsizetype>(text.size(), MaxLength));
-    if (length_ > 0) std::memcpy(chars_.data(), text.data(), static_cast<size_t>(length_));
+    for (int i = 0; i < length_; ++i)
+        chars_[static_cast<size_t>(i)] = text.data()[i];
 }
 
 }  // namespace lumvar

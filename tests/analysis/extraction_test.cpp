@@ -1,9 +1,12 @@
 // Board-to-network extraction: the check, nodes, traced branches, labels and the merge.
+#include <bitset>
 #include <functional>
+#include <random>
 #include <set>
 
 #include "analysis/extraction.h"
 #include "analysis_support.h"
+#include "board_maker.h"
 
 namespace lumvar::test {
 namespace {
@@ -321,6 +324,52 @@ TEST_F(Extraction, LoopsAndShortedElements) {
     ASSERT_EQ(BranchList.size(), 2u);
     EXPECT_EQ(BranchList[1].label.toString(), "R1");
     EXPECT_EQ(BranchList[1].startNode, BranchList[1].endNode);
+}
+
+// Tracing spares the second walk along a path already traced from its other end; the list must
+// still be the one that tracing every connection of every node gives, crossings included.
+TEST_F(Extraction, TracingAgreesWithOneTracePerConnection) {
+    struct Traced {
+        int kind, start, end, sign;
+        const TBazowa* element;
+        double value1, value2;
+        bool operator==(const Traced&) const = default;
+    };
+    std::mt19937 rng(20240612);
+    for (int i = 0; i < 150; ++i) {
+        SCOPED_TRACE(i);
+        MeshOptions options;
+        options.maxSites = 3 + i % 3;
+        options.crossingChance = 0.5;
+        const BoardPlan plan = RandomMesh(rng, options);
+        BoardFixture fx;
+        plan.place(*fx.board);
+        ASSERT_TRUE(CheckCircuit(*fx.board));
+        ClearNetwork();
+        FindNodes(*fx.board);
+        std::vector<std::bitset<256>> reached(NodeList.size());
+        std::vector<Traced> expected;
+        for (int n = 0; n < static_cast<int>(NodeList.size()); ++n) {
+            const TBazowa* cell = fx.board->At(NodeList[static_cast<size_t>(n)].row,
+                                               NodeList[static_cast<size_t>(n)].column);
+            for (int d = 0; d < 4; ++d) {
+                if (!(cell->Flags & (1 << d))) continue;
+                const TBranchRec b = TraceBranch(*fx.board, n, d);
+                ASSERT_GE(b.endNode, 0);
+                reached[static_cast<size_t>(n)].set(static_cast<size_t>(b.endNode));
+                if (reached[static_cast<size_t>(b.endNode)].test(static_cast<size_t>(n))) continue;
+                expected.push_back(
+                    {b.kind, b.startNode, b.endNode, b.sign, b.element, b.value1, b.value2});
+            }
+        }
+        ASSERT_TRUE(TraceBranches(*fx.board));
+        std::vector<Traced> traced;
+        for (const TBranchRec& b : BranchList)
+            traced.push_back(
+                {b.kind, b.startNode, b.endNode, b.sign, b.element, b.value1, b.value2});
+        ASSERT_EQ(traced.size(), expected.size());
+        EXPECT_TRUE(traced == expected);
+    }
 }
 
 }  // namespace
