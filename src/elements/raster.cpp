@@ -5,12 +5,6 @@
 
 namespace lumvar::raster {
 
-namespace {
-void Put(QImage& img, int x, int y, QRgb c) {
-    if (x >= 0 && y >= 0 && x < img.width() && y < img.height()) img.setPixel(x, y, c);
-}
-}  // namespace
-
 void Fill(QImage& img, int left, int top, int right, int bottom, QColor color) {
     const QRgb c = color.rgb();
     for (int y = std::max(top, 0); y < std::min(bottom, img.height()); ++y)
@@ -31,14 +25,25 @@ void Rect(QImage& img, int left, int top, int right, int bottom, QColor pen, QCo
 }
 
 void Line(QImage& img, int x0, int y0, int x1, int y1, QColor color) {
-    // Bresenham, the end point left out as the window system does.
+    // Bresenham, the end point left out as the window system does. Meter faces draw many
+    // lines twenty times a second, so 32-bit images are written directly.
     const QRgb c = color.rgb();
+    const bool direct =
+        img.format() == QImage::Format_RGB32 || img.format() == QImage::Format_ARGB32;
+    QRgb* bits = direct ? reinterpret_cast<QRgb*>(img.bits()) : nullptr;
+    const auto stride = static_cast<int>(img.bytesPerLine() / 4);
+    const int w = img.width(), h = img.height();
     const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
     const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
     int err = dx + dy;
     int x = x0, y = y0;
     while (x != x1 || y != y1) {
-        Put(img, x, y, c);
+        if (x >= 0 && y >= 0 && x < w && y < h) {
+            if (bits)
+                bits[y * stride + x] = c;
+            else
+                img.setPixel(x, y, c);
+        }
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "elements/raster.h"
 #include "meters/meter.h"
 
 namespace lumvar {
@@ -25,7 +26,8 @@ int RoundEven(double v) {
 class Surface {
   public:
     explicit Surface(QImage& img)
-        : bits_(reinterpret_cast<QRgb*>(img.bits())),
+        : img_(img),
+          bits_(reinterpret_cast<QRgb*>(img.bits())),
           stride_(static_cast<int>(img.bytesPerLine() / 4)),
           w_(img.width()),
           h_(img.height()) {}
@@ -37,30 +39,11 @@ class Surface {
     }
     // The block [left, right) x [top, bottom).
     void Fill(int left, int top, int right, int bottom, QColor color) {
-        const QRgb c = color.rgb();
-        for (int y = std::max(top, 0); y < std::min(bottom, h_); ++y)
-            for (int x = std::max(left, 0); x < std::min(right, w_); ++x)
-                bits_[y * stride_ + x] = c;
+        raster::Fill(img_, left, top, right, bottom, color);
     }
-    // A one-pixel line, end point excluded (Bresenham, as raster::Line).
+    // A one-pixel line, end point excluded.
     void Line(int x0, int y0, int x1, int y1, QColor color) {
-        const QRgb c = color.rgb();
-        const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
-        const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
-        int err = dx + dy;
-        int x = x0, y = y0;
-        while (x != x1 || y != y1) {
-            Put(x, y, c);
-            const int e2 = 2 * err;
-            if (e2 >= dy) {
-                err += dy;
-                x += sx;
-            }
-            if (e2 <= dx) {
-                err += dx;
-                y += sy;
-            }
-        }
+        raster::Line(img_, x0, y0, x1, y1, color);
     }
     // A rectangle outline with a transparent brush: left and top edges in, right and bottom
     // out.
@@ -86,6 +69,7 @@ class Surface {
     }
 
   private:
+    QImage& img_;
     QRgb* bits_;
     int stride_;
     int w_;
