@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "elements/raster.h"
 #include "meters/meter.h"
 
 namespace lumvar {
@@ -26,8 +25,7 @@ int RoundEven(double v) {
 class Surface {
   public:
     explicit Surface(QImage& img)
-        : img_(img),
-          bits_(reinterpret_cast<QRgb*>(img.bits())),
+        : bits_(reinterpret_cast<QRgb*>(img.bits())),
           stride_(static_cast<int>(img.bytesPerLine() / 4)),
           w_(img.width()),
           h_(img.height()) {}
@@ -39,11 +37,31 @@ class Surface {
     }
     // The block [left, right) x [top, bottom).
     void Fill(int left, int top, int right, int bottom, QColor color) {
-        raster::Fill(img_, left, top, right, bottom, color);
+        const QRgb c = color.rgb();
+        for (int y = std::max(top, 0); y < std::min(bottom, h_); ++y)
+            for (int x = std::max(left, 0); x < std::min(right, w_); ++x)
+                bits_[y * stride_ + x] = c;
     }
-    // A one-pixel line, end point excluded.
+    // A one-pixel line, end point excluded (Bresenham, as raster::Line, but on the raw bits:
+    // going through QImage per line doubles the cost of a face).
     void Line(int x0, int y0, int x1, int y1, QColor color) {
-        raster::Line(img_, x0, y0, x1, y1, color);
+        const QRgb c = color.rgb();
+        const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+        const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+        int err = dx + dy;
+        int x = x0, y = y0;
+        while (x != x1 || y != y1) {
+            Put(x, y, c);
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y += sy;
+            }
+        }
     }
     // A rectangle outline with a transparent brush: left and top edges in, right and bottom
     // out.
@@ -69,7 +87,6 @@ class Surface {
     }
 
   private:
-    QImage& img_;
     QRgb* bits_;
     int stride_;
     int w_;
