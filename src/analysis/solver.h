@@ -1,24 +1,45 @@
-// The network solver TLios: nodal analysis of BranchList by Gaussian elimination without
-// pivoting, the bulb iteration, the per-branch results and the text listing of the last pass.
+// The nodal solver: the network's nodes numbered compactly, the nodal matrix (a source as a
+// conductance with an injected current) eliminated without pivot search, every branch's
+// current and voltage, and with bulbs the iteration on their resistances.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
-#include "shared/network.h"
+#include "analysis/network.h"
+#include "model/expected.h"
+#include "model/problem.h"
 
 namespace lumvar {
 
-class Board;
-
-struct TBranchResult {
-    ShortLabel Label;
-    double I = 0;  // counted from the end node to the start node
-    double U = 0;  // I * R: across the branch's resistance only
-    std::int32_t Sign = 0;
+struct BranchResult {
+    ShortLabel label;
+    BranchKind kind = BranchKind::Wire;
+    ElementId element = 0;
+    Cell cell;
+    std::int32_t startNode = 0;  // as the network numbers them
+    std::int32_t endNode = 0;
+    double resistance = 0;  // of the last pass (a bulb's from the iteration)
+    double emf = 0;         // signed by the source's orientation
+    double current = 0;     // counted from the end node to the start node
+    double voltage = 0;     // current x resistance: across the branch's resistance only
+    std::int32_t sign = 0;
 };
 
-class TLios {
+struct Solution {
+    std::vector<BranchResult> branches;  // in network order
+    // Compact node k (k = 0 is node 0) as the network numbers it, and its potential.
+    std::vector<std::int32_t> nodeLabels;
+    std::vector<double> potentials;
+    int iterations = 0;  // passes solved
+    // What the pupil is told while the solution still goes on to the meters: the elimination
+    // message (once per pass) and the iteration limit.
+    std::vector<Problem> notices;
+};
+
+class NodalSolver {
   public:
     static constexpr int MaxBranches = 80;
     static constexpr int MaxNodes = 40;         // besides node 0
@@ -32,38 +53,13 @@ class TLios {
     using MatrixType = std::array<std::array<double, MaxNodes + 2>, MaxNodes + 1>;
     using PotentialsType = std::array<double, MaxBranches + 1>;
 
-    explicit TLios(Board& board);
+    // The whole solution into `out` (whose storage is reused); a problem when a limit or a
+    // zero resistance stops it, with nothing to deliver.
+    std::optional<Problem> solve(const Network& network, Solution& out);
 
-    // The whole solution: listing, results and, with bulbs, the iteration. False when a limit
-    // stopped it (the error box has been shown; nothing was listed and nothing is to be
-    // delivered).
-    bool Solve();
-    void ShowResults();
-
-    // One pass, step by step.
-    void Prepare();
-    void Assemble();
-    // Potentials of nodes 1..n of the assembled matrix. False after the elimination message when
-    // a pivot is 0 or a value is not finite; the potentials not computed keep their values.
-    bool Eliminate(MatrixType& matrix, PotentialsType& potentials, int n);
-    void ComputeResults();
-
-    // Solver state, indexed from 1 per branch (index 0 unused) and by compact node number.
-    std::array<ShortLabel, MaxBranches + 1> Label;
-    MatrixType Matrix{};
-    std::array<std::int32_t, MaxNodes + 1> NodeLabel{};
-    std::array<std::int32_t, 2 * MaxBranches + 1> StartNode{};
-    std::array<std::int32_t, 2 * MaxBranches + 1> EndNode{};
-    std::array<std::int32_t, 2 * MaxBranches + 1> StartIndex{};
-    std::array<std::int32_t, 2 * MaxBranches + 1> EndIndex{};
-    std::array<double, MaxBranches + 1> R{};
-    std::array<double, MaxBranches + 1> G{};
-    std::array<double, MaxBranches + 1> EMF{};
-    PotentialsType V{};
-    std::int32_t BranchCount = 0;
-    std::int32_t NodeCount = 0;
-    std::array<TBranchResult, MaxBranches + 1> Results{};
-    int Iterations = 0;  // passes solved by the last Solve
+    // Potentials of nodes 1..n of an assembled matrix. False when a pivot is 0 or a value is
+    // not finite; the potentials not computed keep their values.
+    bool eliminate(MatrixType& matrix, PotentialsType& potentials, int n);
 
   private:
     struct Bulb {
@@ -73,25 +69,42 @@ class TLios {
         double previousU = 0;
     };
 
-    bool TakeOverBranches();
-    bool Renumber();
-    bool CheckResistances();
-    bool AllNodesReachZero() const;
-    void Pass();
-    void RefinePotentials();
-    void PublishListing();
-    void ShowEliminationError();
+    std::optional<Problem> takeOverBranches(const Network& network);
+    std::optional<Problem> renumber();
+    std::optional<Problem> checkResistances(const Network& network) const;
+    bool allNodesReachZero() const;
+    void pass(Solution& out);
+    void assemble();
+    void refinePotentials();
+    void computeResults();
+    void publish(const Network& network, Solution& out) const;
 
-    Board& board_;
+    // Indexed from 1 per branch (index 0 unused) and by compact node number.
+    MatrixType matrix_{};
+    std::array<std::int32_t, MaxNodes + 1> nodeLabel_{};
+    std::array<std::int32_t, 2 * MaxBranches + 1> startNode_{};
+    std::array<std::int32_t, 2 * MaxBranches + 1> endNode_{};
+    std::array<std::int32_t, 2 * MaxBranches + 1> startIndex_{};
+    std::array<std::int32_t, 2 * MaxBranches + 1> endIndex_{};
+    std::array<double, MaxBranches + 1> r_{};
+    std::array<double, MaxBranches + 1> g_{};
+    std::array<double, MaxBranches + 1> emf_{};
+    std::array<bool, MaxBranches + 1> source_{};
+    std::array<double, MaxBranches + 1> current_{};
+    std::array<double, MaxBranches + 1> voltage_{};
+    PotentialsType v_{};
+    int branchCount_ = 0;
+    int nodeCount_ = 0;
     std::array<Bulb, MaxBranches> bulbs_{};
     int bulbCount_ = 0;
     bool separateCircuit_ = false;
-    bool renumbered_ = false;
     // Pivots and the potential corrections of the last elimination.
     std::array<double, MaxNodes + 1> pivot_{};
     PotentialsType correction_{};
-    bool eliminated_ = false;
     std::array<double, MaxBranches + 1> listedR_{};  // the resistances of the listed pass
 };
+
+// solve() with a solver of its own.
+Expected<Solution, Problem> solve(const Network& network);
 
 }  // namespace lumvar

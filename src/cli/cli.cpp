@@ -1,6 +1,5 @@
 #include "cli/cli.h"
 
-#include <QGuiApplication>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -13,7 +12,7 @@ namespace lumvar::cli {
 
 namespace {
 
-const char* const Usage =
+constexpr const char* Usage =
     "Użycie: lumvar-cli [--help] [--version]\n"
     "       lumvar-cli POLECENIE PLIK.smt [opcje]\n"
     "\n"
@@ -31,13 +30,14 @@ const char* const Usage =
 
 }  // namespace
 
-int Run(int argc, char** argv) {
-    // Pictures and text are drawn into images; the offscreen platform needs no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+int run(int argc, char** argv) {
+    // No application object: checking, solving and upgrading need none, and starting a GUI
+    // application would cost more than the work itself. Only "render" starts one.
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const QStringList args = QCoreApplication::arguments().mid(1);
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
     if (args.isEmpty() || args.first() == QLatin1String("--help") ||
         args.first() == QLatin1String("-h")) {
         out << QString::fromUtf8(Usage);
@@ -49,10 +49,10 @@ int Run(int argc, char** argv) {
     }
     const QString command = args.first();
     const QStringList rest = args.mid(1);
-    if (command == QLatin1String("check")) return Check(rest, out, err);
-    if (command == QLatin1String("solve")) return Solve(rest, out, err);
-    if (command == QLatin1String("render")) return Render(rest, out, err);
-    if (command == QLatin1String("upgrade")) return Upgrade(rest, out, err);
+    if (command == QLatin1String("check")) return check(rest, out, err);
+    if (command == QLatin1String("solve")) return solve(rest, out, err);
+    if (command == QLatin1String("render")) return render(rest, out, err);
+    if (command == QLatin1String("upgrade")) return upgrade(rest, out, err);
     err << "lumvar-cli: nieznane polecenie: " << args.first() << "\n"
         << "Spróbuj: lumvar-cli --help\n";
     return 2;

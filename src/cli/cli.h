@@ -4,6 +4,6 @@
 namespace lumvar::cli {
 
 // Parses the arguments and runs one command; returns the exit status.
-int Run(int argc, char** argv);
+int run(int argc, char** argv);
 
 }  // namespace lumvar::cli

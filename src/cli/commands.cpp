@@ -1,38 +1,48 @@
 #include "cli/commands.h"
 
+#include <QBuffer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
-#include <QSaveFile>
-#include <memory>
+#include <algorithm>
+#include <array>
 #include <optional>
 
-#include "analysis/analysis.h"
-#include "board/board.h"
-#include "board/board_render.h"
+#include "analysis/delivery.h"
+#include "analysis/extraction.h"
+#include "analysis/listing.h"
+#include "analysis/solver.h"
+#include "files/atomic_file.h"
 #include "files/schematic.h"
-#include "meters/faces.h"
-#include "meters/meter.h"
-#include "platform/dialogs.h"
-#include "shared/noise.h"
+#include "model/meter.h"
+#include "render/board_image.h"
+#include "render/faces.h"
 
 namespace lumvar::cli {
 
 namespace {
+
+using namespace lumvar;
 
 // --- Options --------------------------------------------------------------------------------
 
 struct Command {
     const char* name;
     const char* help;
-    QStringList flags;         // options without a value
-    bool takesSeed = false;    // --seed N
-    bool takesOutput = false;  // -o FILE, required
+    std::array<const char*, 2> flags;  // options without a value
+    bool takesSeed = false;            // --seed N
+    bool takesOutput = false;          // -o FILE, required
+
+    bool takes(const QString& flag) const {
+        return std::any_of(flags.begin(), flags.end(),
+                           [&](const char* f) { return f && flag == QLatin1String(f); });
+    }
 };
 
-const Command CheckCommand{
+constexpr Command CheckCommand{
     "check",
     "Użycie: lumvar-cli check PLIK.smt\n"
     "\n"
@@ -42,7 +52,7 @@ const Command CheckCommand{
     "Kod wyjścia: 0 obwód można obliczyć, 1 nie można, 2 złe opcje, 3 pliku nie można odczytać.\n",
     {}};
 
-const Command SolveCommand{
+constexpr Command SolveCommand{
     "solve",
     "Użycie: lumvar-cli solve PLIK.smt [--exact | --seed N] [--json]\n"
     "\n"
@@ -59,7 +69,7 @@ const Command SolveCommand{
     {"--exact", "--json"},
     true};
 
-const Command RenderCommand{
+constexpr Command RenderCommand{
     "render",
     "Użycie: lumvar-cli render PLIK.smt -o OBRAZ.png [--measure [--exact | --seed N]]\n"
     "\n"
@@ -77,7 +87,7 @@ const Command RenderCommand{
     true,
     true};
 
-const Command UpgradeCommand{
+constexpr Command UpgradeCommand{
     "upgrade",
     "Użycie: lumvar-cli upgrade PLIK.smt -o NOWY.smt\n"
     "\n"
@@ -99,13 +109,13 @@ struct Options {
     bool has(const char* flag) const { return flags.contains(QLatin1String(flag)); }
 };
 
-int UsageError(const Command& c, const QString& problem, QTextStream& err) {
+int usageError(const Command& c, const QString& problem, QTextStream& err) {
     err << "lumvar-cli " << c.name << ": " << problem << "\n"
         << "Spróbuj: lumvar-cli " << c.name << " --help\n";
     return ExitUsage;
 }
 
-std::optional<Options> Parse(const Command& c, const QStringList& args, QTextStream& err,
+std::optional<Options> parse(const Command& c, const QStringList& args, QTextStream& err,
                              int& status) {
     Options o;
     status = ExitUsage;
@@ -113,28 +123,28 @@ std::optional<Options> Parse(const Command& c, const QStringList& args, QTextStr
         const QString& a = args[i];
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             o.help = true;
-        } else if (c.flags.contains(a)) {
+        } else if (c.takes(a)) {
             o.flags << a;
         } else if (c.takesSeed && a == QLatin1String("--seed")) {
             bool ok = false;
             const int seed = i + 1 < args.size() ? args[i + 1].toInt(&ok) : 0;
             if (!ok || seed < 0 || seed > 999999) {
-                UsageError(c, QStringLiteral("--seed wymaga liczby całkowitej 0..999999"), err);
+                usageError(c, QStringLiteral("--seed wymaga liczby całkowitej 0..999999"), err);
                 return std::nullopt;
             }
             o.seed = seed;
             ++i;
         } else if (c.takesOutput && a == QLatin1String("-o")) {
             if (i + 1 >= args.size()) {
-                UsageError(c, QStringLiteral("-o wymaga nazwy pliku"), err);
+                usageError(c, QStringLiteral("-o wymaga nazwy pliku"), err);
                 return std::nullopt;
             }
             o.output = args[++i];
         } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
-            UsageError(c, QStringLiteral("nieznana opcja: ") + a, err);
+            usageError(c, QStringLiteral("nieznana opcja: ") + a, err);
             return std::nullopt;
         } else if (!o.file.isEmpty()) {
-            UsageError(c, QStringLiteral("podano więcej niż jeden plik schematu: ") + a, err);
+            usageError(c, QStringLiteral("podano więcej niż jeden plik schematu: ") + a, err);
             return std::nullopt;
         } else {
             o.file = a;
@@ -142,85 +152,110 @@ std::optional<Options> Parse(const Command& c, const QStringList& args, QTextStr
     }
     if (o.help) return o;
     if (o.file.isEmpty()) {
-        UsageError(c, QStringLiteral("brak pliku schematu"), err);
+        usageError(c, QStringLiteral("brak pliku schematu"), err);
         return std::nullopt;
     }
     if (c.takesOutput && o.output.isEmpty()) {
-        UsageError(c, QStringLiteral("brak pliku wynikowego (-o PLIK)"), err);
+        usageError(c, QStringLiteral("brak pliku wynikowego (-o PLIK)"), err);
         return std::nullopt;
     }
     if (o.has("--exact") && o.seed) {
-        UsageError(c, QStringLiteral("--exact i --seed wykluczają się"), err);
+        usageError(c, QStringLiteral("--exact i --seed wykluczają się"), err);
         return std::nullopt;
     }
-    if ((o.has("--exact") || o.seed) && c.flags.contains(QLatin1String("--measure")) &&
+    if ((o.has("--exact") || o.seed) && c.takes(QStringLiteral("--measure")) &&
         !o.has("--measure")) {
-        UsageError(c, QStringLiteral("--exact i --seed działają tylko z --measure"), err);
+        usageError(c, QStringLiteral("--exact i --seed działają tylko z --measure"), err);
         return std::nullopt;
     }
     status = ExitOk;
     return o;
 }
 
-// --- A board loaded from a file -------------------------------------------------------------
+// --- A circuit loaded from a file -----------------------------------------------------------
 
 // The messages the pupil would see, one per line: the file's texts hold "\n\r" breaks.
-QString OneLine(QString text) {
+QString oneLine(QString text) {
     return text.remove(QLatin1Char('\r')).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
-// The board goes before the dialog service it knows (members end in reverse order).
+// What a command works on: the circuit read from the file, the noise, and the messages the
+// program would have shown, in order.
 struct Session {
-    ScriptedDialogService dialogs;
-    std::unique_ptr<Board> board = std::make_unique<Board>();
-    Session() { board->Dialogs = &dialogs; }
+    Circuit circuit;
+    NoiseModel noise = NoiseModel::exact();
+    QStringList messages;
+    bool errorShown = false;  // a message with the error icon was among them
+    void tell(const Problem& p) {
+        messages << p.text;
+        errorShown = errorShown || p.icon == MsgIcon::Error;
+    }
 };
 
-void ApplyNoise(const Options& o) {
-    NoiseEnabled = !o.has("--exact");
-    if (o.seed)
-        RunSeed = *o.seed;
-    else
-        DrawRunSeed();
+NoiseModel noiseFor(const Options& o) {
+    if (o.has("--exact")) return NoiseModel::exact();
+    if (o.seed) return NoiseModel(*o.seed, true);
+    return NoiseModel::fromClock();
 }
 
 // Reads the file as Open does; false (with the reason on `err`) when it was not read whole.
-bool Load(Session& s, const QString& path, QTextStream& err) {
+bool load(Session& s, const QString& path, QTextStream& err) {
     const QFileInfo info(path);
     if (!info.exists())
         err << "lumvar-cli: nie ma pliku: " << path << "\n";
     else if (info.isDir())
         err << "lumvar-cli: to jest folder, a nie plik: " << path << "\n";
-    s.board->SchematicFileName = info.absoluteFilePath();
-    const ReadStatus status = LoadSchematic(*s.board, path);
-    if (status == ReadStatus::Ok) return true;
+    const ReadResult result = readSchematicFile(path, s.circuit, s.noise);
+    if (result.refusal) s.tell(*result.refusal);
+    if (result.status != ReadStatus::Ok) s.tell(readProblem(result.status));
+    if (result.status == ReadStatus::Ok) return true;
     if (info.exists() && !info.isDir()) {
         err << "lumvar-cli: nie można odczytać pliku " << path << ":\n";
-        for (const QString& m : s.dialogs.messages())
-            err << "  " << OneLine(m) << "\n";
+        for (const QString& m : s.messages)
+            err << "  " << oneLine(m) << "\n";
     }
     return false;
 }
 
 enum class Outcome { Ok, CheckFailed, Error };
 
-// Measurement mode as the "Pomiary" button enters it: the check, then the analysis.
-Outcome Measure(Session& s) {
-    if (!CheckCircuit(*s.board)) return Outcome::CheckFailed;
-    s.board->EditMode = false;
-    const size_t before = s.dialogs.asked.size();
-    RunAnalysis(*s.board);
-    // The solver's warnings leave the readings delivered; an error box means none were.
-    for (size_t i = before; i < s.dialogs.asked.size(); ++i)
-        if (s.dialogs.asked[i].icon == MsgIcon::Error) return Outcome::Error;
-    return Outcome::Ok;
+// Measurement mode as the "Pomiary" button enters it: the check, then the analysis. The
+// solver's notices leave the readings delivered; an error message means the outcome is an
+// error all the same.
+Outcome measure(Session& s, Solution& solution) {
+    if (auto problem = checkCircuit(s.circuit)) {
+        s.tell(*problem);
+        return Outcome::CheckFailed;
+    }
+    auto network = extractNetwork(s.circuit);
+    if (!network) {
+        s.tell(network.error());
+        return Outcome::Error;
+    }
+    auto solved = lumvar::solve(*network);
+    if (!solved) {
+        s.tell(solved.error());
+        return Outcome::Error;
+    }
+    solution = std::move(*solved);
+    for (const Problem& notice : solution.notices)
+        s.tell(notice);
+    deliver(solution, s.circuit, s.noise);
+    return s.errorShown ? Outcome::Error : Outcome::Ok;
 }
 
-QString Number(double v) {
+// The label the analysis gave an element.
+QString labelOf(const Solution& solution, ElementId id) {
+    for (const BranchResult& b : solution.branches)
+        if (b.element == id) return b.label.toString();
+    return {};
+}
+
+QString number(double v) {
     return QString::number(v, 'g', 12);
 }
 
-const char* StatusName(Outcome o) {
+const char* statusName(Outcome o) {
     switch (o) {
         case Outcome::Ok:
             return "ok";
@@ -242,10 +277,10 @@ constexpr int PanelWidth = FaceWidth + 2 * PanelMargin;
 
 // Each meter's two faces, in columns to the right of the board; the needle is given the
 // time to settle that the pupil's eye gives it.
-QImage WithMeterFaces(const QImage& boardImage, Board& board) {
-    std::vector<TBazowa*> meters;
-    for (TBazowa* m : board.FMeters)
-        if (m) meters.push_back(m);
+QImage withMeterFaces(const QImage& boardImage, const Circuit& circuit, const Solution& solution) {
+    std::vector<const Element*> meters;
+    for (ElementId id : circuit.meters())
+        if (const Element* m = circuit.element(id)) meters.push_back(m);
     if (meters.empty()) return boardImage;
     const int perColumn = std::max(1, boardImage.height() / PanelHeight);
     const int columns = static_cast<int>((meters.size() + perColumn - 1) / perColumn);
@@ -255,21 +290,23 @@ QImage WithMeterFaces(const QImage& boardImage, Board& board) {
     QPainter p(&out);
     p.drawImage(0, 0, boardImage);
     for (size_t i = 0; i < meters.size(); ++i) {
-        TBazowa* m = meters[i];
+        const Element* m = meters[i];
         const int x =
             boardImage.width() + static_cast<int>(i / perColumn) * PanelWidth + PanelMargin;
         const int y = static_cast<int>(i % perColumn) * PanelHeight + PanelMargin;
         p.setPen(Qt::black);
         p.drawText(QRect(x, y, FaceWidth, PanelTitle), Qt::AlignLeft | Qt::AlignVCenter,
-                   m->Name + QStringLiteral("  ") + m->BranchLabel);
+                   m->name() + QStringLiteral("  ") + labelOf(solution, m->id()));
         QImage analog(FaceWidth, FaceHeight, QImage::Format_RGB32);
         QImage digital(FaceWidth, FaceHeight, QImage::Format_RGB32);
         analog.fill(Qt::white);
         digital.fill(Qt::white);
-        if (m->Meter) {
+        if (m->reading()) {
+            const FaceReading face{*m->reading(), m->fullScale(), unitLetter(m->piece())};
+            Needle needle;
             for (int tick = 0; tick < 100; ++tick)
-                PaintAnalogFace(*m->Meter, analog);
-            PaintDigitalFace(*m->Meter, digital);
+                paintAnalogFace(analog, face, needle);
+            paintDigitalFace(digital, face);
         }
         p.drawImage(x, y + PanelTitle, analog);
         p.drawImage(x, y + PanelTitle + FaceHeight + 4, digital);
@@ -281,103 +318,101 @@ QImage WithMeterFaces(const QImage& boardImage, Board& board) {
 
 // --- Commands -------------------------------------------------------------------------------
 
-int Check(const QStringList& args, QTextStream& out, QTextStream& err) {
+int check(const QStringList& args, QTextStream& out, QTextStream& err) {
     int status = ExitOk;
-    const auto o = Parse(CheckCommand, args, err, status);
+    const auto o = parse(CheckCommand, args, err, status);
     if (!o) return status;
     if (o->help) {
         out << QString::fromUtf8(CheckCommand.help);
         return ExitOk;
     }
     Session s;
-    if (!Load(s, o->file, err)) return ExitFile;
-    if (CheckCircuit(*s.board)) {
-        out << "Obwód jest kompletny: można go obliczyć.\n";
-        return ExitOk;
+    if (!load(s, o->file, err)) return ExitFile;
+    if (auto problem = checkCircuit(s.circuit)) {
+        out << oneLine(problem->text) << "\n";
+        return ExitCircuit;
     }
-    for (const QString& m : s.dialogs.messages())
-        out << OneLine(m) << "\n";
-    return ExitCircuit;
+    out << "Obwód jest kompletny: można go obliczyć.\n";
+    return ExitOk;
 }
 
-int Solve(const QStringList& args, QTextStream& out, QTextStream& err) {
+int solve(const QStringList& args, QTextStream& out, QTextStream& err) {
     int status = ExitOk;
-    const auto o = Parse(SolveCommand, args, err, status);
+    const auto o = parse(SolveCommand, args, err, status);
     if (!o) return status;
     if (o->help) {
         out << QString::fromUtf8(SolveCommand.help);
         return ExitOk;
     }
     const bool json = o->has("--json");
-    ApplyNoise(*o);
     Session s;
-    const bool loaded = Load(s, o->file, err);
-    const Outcome outcome = loaded ? Measure(s) : Outcome::Error;
-    Board& board = *s.board;
+    s.noise = noiseFor(*o);
+    Solution solution;
+    const bool loaded = load(s, o->file, err);
+    const Outcome outcome = loaded ? measure(s, solution) : Outcome::Error;
 
     QJsonArray meters;
     QJsonArray sources;
     QStringList lines;
-    for (int row = 0; row < board.Rows(); ++row) {
-        for (int column = 0; column < board.Columns(row); ++column) {
-            const TBazowa* e = board.At(row, column);
-            if (!e || outcome != Outcome::Ok) continue;
-            if (e->IsMeter()) {
-                const QString display = e->Meter ? e->Meter->DisplayText : QString();
-                const QString unit =
-                    e->Kind == ekAmmeter ? QStringLiteral("A") : QStringLiteral("V");
+    if (outcome == Outcome::Ok) {
+        s.circuit.forEach([&](const Element& e, Cell c) {
+            const QString label = labelOf(solution, e.id());
+            const double reading = e.reading().value_or(0.0);
+            if (e.isMeter()) {
+                const QString display = e.displayText();
+                const bool ammeter = e.piece() == Piece::Ammeter;
                 meters.append(QJsonObject{
-                    {"name", e->Name},
-                    {"kind", e->Kind == ekAmmeter ? "ammeter" : "voltmeter"},
-                    {"row", row},
-                    {"column", column},
-                    {"label", e->BranchLabel},
-                    {"reading", e->Value1},
-                    {"range", e->Param2},
+                    {"name", e.name()},
+                    {"kind", ammeter ? "ammeter" : "voltmeter"},
+                    {"row", c.row},
+                    {"column", c.column},
+                    {"label", label},
+                    {"reading", reading},
+                    {"range", e.fullScale()},
                     {"display", display},
                 });
                 lines << QStringLiteral(
                              "%1 (%2), wiersz %3, kolumna %4: odczyt %5 %6, zakres %7 "
                              "%6, wyświetlacz \"%8\"")
-                             .arg(e->Name, e->BranchLabel)
-                             .arg(row)
-                             .arg(column)
-                             .arg(Number(e->Value1), unit, Number(e->Param2), display);
-            } else if (e->Kind == ekSource) {
+                             .arg(e.name(), label)
+                             .arg(c.row)
+                             .arg(c.column)
+                             .arg(number(reading), unitLetter(e.piece()), number(e.fullScale()),
+                                  display);
+            } else if (e.piece() == Piece::Source) {
                 sources.append(QJsonObject{
-                    {"name", e->Name},
-                    {"row", row},
-                    {"column", column},
-                    {"label", e->BranchLabel},
-                    {"voltage", e->Value1},
-                    {"current", e->Value2},
+                    {"name", e.name()},
+                    {"row", c.row},
+                    {"column", c.column},
+                    {"label", label},
+                    {"voltage", e.sourceVoltage()},
+                    {"current", e.sourceCurrent()},
                 });
                 lines << QStringLiteral(
                              "%1 (%2), wiersz %3, kolumna %4: napięcie na oporze "
                              "wewnętrznym %5 V, prąd %6 A")
-                             .arg(e->Name, e->BranchLabel)
-                             .arg(row)
-                             .arg(column)
-                             .arg(Number(e->Value1), Number(e->Value2));
+                             .arg(e.name(), label)
+                             .arg(c.row)
+                             .arg(c.column)
+                             .arg(number(e.sourceVoltage()), number(e.sourceCurrent()));
             }
-        }
+        });
     }
 
     if (json) {
         QJsonArray messages;
-        for (const QString& m : s.dialogs.messages())
+        for (const QString& m : s.messages)
             messages.append(m);
-        const QJsonObject result{{"status", StatusName(outcome)},
+        const QJsonObject result{{"status", statusName(outcome)},
                                  {"messages", messages},
                                  {"meters", meters},
                                  {"sources", sources}};
         out << QJsonDocument(result).toJson(QJsonDocument::Indented);
     } else if (loaded) {
-        for (const QString& m : s.dialogs.messages())
-            out << OneLine(m) << "\n";
+        for (const QString& m : s.messages)
+            out << oneLine(m) << "\n";
         if (outcome == Outcome::Ok) {
-            const QStringList& listing = board.ResultsMemo;
-            for (const QString& line : listing)
+            for (const QString& line : formatListing(solution))
                 out << line << "\n";
             out << "\n";
             for (const QString& line : lines)
@@ -388,51 +423,57 @@ int Solve(const QStringList& args, QTextStream& out, QTextStream& err) {
     return outcome == Outcome::Ok ? ExitOk : ExitCircuit;
 }
 
-int Render(const QStringList& args, QTextStream& out, QTextStream& err) {
+int render(const QStringList& args, QTextStream& out, QTextStream& err) {
     int status = ExitOk;
-    const auto o = Parse(RenderCommand, args, err, status);
+    const auto o = parse(RenderCommand, args, err, status);
     if (!o) return status;
     if (o->help) {
         out << QString::fromUtf8(RenderCommand.help);
         return ExitOk;
     }
-    const bool measure = o->has("--measure");
-    if (measure) ApplyNoise(*o);
+    // Text is drawn into the image: fonts need a GUI application, which the offscreen
+    // platform gives without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "lumvar-cli";
+    char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+
+    const bool measuring = o->has("--measure");
     Session s;
-    if (!Load(s, o->file, err)) return ExitFile;
-    if (measure) {
-        const Outcome outcome = Measure(s);
-        if (outcome != Outcome::Ok) {
-            for (const QString& m : s.dialogs.messages())
-                err << "lumvar-cli render: " << OneLine(m) << "\n";
-            return ExitCircuit;
-        }
+    if (measuring) s.noise = noiseFor(*o);
+    if (!load(s, o->file, err)) return ExitFile;
+    Solution solution;
+    if (measuring && measure(s, solution) != Outcome::Ok) {
+        for (const QString& m : s.messages)
+            err << "lumvar-cli render: " << oneLine(m) << "\n";
+        return ExitCircuit;
     }
-    QImage image = RenderBoard(*s.board);
-    if (measure) image = WithMeterFaces(image, *s.board);
-    QSaveFile file(o->output);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
+    const PieceImages images;
+    QImage image = renderBoard(s.circuit, images);
+    if (measuring) image = withMeterFaces(image, s.circuit, solution);
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG") ||
+        writeFileAtomically(o->output, png)) {
         err << "lumvar-cli render: nie można zapisać obrazu: " << o->output << "\n";
         return ExitFile;
     }
     return ExitOk;
 }
 
-int Upgrade(const QStringList& args, QTextStream& out, QTextStream& err) {
+int upgrade(const QStringList& args, QTextStream& out, QTextStream& err) {
     int status = ExitOk;
-    const auto o = Parse(UpgradeCommand, args, err, status);
+    const auto o = parse(UpgradeCommand, args, err, status);
     if (!o) return status;
     if (o->help) {
         out << QString::fromUtf8(UpgradeCommand.help);
         return ExitOk;
     }
     Session s;
-    if (!Load(s, o->file, err)) return ExitFile;
-    const size_t before = s.dialogs.asked.size();
-    if (!WriteSchematicFile(*s.board, o->output)) {
-        err << "lumvar-cli upgrade: ";
-        for (size_t i = before; i < s.dialogs.asked.size(); ++i)
-            err << OneLine(s.dialogs.asked[i].text) << "\n";
+    if (!load(s, o->file, err)) return ExitFile;
+    if (const auto failure = writeFileAtomically(o->output, writeSchematic(s.circuit))) {
+        err << "lumvar-cli upgrade: " << oneLine(writeProblem(o->output, *failure).text) << "\n";
         return ExitFile;
     }
     return ExitOk;

@@ -13,9 +13,9 @@ constexpr int ExitUsage = 2;    // wrong options
 constexpr int ExitFile = 3;     // a file could not be read or written
 
 // Each command gets its own arguments (without the command's name).
-int Check(const QStringList& args, QTextStream& out, QTextStream& err);
-int Solve(const QStringList& args, QTextStream& out, QTextStream& err);
-int Render(const QStringList& args, QTextStream& out, QTextStream& err);
-int Upgrade(const QStringList& args, QTextStream& out, QTextStream& err);
+int check(const QStringList& args, QTextStream& out, QTextStream& err);
+int solve(const QStringList& args, QTextStream& out, QTextStream& err);
+int render(const QStringList& args, QTextStream& out, QTextStream& err);
+int upgrade(const QStringList& args, QTextStream& out, QTextStream& err);
 
 }  // namespace lumvar::cli

@@ -6,5 +6,5 @@
 #include "cli/cli.h"
 
 int main(int argc, char** argv) {
-    return lumvar::cli::Run(argc, argv);
+    return lumvar::cli::run(argc, argv);
 }

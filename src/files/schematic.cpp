@@ -3,38 +3,30 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QSaveFile>
-
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
-#include <optional>
 #include <system_error>
 
-#include "board/board.h"
-#include "platform/dialogs.h"
+#include "files/atomic_file.h"
 #include "platform/text.h"
 
 namespace lumvar {
 
-namespace {
-
-const QString Caption = QStringLiteral("Uwaga!");
-const QString Filter = QStringLiteral(
-    "Pliki schematu (*.smt)|*.smt|Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki (*.*)|*.*");
-const QString NotSchematicText =
-    QStringLiteral("Odczytywany plik nie jest prawidłowym plikiem z danymi.");
-const QString ReadErrorText =
-    QStringLiteral("Wystąpił błąd podczas odczytu pliku.\n\rWczytanie danych zostanie przerwane");
-
-MsgAnswer Tell(Board& board, const QString& text, MsgIcon icon,
-               MsgButtons buttons = MsgButtons::Ok) {
-    if (!board.Dialogs) return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
-    return board.Dialogs->message(text, Caption, icon, buttons);
+QString headerV10() {
+    return QStringLiteral("Lumvar v1.0 - program do obliczania układów prądu stałego.");
 }
+QString headerV12() {
+    return QStringLiteral("Lumvar v1.2 - program do obliczania układów prądu stałego.");
+}
+QString headerV14() {
+    return QStringLiteral("Lumvar v1.4 - program do obliczania układów prądu stałego.");
+}
+
+namespace {
 
 // --- Reading --------------------------------------------------------------------------------
 
@@ -124,7 +116,7 @@ class TextReader {
 };
 
 // from_chars takes no "+": a leading one is skipped, but only before the number itself.
-bool SkipPlus(const char*& first, const char* last) {
+bool skipPlus(const char*& first, const char* last) {
     if (first != last && *first == '+') {
         ++first;
         if (first == last || *first == '+' || *first == '-') return false;
@@ -132,10 +124,10 @@ bool SkipPlus(const char*& first, const char* last) {
     return first != last;
 }
 
-std::optional<std::int32_t> ParseInteger(const QByteArray& token) {
+std::optional<std::int32_t> parseInteger(const QByteArray& token) {
     const char* first = token.constData();
     const char* last = first + token.size();
-    if (!SkipPlus(first, last)) return std::nullopt;
+    if (!skipPlus(first, last)) return std::nullopt;
     std::int64_t value = 0;
     const auto [end, ec] = std::from_chars(first, last, value);
     if (ec != std::errc() || end != last) return std::nullopt;
@@ -146,10 +138,10 @@ std::optional<std::int32_t> ParseInteger(const QByteArray& token) {
 }
 
 // Any decimal or exponent form with "." (never the locale's separator); only finite values.
-std::optional<double> ParseReal(const QByteArray& token) {
+std::optional<double> parseReal(const QByteArray& token) {
     const char* first = token.constData();
     const char* last = first + token.size();
-    if (!SkipPlus(first, last)) return std::nullopt;
+    if (!skipPlus(first, last)) return std::nullopt;
     double value = 0;
     const auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);
     if (ec != std::errc() || end != last || !std::isfinite(value)) return std::nullopt;
@@ -169,7 +161,7 @@ struct Record {
 };
 
 // Reads `fields` fields of one record, then moves to the next line.
-bool ReadRecord(TextReader& in, int fields, Record& rec) {
+bool readRecord(TextReader& in, int fields, Record& rec) {
     std::array<std::int32_t*, 9> integers = {&rec.row,         &rec.column,     &rec.code,
                                              &rec.orientation, nullptr,         nullptr,
                                              &rec.recordFlag,  &rec.windowLeft, &rec.windowTop};
@@ -180,11 +172,11 @@ bool ReadRecord(TextReader& in, int fields, Record& rec) {
         if (!token) {
             ok = false;
         } else if (integers[static_cast<size_t>(i)]) {
-            const auto v = ParseInteger(*token);
+            const auto v = parseInteger(*token);
             if (v) *integers[static_cast<size_t>(i)] = *v;
             ok = v.has_value();
         } else {
-            const auto v = ParseReal(*token);
+            const auto v = parseReal(*token);
             if (v) *reals[static_cast<size_t>(i)] = *v;
             ok = v.has_value();
         }
@@ -193,22 +185,9 @@ bool ReadRecord(TextReader& in, int fields, Record& rec) {
     return ok && !in.failed();
 }
 
-bool ValidCode(int code) {
-    return (code >= FirstWireCode && code <= 31) || (code >= FirstElementCode && code <= 45);
-}
-
 }  // namespace
 
-FileDialogRequest SchematicDialogRequest(const Board& board, bool promptOverwrite) {
-    FileDialogRequest request;
-    request.filter = Filter;
-    request.defaultExt = QStringLiteral(".smt");
-    request.initialDir = board.StartDir;
-    request.promptOverwrite = promptOverwrite;
-    return request;
-}
-
-QByteArray FormatSchematicReal(double value) {
+QByteArray formatSchematicReal(double value) {
     if (!std::isfinite(value)) {
         // Parameters are always finite; should one not be, write something the reader refuses
         // rather than a number that looks valid.
@@ -231,39 +210,36 @@ QByteArray FormatSchematicReal(double value) {
     return out;
 }
 
-QByteArray WriteSchematic(const Board& board) {
-    QByteArray out = toCp1250(HeaderV14);
+QByteArray writeSchematic(const Circuit& circuit) {
+    QByteArray out = toCp1250(headerV14());
     out.append("\r\n\r\n");
-    for (int row = 0; row < board.Rows(); ++row) {
-        for (int column = 0; column < board.Columns(row); ++column) {
-            const TBazowa* e = board.At(row, column);
-            if (!e) continue;
-            out.append("WZN ")
-                .append(QByteArray::number(row))
-                .append(' ')
-                .append(QByteArray::number(column))
-                .append(' ')
-                .append(QByteArray::number(e->Code))
-                .append(' ')
-                .append(QByteArray::number(e->Orientation))
-                .append(' ')
-                .append(FormatSchematicReal(e->Param1))
-                .append(' ')
-                .append(FormatSchematicReal(e->Param2))
-                .append(' ')
-                .append(e->RecordFlag ? '1' : '0')
-                .append(' ')
-                .append(QByteArray::number(e->GetWindowLeft()))
-                .append(' ')
-                .append(QByteArray::number(e->GetWindowTop()))
-                .append("\r\n");
-        }
-    }
+    circuit.forEach([&](const Element& e, Cell c) {
+        const QPoint window = e.windowPosition().value_or(QPoint(-1, -1));
+        out.append("WZN ")
+            .append(QByteArray::number(c.row))
+            .append(' ')
+            .append(QByteArray::number(c.column))
+            .append(' ')
+            .append(QByteArray::number(e.code()))
+            .append(' ')
+            .append(QByteArray::number(e.orientation()))
+            .append(' ')
+            .append(formatSchematicReal(e.storedFirst()))
+            .append(' ')
+            .append(formatSchematicReal(e.storedSecond()))
+            .append(' ')
+            .append(e.recordFlag() ? '1' : '0')
+            .append(' ')
+            .append(QByteArray::number(window.x()))
+            .append(' ')
+            .append(QByteArray::number(window.y()))
+            .append("\r\n");
+    });
     out.append("END\r\n");
     return out;
 }
 
-ReadStatus ReadSchematic(Board& board, QIODevice& device) {
+ReadResult readSchematic(QIODevice& device, Circuit& circuit, const NoiseModel& noise) {
     TextReader in(device);
     // A header is a short line; a longer first line is simply no header.
     bool whole = false;
@@ -272,159 +248,67 @@ ReadStatus ReadSchematic(Board& board, QIODevice& device) {
 
     int fields = 0;
     if (whole) {
-        if (header == toCp1250(HeaderV10))
+        if (header == toCp1250(headerV10()))
             fields = 6;
-        else if (header == toCp1250(HeaderV12))
+        else if (header == toCp1250(headerV12()))
             fields = 7;
-        else if (header == toCp1250(HeaderV14))
+        else if (header == toCp1250(headerV14()))
             fields = 9;
     }
 
     for (QByteArray tag = in.readFixed(3); tag != "END"; tag = in.readFixed(3)) {
         // The header is judged only when a record is read: a file whose third line begins
         // with "END" is an empty board whatever its header.
-        if (fields == 0) return ReadStatus::NotSchematic;
+        if (fields == 0) return {ReadStatus::NotSchematic, std::nullopt};
         Record rec;
-        if (!ReadRecord(in, fields, rec)) return ReadStatus::ReadError;
+        if (!readRecord(in, fields, rec)) return {ReadStatus::ReadError, std::nullopt};
         // A record that cannot stand on this board stops the reading like an unreadable one.
-        if (!board.IsBoardCell(rec.row, rec.column) || !ValidCode(rec.code) ||
-            board.At(rec.row, rec.column))
-            return ReadStatus::ReadError;
-        TBazowa* e = board.PlaceElement(rec.code, rec.row, rec.column);
-        if (!e) return ReadStatus::ReadError;  // all 255 numbers of the kind are in use
+        const Cell cell{rec.row, rec.column};
+        const std::optional<Piece> piece = pieceFromCode(rec.code);
+        if (!circuit.contains(cell) || !piece || circuit.at(cell))
+            return {ReadStatus::ReadError, std::nullopt};
+        if (circuit.numbersExhausted(*piece))
+            return {ReadStatus::ReadError, numbersExhaustedProblem()};
+        Element* e = circuit.place(*piece, cell, noise);
+        if (!e) return {ReadStatus::ReadError, std::nullopt};
         for (int turn = 0; turn < rec.orientation % 4; ++turn)
-            e->Rotate();
-        if (e->Kind == ekPushButton) {
-            // The switch state lives in Param1; a new push-button is open.
-            if (rec.param1 <= ClosedSwitchResistance) e->ToggleSwitch();
+            e->rotate();
+        if (*piece == Piece::PushButton) {
+            // The switch state lives in the first parameter; a new push-button is open.
+            if (rec.param1 <= ClosedSwitchResistance) e->toggleSwitch();
         } else {
-            e->Param1 = rec.param1;
+            e->setStoredFirst(rec.param1);
         }
-        e->Param2 = rec.param2;
-        e->SavedWindowLeft = rec.windowLeft;
-        e->SavedWindowTop = rec.windowTop;
-        if (rec.recordFlag != 0) e->SetRecordFlag(true);
+        e->setStoredSecond(rec.param2);
+        e->setSavedWindowPosition(rec.windowLeft, rec.windowTop);
+        if (rec.recordFlag != 0) e->setRecordFlag(true);
     }
-    return ReadStatus::Ok;
+    return {ReadStatus::Ok, std::nullopt};
 }
 
-ReadStatus LoadSchematic(Board& board, const QString& path) {
+ReadResult readSchematicFile(const QString& path, Circuit& circuit, const NoiseModel& noise) {
     QFile file(path);
-    ReadStatus status = ReadStatus::NotSchematic;
-    if (file.open(QIODevice::ReadOnly)) status = ReadSchematic(board, file);
+    if (!file.open(QIODevice::ReadOnly)) return {ReadStatus::NotSchematic, std::nullopt};
+    return readSchematic(file, circuit, noise);
+}
+
+Problem readProblem(ReadStatus status) {
     if (status == ReadStatus::NotSchematic)
-        Tell(board, NotSchematicText, MsgIcon::Warning);
-    else if (status == ReadStatus::ReadError)
-        Tell(board, ReadErrorText, MsgIcon::None);
-    board.Modified = false;
-    board.RepaintBoard();
-    return status;
+        return Problem::warning(
+            QStringLiteral("Odczytywany plik nie jest prawidłowym plikiem z danymi."));
+    return {QStringLiteral(
+                "Wystąpił błąd podczas odczytu pliku.\n\rWczytanie danych zostanie przerwane"),
+            Problem::attention(), MsgIcon::None, std::nullopt};
 }
 
-namespace {
-
-enum class WriteResult { Written, NotSaved, CannotCreate, WriteFailed };
-
-WriteResult WriteFile(Board& board, const QString& path) {
+Problem writeProblem(const QString& path, const WriteFailure& failure) {
     const QString name = QFileInfo(path).fileName();
-    // The new contents go to a temporary file that replaces the old one only once all of
-    // it is written: a failed save never destroys the pupil's earlier file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        Tell(board,
-             QStringLiteral("Otwarcie pliku '") + name + QStringLiteral("' nie powiodło się."),
-             MsgIcon::Error);
-        return WriteResult::CannotCreate;
-    }
-    const QByteArray bytes = WriteSchematic(board);
-    // Flushed before the commit, which does not report every failure of its own flush.
-    if (file.write(bytes) != bytes.size() || !file.flush() ||
-        file.error() != QFileDevice::NoError || !file.commit()) {
-        file.cancelWriting();
-        Tell(board,
-             QStringLiteral("Wystąpił błąd wejścia/wyjścia podczas zapisu pliku '") + name +
-                 QStringLiteral("'.\nPoprzednia zawartość pliku nie została zmieniona."),
-             MsgIcon::Error);
-        return WriteResult::WriteFailed;
-    }
-    return WriteResult::Written;
-}
-
-WriteResult Save(Board& board) {
-    if (board.SchematicFileName.isEmpty()) return WriteResult::NotSaved;
-    const WriteResult result = WriteFile(board, board.SchematicFileName);
-    if (result == WriteResult::Written) board.Modified = false;
-    return result;
-}
-
-WriteResult SaveAs(Board& board) {
-    if (!board.Dialogs) return WriteResult::NotSaved;
-    const auto path = board.Dialogs->saveFile(SchematicDialogRequest(board, true));
-    if (!path || path->isEmpty()) return WriteResult::NotSaved;
-    board.SchematicFileName = *path;
-    return Save(board);
-}
-
-WriteResult SaveOrAsk(Board& board) {
-    return board.SchematicFileName.isEmpty() ? SaveAs(board) : Save(board);
-}
-
-// The question before the board's changes are dropped; nullopt for Cancel.
-std::optional<MsgAnswer> AskToSave(Board& board) {
-    const MsgAnswer answer = Tell(board, QStringLiteral("Czy chcesz zapisać zmiany do pliku?"),
-                                  MsgIcon::Question, MsgButtons::YesNoCancel);
-    if (answer == MsgAnswer::Yes || answer == MsgAnswer::No) return answer;
-    return std::nullopt;
-}
-
-}  // namespace
-
-bool WriteSchematicFile(Board& board, const QString& path) {
-    return WriteFile(board, path) == WriteResult::Written;
-}
-
-bool SaveSchematic(Board& board) {
-    return Save(board) == WriteResult::Written;
-}
-
-bool SaveSchematicAs(Board& board) {
-    return SaveAs(board) == WriteResult::Written;
-}
-
-bool SaveSchematicOrAsk(Board& board) {
-    return SaveOrAsk(board) == WriteResult::Written;
-}
-
-bool ConfirmClose(Board& board) {
-    if (!board.Modified) return true;
-    const auto answer = AskToSave(board);
-    if (!answer) return false;
-    // Only a save that was really written lets the window go: closing after a cancelled or
-    // failed save would lose the circuit the pupil just asked to keep.
-    return *answer == MsgAnswer::No || SaveOrAsk(board) == WriteResult::Written;
-}
-
-void OpenSchematic(Board& board) {
-    if (!board.Dialogs) return;
-    if (board.Modified) {
-        const auto answer = AskToSave(board);
-        if (!answer) return;
-        if (*answer == MsgAnswer::Yes) {
-            // Saving ends the command: the pupil opens the file with a second press.
-            SaveOrAsk(board);
-            return;
-        }
-    }
-    const auto path = board.Dialogs->openFile(SchematicDialogRequest(board, false));
-    if (!path || path->isEmpty()) return;
-    if (!board.EditMode) {
-        board.EditMode = true;
-        if (board.Hooks) board.Hooks->modeChanged();
-    }
-    board.ClearBoard();
-    board.ClearTable();
-    board.SchematicFileName = *path;
-    LoadSchematic(board, *path);
+    if (failure.stage == WriteFailure::Stage::Create)
+        return {QStringLiteral("Otwarcie pliku '") + name + QStringLiteral("' nie powiodło się."),
+                Problem::attention(), MsgIcon::Error, std::nullopt};
+    return {QStringLiteral("Wystąpił błąd wejścia/wyjścia podczas zapisu pliku '") + name +
+                QStringLiteral("'.\nPoprzednia zawartość pliku nie została zmieniona."),
+            Problem::attention(), MsgIcon::Error, std::nullopt};
 }
 
 }  // namespace lumvar

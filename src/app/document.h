@@ -1,0 +1,179 @@
+// The document: the circuit on the board, its file, the mode, the measurement table and the
+// measurement noise. Every change goes through one of its commands, each of which the windows
+// call and a test can call alike; it tells the windows what changed through its signals, and
+// it is the one place that turns a problem into a message box.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+#include "analysis/extraction.h"
+#include "analysis/solver.h"
+#include "model/circuit.h"
+#include "model/measurement_table.h"
+#include "model/noise.h"
+#include "model/problem.h"
+#include "platform/dialogs.h"
+
+namespace lumvar {
+
+enum class Mode { Edit, Measurement };
+
+// Outcome of a range button press.
+enum class RangeChoice { Locked, Unchanged, Changed };
+
+class Document : public QObject {
+    Q_OBJECT
+  public:
+    explicit Document(DialogService& dialogs, NoiseModel noise = NoiseModel::fromClock(),
+                      QObject* parent = nullptr);
+    ~Document() override;
+
+    const Circuit& circuit() const { return circuit_; }
+    const Element* element(ElementId id) const { return circuit_.element(id); }
+    const MeasurementTable& table() const { return table_; }
+    const NoiseModel& noise() const { return noise_; }
+    void setNoise(const NoiseModel& noise) { noise_ = noise; }
+    DialogService& dialogs() const { return dialogs_; }
+
+    Mode mode() const { return mode_; }
+    bool isEditMode() const { return mode_ == Mode::Edit; }
+    bool isModified() const { return modified_; }
+    const QString& fileName() const { return fileName_; }
+    // The folder the file dialogs start in and the manual lives in, with a trailing separator.
+    const QString& startFolder() const { return startFolder_; }
+    void setStartFolder(const QString& folder);
+
+    // The last successful analysis, and its listing (empty before the first).
+    const Solution* lastSolution() const { return hasSolution_ ? &solution_ : nullptr; }
+    QStringList listing() const;
+    // The results window is wanted after every analysis (never, unless asked for).
+    void setShowResults(bool show) { showResults_ = show; }
+
+    // --- Editing the board: edit mode only; in measurement mode nothing happens. ---
+    // A palette piece dropped on a cell, replacing what stood there. False when refused.
+    bool dropPiece(Piece piece, Cell cell);
+    // An element dragged onto another cell, replacing what stood there.
+    void dropElement(Cell from, Cell to);
+    // "Usuń element".
+    void removeElement(Cell cell);
+    // The Del key over a range of cells.
+    void removeRange(const CellRange& range);
+    // "Obróć element".
+    void rotateElement(Cell cell);
+    // "Czyść plansze": asks first unless `ask` is false. True when the board was cleared.
+    bool clearBoard(bool ask = true);
+
+    // --- Parameters (the parameter and meter windows). ---
+    // The resistor's three fields; an empty one is told to the pupil and changes nothing.
+    bool setResistorFields(ElementId id, const QString& kilo, const QString& ohms,
+                           const QString& milli);
+    void setSourceParameters(ElementId id, double internalResistance, double emf);
+    // The bulb's rated power, and its rated voltage when the list shows one.
+    void setBulbParameters(ElementId id, double power, const QString& voltageText);
+    void toggleSwitch(ElementId id);
+    void setRecordFlag(ElementId id, bool flag);
+    // A range button of a meter window. A recorded meter keeps its range while the table is
+    // locked (the pupil is told why). Nothing is analysed.
+    RangeChoice chooseRange(ElementId id, int index);
+    // An internal resistance from a meter window's list; then the circuit is analysed again.
+    void chooseInternalResistance(ElementId id, int index);
+
+    // --- Element windows. ---
+    // "Pokaż parametry" on a cell: asks the windows to show the element's window.
+    void showElementWindow(Cell cell);
+    // A window was made for the element, at `position` (the windows report this and every
+    // later move, so that a saved file knows where the windows are).
+    void windowMade(ElementId id, QPoint position);
+    void windowMoved(ElementId id, QPoint position);
+
+    // --- Modes and analysis. ---
+    // "Pomiary": the check, then measurement mode and an analysis. False, after the message,
+    // when the check failed (the mode stays).
+    bool enterMeasurementMode();
+    // "Edycja": edit mode, every meter back to 0.
+    void enterEditMode();
+    // One analysis in measurement mode (nothing in edit mode): extraction, solution, the
+    // messages of both, the readings.
+    void analyse();
+
+    // --- The measurement table. ---
+    void recordRow();
+    void clearTable();
+    void rebuildTableColumns();
+    // "Zapisz" on the measurement page: asks for a file and writes the table.
+    void saveTable();
+
+    // --- Files. ---
+    bool save();
+    bool saveAs();
+    // Save when a file name is known, else Save As.
+    bool saveOrAsk();
+    // Closing: with unsaved changes asks whether to save them. True when the window may close.
+    bool confirmClose();
+    // "Otwórz": offers to save changes, then replaces the board by a file's contents.
+    void open();
+    // The pupil's manual beside the program.
+    void showManual();
+
+  signals:
+    // The board's contents changed: an element came, went, moved or turned, or a parameter
+    // that its picture shows (a push-button's state) changed.
+    void circuitChanged();
+    // An element changed its parameters or record flag.
+    void elementChanged(ElementId id);
+    // An element left the board (its windows go with it).
+    void elementRemoved(ElementId id);
+    void modeChanged();
+    // An analysis delivered new readings (or edit mode set every meter to 0).
+    void readingsChanged();
+    void tableChanged();
+    // The file name or the modified flag changed.
+    void fileStateChanged();
+    // A problem points at this cell: select it.
+    void cellProblem(Cell cell);
+    // The pupil asked for an element's window.
+    void elementWindowRequested(ElementId id);
+    // An analysis finished and the results window is wanted.
+    void resultsReady();
+
+  private:
+    // Shows a problem as its message box (selecting its cell first).
+    void report(const Problem& problem);
+    MsgAnswer ask(const QString& text, MsgButtons buttons);
+    Element* editable(ElementId id);
+    void setModified(bool modified);
+    void setFileName(const QString& name);
+    // The common removal: the element leaves its cell; a recorded one rebuilds the table.
+    void removeAt(Cell cell);
+    // A meter's first reading or first window: from now on it has a reading.
+    void activateMeter(Element& meter);
+    enum class WriteResult { Written, NotSaved, Failed };
+    WriteResult write(const QString& path);
+    WriteResult saveResult();
+    WriteResult saveAsResult();
+    WriteResult saveOrAskResult();
+    std::optional<MsgAnswer> askToSave();
+
+    DialogService& dialogs_;
+    NoiseModel noise_;
+    Circuit circuit_;
+    MeasurementTable table_;
+    Mode mode_ = Mode::Edit;
+    bool modified_ = false;
+    QString fileName_;
+    QString startFolder_;
+    bool showResults_ = false;
+
+    // Scratch storage of the analyses, kept between them.
+    Network network_;
+    ExtractionWorkspace workspace_;
+    std::unique_ptr<NodalSolver> solver_;
+    Solution solution_;
+    bool hasSolution_ = false;
+};
+
+}  // namespace lumvar

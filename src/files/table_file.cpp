@@ -1,0 +1,33 @@
+#include "files/table_file.h"
+
+#include <QStringList>
+#include <algorithm>
+
+#include "platform/text.h"
+
+namespace lumvar {
+
+QByteArray tableFileContents(const MeasurementTable& table) {
+    const int columns = table.titledColumns();
+    const QString eol = QStringLiteral("\r\n");
+    QString text =
+        QStringLiteral("Program LUMVAR w. 1.0") + eol + QStringLiteral("Tabela wyników") + eol;
+    QStringList fields;
+    for (int c = 0; c < columns; ++c)
+        fields << table.cell(c, 0) + QLatin1Char(' ') + table.cell(c, 1);
+    text += fields.join(QLatin1Char('\t')) + eol;
+    // The grid's last row is always the empty one below the recorded rows.
+    const int n = std::max(0, table.rowCount() - MeasurementTable::InitialRows);
+    for (int row = MeasurementTable::FixedRows; row < MeasurementTable::FixedRows + n; ++row) {
+        fields.clear();
+        for (int c = 0; c < columns; ++c)
+            fields << table.cell(c, row);
+        text += fields.join(QLatin1Char('\t')) + eol;
+    }
+    for (int i = n; i < 9; ++i)
+        text += eol;
+    text += eol;
+    return toCp1250(text);
+}
+
+}  // namespace lumvar

@@ -1,0 +1,36 @@
+#include "model/element.h"
+
+#include "model/meter.h"
+
+namespace lumvar {
+
+Element::Element(ElementId id, Piece piece, int number, double first, double second)
+    : id_(id),
+      piece_(piece),
+      sides_(lumvar::isWire(piece) ? wireSides(piece) : side::Horizontal),
+      number_(number),
+      first_(first),
+      second_(second) {}
+
+QString Element::name() const {
+    if (isWire()) return {};
+    return namePrefix(piece_) + QString::number(number_);
+}
+
+void Element::rotate() {
+    if (isWire()) return;
+    orientation_ = static_cast<std::uint8_t>((orientation_ + 1) % 4);
+    sides_ = orientation_ % 2 == 0 ? side::Horizontal : side::Vertical;
+}
+
+void Element::toggleSwitch() {
+    if (piece_ != Piece::PushButton) return;
+    first_ = first_ >= 1e10 ? ClosedSwitchResistance : OpenSwitchResistance;
+}
+
+QString Element::displayText() const {
+    if (!reading_) return {};
+    return formatReading(*reading_, fullScale()).text;
+}
+
+}  // namespace lumvar

@@ -1,0 +1,114 @@
+// An element or wire piece on the board, as data: what it is, its number, its parameters and
+// turn, whether it is recorded in the measurement table, where its window is, and what the
+// last analysis gave it. Pictures and windows live elsewhere and find it by its id.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "model/kind_traits.h"
+#include "model/piece.h"
+
+namespace lumvar {
+
+// Unique within one circuit for its whole life; never reused, 0 is none.
+using ElementId = std::uint32_t;
+
+class Element {
+  public:
+    // A new element with the defaults of its kind; the circuit gives the id and the number.
+    Element(ElementId id, Piece piece, int number, double first, double second);
+
+    ElementId id() const { return id_; }
+    Piece piece() const { return piece_; }
+    int code() const { return codeOf(piece_); }
+    ElementKind kind() const { return kindOf(piece_); }
+    bool isWire() const { return lumvar::isWire(piece_); }
+    bool isMeter() const { return lumvar::isMeter(piece_); }
+    // 1..255 per kind; 0 for wire pieces.
+    int number() const { return number_; }
+    // The kind's prefix and the number ("Opornik-3"); empty for wire pieces.
+    QString name() const;
+
+    // Counter-clockwise quarter turns since creation, 0..3; wire pieces never turn.
+    int orientation() const { return orientation_; }
+    void rotate();
+    // The sides that connect: a lying element 5, a standing one 10; wire pieces by their shape.
+    SideFlags sides() const { return sides_; }
+    // The terminal towards which current counts as positive inside the element (a source's
+    // plus terminal, a meter's minus terminal): right when new, turning with the element.
+    int forwardSide() const { return (2 - orientation_ + 4) % 4; }
+
+    // Parameters by kind.
+    double resistance() const { return first_; }          // resistor, push-button
+    double internalResistance() const { return first_; }  // source, meters
+    double emf() const { return second_; }                // source
+    double ratedPower() const { return first_; }          // bulb
+    double ratedVoltage() const { return second_; }       // bulb
+    double fullScale() const { return second_; }          // meters: the range
+    bool closed() const { return first_ < 1e7; }          // push-button
+    void setResistance(double r) { first_ = r; }
+    void setInternalResistance(double r) { first_ = r; }
+    void setEmf(double e) { second_ = e; }
+    void setRatedPower(double p) { first_ = p; }
+    void setRatedVoltage(double u) { second_ = u; }
+    void setFullScale(double range) { second_ = range; }
+    void toggleSwitch();
+
+    // The two parameters as a schematic file stores them, whatever the kind.
+    double storedFirst() const { return first_; }
+    double storedSecond() const { return second_; }
+    void setStoredFirst(double v) { first_ = v; }
+    void setStoredSecond(double v) { second_ = v; }
+
+    bool recordFlag() const { return recordFlag_; }
+    void setRecordFlag(bool flag) { recordFlag_ = flag; }
+
+    // The position a schematic file gave the element's window, for when it is first made;
+    // -1 -1 for none.
+    int savedWindowLeft() const { return savedLeft_; }
+    int savedWindowTop() const { return savedTop_; }
+    void setSavedWindowPosition(int left, int top) {
+        savedLeft_ = left;
+        savedTop_ = top;
+    }
+    bool hasSavedWindowPosition() const { return savedLeft_ != -1 && savedTop_ != -1; }
+    // Where the element's window is, once it has one (shown or not).
+    const std::optional<QPoint>& windowPosition() const { return window_; }
+    void setWindowPosition(std::optional<QPoint> position) { window_ = position; }
+
+    // A meter's reading with its measurement error; nothing until the meter got its first
+    // reading or its window was made.
+    const std::optional<double>& reading() const { return reading_; }
+    void setReading(double noisy) { reading_ = noisy; }
+    // A meter's display text for its reading and range ("" over range and before a reading).
+    QString displayText() const;
+    // A source's voltage across its internal resistance and its current, from the last
+    // analysis.
+    double sourceVoltage() const { return sourceVoltage_; }
+    double sourceCurrent() const { return sourceCurrent_; }
+    void setSourceValues(double voltage, double current) {
+        sourceVoltage_ = voltage;
+        sourceCurrent_ = current;
+    }
+
+  private:
+    ElementId id_;
+    Piece piece_;
+    std::uint8_t orientation_ = 0;
+    SideFlags sides_;
+    bool recordFlag_ = false;
+    int number_;
+    double first_;
+    double second_;
+    int savedLeft_ = -1;
+    int savedTop_ = -1;
+    std::optional<QPoint> window_;
+    std::optional<double> reading_;
+    double sourceVoltage_ = 0;
+    double sourceCurrent_ = 0;
+};
+
+}  // namespace lumvar

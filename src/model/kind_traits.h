@@ -1,0 +1,61 @@
+// One table of what sets the element kinds apart: names, defaults, units, branch labels and
+// measurement-table columns. Code that would switch over the kinds reads it instead. Texts
+// are kept inline, so the table is read-only data.
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "model/piece.h"
+
+namespace lumvar {
+
+// What a measurement-table column of an element holds.
+enum class TableQuantity : std::uint8_t {
+    MeterReading,        // the meter's display text; unit and factor from its range
+    InternalResistance,  // source
+    Emf,                 // source
+    SourceCurrent,       // source, from the last analysis
+    Resistance,          // resistor
+    RatedVoltage,        // bulb, as entered
+    RatedPower,          // bulb, as entered
+};
+
+struct TableColumnTraits {
+    TableQuantity quantity;
+    char unit[8];   // the unit cell; empty for meters, whose unit follows the range
+    double factor;  // the value is written multiplied by this
+};
+
+struct KindTraits {
+    ElementKind kind;
+    char namePrefix[16];  // UTF-8; the element's name is the prefix and its number
+    // The two stored parameters of a new element and whether each gets the measurement noise
+    // (the bulb's power is noised before its voltage).
+    double firstDefault;
+    double secondDefault;
+    bool noiseFirst;
+    bool noiseSecond;
+    // Branch labels of the network: prefix and whether the branch counts current with a sign
+    // (sources by their plus terminal, meters by their minus terminal).
+    char labelPrefix[4];
+    bool signedBranch;
+    // The element's measurement-table columns, in the order they are given out.
+    int tableColumnCount;
+    std::array<TableColumnTraits, 3> tableColumns;
+};
+
+// Switch resistances of a push-button.
+constexpr double OpenSwitchResistance = 1e12;
+constexpr double ClosedSwitchResistance = 1e-6;
+// A zero resistance typed by the pupil is stored as this, so that the solver never divides
+// by zero.
+constexpr double ZeroResistance = 1e-8;
+
+// The traits of a piece; every wire piece has the same (no name, no parameters, no columns).
+const KindTraits& traitsOf(Piece piece);
+
+// "Opornik-" etc.; empty for wire pieces.
+QString namePrefix(Piece piece);
+
+}  // namespace lumvar

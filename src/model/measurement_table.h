@@ -1,0 +1,75 @@
+// The measurement table: the grid of recorded readings and parameters, which elements have
+// which columns, recording a row and clearing. The table page only shows this state.
+#pragma once
+
+#include <QString>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+#include "model/element.h"
+
+namespace lumvar {
+
+class Circuit;
+
+class MeasurementTable {
+  public:
+    static constexpr int FixedRows = 2;     // the element names, then the units
+    static constexpr int FixedColumns = 1;  // the row numbers
+    static constexpr int InitialRows = 3;
+    static constexpr int InitialColumns = 20;
+
+    MeasurementTable() { reset(); }
+
+    int rowCount() const { return rows_; }
+    int columnCount() const { return static_cast<int>(cells_.size()); }
+    // Empty outside the grid.
+    QString cell(int column, int row) const;
+    int recordedRows() const { return recordedRows_; }
+    // Columns up to (not including) the first one without a title.
+    int titledColumns() const;
+
+    // Rows were recorded and the table has not been cleared since: the set of recorded
+    // elements and the ranges of recorded meters stay as they are, and the record boxes are
+    // disabled. Emptying the grid (reset, rebuild) keeps the lock.
+    bool locked() const { return locked_; }
+    // An element that came into being, or had its window made, while the table was locked
+    // gets no column until the table is cleared.
+    bool excluded(ElementId id) const { return excluded_.count(id) > 0; }
+    void noteElementCreated(ElementId id);
+    void noteMeterWindowMade(ElementId id);
+    void noteParameterWindowMade(const Element& e);
+    // Recorded and not excluded: the element gets columns.
+    bool records(const Element& e) const { return e.recordFlag() && !excluded(e.id()); }
+    // The element's columns in the order they were given out; none when it has none.
+    std::vector<int> columnsOf(ElementId id) const;
+
+    // Empties every cell: 3 rows, 20 columns, "Lp." and the first row number "1".
+    void reset();
+    // Reset, then give every recorded element its columns in reading order and title them
+    // with its name.
+    void rebuildColumns(const Circuit& circuit);
+    // Appends one numbered row of the recorded elements' readings and parameters (the units
+    // are fixed on the first row) and locks the table; a row that nobody writes into is not
+    // counted.
+    void recordRow(const Circuit& circuit);
+    // Rebuilds the columns, then releases the lock and every exclusion.
+    void clear(const Circuit& circuit);
+
+  private:
+    void setCell(int column, int row, const QString& text);
+    void addColumn();
+    void addRow();
+    double factor(int column) const;
+
+    std::vector<std::vector<QString>> cells_;  // [column][row]
+    int rows_ = 0;
+    int recordedRows_ = 0;
+    bool locked_ = false;
+    std::vector<double> columnFactors_;  // one unit factor per column, from the first row
+    std::unordered_map<ElementId, std::vector<int>> columns_;
+    std::set<ElementId> excluded_;
+};
+
+}  // namespace lumvar

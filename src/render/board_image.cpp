@@ -1,0 +1,86 @@
+#include "render/board_image.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace lumvar {
+
+namespace {
+
+void drawPicture(QImage& canvas, QPoint at, const QImage& picture, CopyMode mode) {
+    QPainter p(&canvas);
+    p.setCompositionMode(mode == CopyMode::And ? QPainter::RasterOp_SourceAndDestination
+                                               : QPainter::CompositionMode_Source);
+    p.drawImage(at, picture.format() == QImage::Format_RGB32
+                        ? picture
+                        : picture.convertToFormat(QImage::Format_RGB32));
+}
+
+// Text with its top-right corner at (right, top).
+void textRightAligned(QImage& canvas, int right, int top, int pointSize, const QString& text) {
+    QPainter p(&canvas);
+    QFont f = p.font();
+    f.setPointSize(pointSize);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    const QFontMetrics fm(f);
+    const int w = fm.horizontalAdvance(text);
+    p.drawText(QRect(right - w, top, w, fm.height()), Qt::AlignLeft | Qt::AlignTop, text);
+}
+
+}  // namespace
+
+void drawElement(QImage& canvas, QPoint topLeft, const Element& e, const PieceImages& images,
+                 CopyMode mode) {
+    drawPicture(canvas, topLeft, images.picture(e), mode);
+    if (e.isWire()) return;
+    textRightAligned(canvas, topLeft.x() + CellSize,
+                     topLeft.y() + (e.piece() == Piece::Source ? 26 : 1), 6,
+                     QString::number(e.number()));
+}
+
+void drawCell(QImage& canvas, Cell c, const Element* e, bool selected, bool focused,
+              const QColor& selection, const PieceImages& images) {
+    const QRect r = cellRect(c);
+    {
+        QPainter bg(&canvas);
+        bg.fillRect(r, selected && !focused ? selection : QColor(Qt::white));
+    }
+    const CopyMode mode = selected ? CopyMode::And : CopyMode::Copy;
+    if (e) {
+        drawElement(canvas, r.topLeft(), *e, images, mode);
+    } else if (selected) {
+        QImage blank(CellSize, CellSize, QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        drawPicture(canvas, r.topLeft(), blank, mode);
+    }
+}
+
+QImage renderBoard(const Circuit& circuit, const PieceImages& images) {
+    QImage out(boardImageSize(), QImage::Format_RGB32);
+    out.fill(Qt::white);
+    circuit.forEach([&](const Element& e, Cell c) {
+        drawElement(out, cellRect(c).topLeft(), e, images, CopyMode::Copy);
+    });
+    QPainter p(&out);
+    p.setPen(QColor(GridLineColor));
+    for (int column = 1; column < Circuit::Columns; ++column)
+        p.drawLine(column * CellPitch - 1, 0, column * CellPitch - 1, out.height() - 1);
+    for (int row = 1; row < Circuit::Rows; ++row)
+        p.drawLine(0, row * CellPitch - 1, out.width() - 1, row * CellPitch - 1);
+    return out;
+}
+
+QImage paletteCell(Piece piece, bool tinted, const QColor& selection, const PieceImages& images) {
+    const QImage& picture = images.picture(piece);
+    if (!isWire(piece)) return tinted ? selectedStyle(picture, selection) : picture;
+    // The wire piece inside a white 5-pixel frame: its outermost 5 pixels are cut off.
+    QImage bitmap(CellSize, CellSize, QImage::Format_RGB32);
+    bitmap.fill(Qt::white);
+    QPainter p(&bitmap);
+    p.drawImage(QPoint(5, 5), picture, QRect(5, 5, 30, 30));
+    return bitmap;
+}
+
+}  // namespace lumvar

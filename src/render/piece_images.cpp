@@ -1,0 +1,308 @@
+#include "render/piece_images.h"
+
+#include <QPainter>
+
+#include "render/raster.h"
+
+namespace lumvar {
+
+namespace {
+
+using raster::fill;
+using raster::rect;
+
+constexpr QRgb Black = qRgb(0, 0, 0);
+constexpr QRgb White = qRgb(255, 255, 255);
+
+QImage blank() {
+    QImage img(PictureSize, PictureSize, QImage::Format_RGB32);
+    img.fill(White);
+    return img;
+}
+
+// A quarter turn counter-clockwise: pixel (x, y) goes to (y, 39 - x).
+QImage turnLeft(const QImage& img, int times) {
+    QImage out = img;
+    for (int t = 0; t < times; ++t) {
+        QImage next(PictureSize, PictureSize, QImage::Format_RGB32);
+        for (int y = 0; y < PictureSize; ++y)
+            for (int x = 0; x < PictureSize; ++x)
+                next.setPixel(y, PictureSize - 1 - x, out.pixel(x, y));
+        out = next;
+    }
+    return out;
+}
+
+// A 2-pixel stroke between two points.
+void thick(QImage& img, int x0, int y0, int x1, int y1) {
+    raster::line(img, x0, y0, x1, y1, Black);
+    raster::line(img, x0 + 1, y0, x1 + 1, y1, Black);
+    raster::line(img, x0, y0 + 1, x1, y1 + 1, Black);
+}
+
+void circle(QImage& img, double x, double y, double w, double h, int penWidth) {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen{QColor(Black)};
+    pen.setWidth(penWidth);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(x, y, w, h));
+}
+
+// The rectangles of the turns: left, top, right, bottom in picture pixels.
+constexpr int TurnRects[8][4] = {
+    {8, 14, 33, 27},   // resistor body, horizontal
+    {14, 8, 27, 33},   // resistor body, vertical
+    {0, 20, 41, 21},   // line across, horizontal
+    {20, 0, 21, 41},   // line across, vertical
+    {0, 20, 6, 21},    // left lead stub
+    {35, 20, 41, 21},  // right lead stub
+    {20, 0, 21, 6},    // top lead stub
+    {20, 35, 21, 41},  // bottom lead stub
+};
+
+void turnRect(QImage& img, int index, QRgb pen, QRgb brush) {
+    const auto& r = TurnRects[index];
+    rect(img, r[0], r[1], r[2], r[3], pen, brush, 2);
+}
+
+// The lead stubs of the round symbols: the same rectangles their turn draws and erases.
+void roundSymbolLeads(QImage& img) {
+    turnRect(img, 4, Black, Black);
+    turnRect(img, 5, Black, Black);
+}
+
+void plusMarkTopLeft(QImage& img) {
+    rect(img, 5, 3, 7, 9, Black, Black, 1);
+    rect(img, 3, 5, 9, 7, Black, Black, 1);
+}
+
+QImage resistor() {
+    QImage img = blank();
+    turnRect(img, 2, Black, White);
+    turnRect(img, 0, Black, White);
+    return img;
+}
+
+void plus(QImage& img, int cx, int cy) {
+    fill(img, cx - 3, cy - 1, cx + 3, cy + 1, Black);
+    fill(img, cx - 1, cy - 3, cx + 1, cy + 3, Black);
+}
+
+void minus(QImage& img, int cx, int cy) {
+    fill(img, cx - 3, cy - 1, cx + 3, cy + 1, Black);
+}
+
+// Source with its plus terminal on the right; the signs are added per orientation so that
+// they stay upright.
+QImage sourcePlates() {
+    QImage img = blank();
+    fill(img, 0, 19, 15, 21, Black);   // minus lead
+    fill(img, 15, 13, 19, 27, Black);  // thick short plate
+    fill(img, 23, 7, 25, 33, Black);   // thin long plate
+    fill(img, 25, 19, 40, 21, Black);  // plus lead
+    return img;
+}
+
+QImage source(int turns) {
+    QImage img = turnLeft(sourcePlates(), turns);
+    switch (turns) {
+        case 0:  // plus right
+            minus(img, 7, 9);
+            plus(img, 33, 9);
+            break;
+        case 1:  // plus at the top
+            plus(img, 31, 7);
+            minus(img, 31, 33);
+            break;
+        case 2:  // plus left
+            plus(img, 7, 9);
+            minus(img, 33, 9);
+            break;
+        default:  // plus at the bottom
+            minus(img, 31, 7);
+            plus(img, 31, 33);
+            break;
+    }
+    return img;
+}
+
+QImage bulb() {
+    QImage img = blank();
+    roundSymbolLeads(img);
+    circle(img, 7.5, 7.5, 24, 24, 2);
+    raster::line(img, 12, 12, 28, 28, Black);
+    raster::line(img, 27, 12, 11, 28, Black);
+    return img;
+}
+
+QImage meter(bool voltmeter) {
+    QImage img = blank();
+    roundSymbolLeads(img);
+    circle(img, 7.5, 7.5, 24, 24, 2);
+    if (voltmeter) {
+        thick(img, 14, 12, 19, 27);
+        thick(img, 24, 12, 19, 27);
+    } else {
+        thick(img, 14, 27, 19, 12);
+        thick(img, 24, 27, 19, 12);
+        fill(img, 16, 21, 23, 23, Black);
+    }
+    plusMarkTopLeft(img);
+    return img;
+}
+
+QImage pushButton(bool closed) {
+    QImage img = blank();
+    if (closed) {
+        fill(img, 0, 19, 28, 21, Black);
+    } else {
+        fill(img, 0, 19, 11, 21, Black);
+        thick(img, 10, 19, 27, 10);  // the blade, slanting up to the right
+    }
+    circle(img, 28, 18, 4, 4, 1);      // the contact
+    fill(img, 33, 19, 40, 21, Black);  // right lead
+    return img;
+}
+
+QImage wire(Piece piece) {
+    QImage img = blank();
+    const SideFlags flags = wireSides(piece);
+    if (piece == Piece::Crossing) {
+        fill(img, 0, 19, 40, 21, Black);  // the horizontal path runs straight through
+        fill(img, 19, 0, 21, 12, Black);  // the vertical one is broken around it
+        fill(img, 19, 28, 21, 40, Black);
+        fill(img, 14, 12, 26, 14, Black);  // short bars on both sides of the break
+        fill(img, 14, 26, 26, 28, Black);
+        return img;
+    }
+    if (flags & side::Left) fill(img, 0, 19, 21, 21, Black);
+    if (flags & side::Right) fill(img, 19, 19, 40, 21, Black);
+    if (flags & side::Top) fill(img, 19, 0, 21, 21, Black);
+    if (flags & side::Bottom) fill(img, 19, 19, 21, 40, Black);
+    if (isJunction(piece)) {
+        // The junction dot: a small diamond around the centre.
+        for (int y = 14; y < 26; ++y)
+            for (int x = 14; x < 26; ++x)
+                if (std::abs(2 * x - 39) + std::abs(2 * y - 39) <= 10) img.setPixel(x, y, Black);
+    }
+    return img;
+}
+
+// The resistor's quarter turn: the picture is drawn anew standing or lying.
+void turnResistor(QImage& img, SideFlags& flags) {
+    img.fill(White);
+    if (flags & side::Left) {
+        turnRect(img, 3, Black, White);
+        turnRect(img, 1, Black, White);
+        flags = side::Vertical;
+    } else if (flags & side::Top) {
+        turnRect(img, 2, Black, White);
+        turnRect(img, 0, Black, White);
+        flags = side::Horizontal;
+    }
+}
+
+// The round symbols' quarter turn: the lead stubs move, and a meter's "+" mark sits top-left
+// while its plus terminal is at the top or the left, bottom-right otherwise.
+void turnRoundSymbol(QImage& img, bool bulb, SideFlags& flags, int& forwardSide) {
+    if (flags & side::Left) {
+        turnRect(img, 4, White, White);
+        turnRect(img, 5, White, White);
+        turnRect(img, 6, Black, Black);
+        turnRect(img, 7, Black, Black);
+        flags = side::Vertical;
+    } else if (flags & side::Top) {
+        turnRect(img, 4, Black, Black);
+        turnRect(img, 5, Black, Black);
+        turnRect(img, 6, White, White);
+        turnRect(img, 7, White, White);
+        flags = side::Horizontal;
+    }
+    const int w = img.width(), h = img.height();
+    const bool plusBehind = forwardSide == 2 || forwardSide == 3;
+    forwardSide = (forwardSide + 3) % 4;
+    if (bulb) return;
+    if (plusBehind && forwardSide == 1) {
+        rect(img, 0, 0, 9, 9, White, White, 1);
+        rect(img, w - 8, h - 6, w - 2, h - 4, Black, Black, 1);
+        rect(img, w - 6, h - 8, w - 4, h - 2, Black, Black, 1);
+    } else if (!plusBehind && forwardSide == 3) {
+        rect(img, w - 9, h - 9, w, h, White, White, 1);
+        rect(img, 5, 3, 7, 9, Black, Black, 1);
+        rect(img, 3, 5, 9, 7, Black, Black, 1);
+    }
+}
+
+// Positions of the turned pictures in the element list.
+constexpr int SourceTurns[4] = {1, 6, 7, 8};
+constexpr int OpenButtonTurns[4] = {5, 9, 10, 11};
+constexpr int ClosedButtonTurns[4] = {12, 13, 14, 15};
+
+}  // namespace
+
+PieceImages::PieceImages() {
+    auto& e = elementList_;
+    e.push_back(resistor());         // 0
+    e.push_back(source(0));          // 1
+    e.push_back(bulb());             // 2
+    e.push_back(meter(false));       // 3 ammeter
+    e.push_back(meter(true));        // 4 voltmeter
+    e.push_back(pushButton(false));  // 5
+    for (int t = 1; t <= 3; ++t)
+        e.push_back(source(t));  // 6..8
+    for (int t = 1; t <= 3; ++t)
+        e.push_back(turnLeft(pushButton(false), t));  // 9..11
+    e.push_back(pushButton(true));                    // 12
+    for (int t = 1; t <= 3; ++t)
+        e.push_back(turnLeft(pushButton(true), t));  // 13..15
+    for (int i = 0; i < WirePieceCount; ++i)
+        wireList_.push_back(wire(wirePaletteItem(i)));
+
+    // The elements as their turns leave them, turn by turn from the picture of a new one.
+    for (int i = 0; i < ElementPieceCount; ++i) {
+        const Piece piece = elementPaletteItem(i);
+        auto& turns = turned_[static_cast<size_t>(i)];
+        QImage img = e[static_cast<size_t>(i)].copy();
+        SideFlags flags = side::Horizontal;
+        int forwardSide = 2;
+        for (int o = 0; o < 4; ++o) {
+            if (piece == Piece::Source)
+                img = e[static_cast<size_t>(SourceTurns[o])];
+            else if (piece == Piece::PushButton)
+                img = e[static_cast<size_t>(OpenButtonTurns[o])];
+            turns[static_cast<size_t>(o)] = img.copy();
+            if (piece == Piece::Resistor)
+                turnResistor(img, flags);
+            else if (piece == Piece::Bulb || isMeter(piece))
+                turnRoundSymbol(img, piece == Piece::Bulb, flags, forwardSide);
+        }
+    }
+    for (int o = 0; o < 4; ++o)
+        turned_[ElementPieceCount][static_cast<size_t>(o)] =
+            e[static_cast<size_t>(ClosedButtonTurns[o])];
+}
+
+const QImage& PieceImages::picture(Piece piece, int orientation, bool closed) const {
+    if (isWire(piece)) return wireList_[static_cast<size_t>(paletteIndex(piece))];
+    const size_t row = piece == Piece::PushButton && closed
+                           ? ElementPieceCount
+                           : static_cast<size_t>(paletteIndex(piece));
+    return turned_[row][static_cast<size_t>(orientation & 3)];
+}
+
+QImage selectedStyle(const QImage& picture, const QColor& selection) {
+    QImage out = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        for (int x = 0; x < out.width(); ++x) {
+            const QColor c = QColor::fromRgb(out.pixel(x, y));
+            out.setPixel(x, y,
+                         qRgb((c.red() + selection.red()) / 2, (c.green() + selection.green()) / 2,
+                              (c.blue() + selection.blue()) / 2));
+        }
+    }
+    return out;
+}
+
+}  // namespace lumvar

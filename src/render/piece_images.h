@@ -1,0 +1,42 @@
+// The pictures of the pieces, drawn by the program (black strokes on white, 40 x 40): the
+// element list (16 pictures: the six elements, the source's and push-button's turns and the
+// closed push-button) and the wire list (12 pieces), and every element as it stands after its
+// quarter turns. Made once by whoever draws boards and palettes.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <array>
+#include <vector>
+
+#include "model/element.h"
+
+namespace lumvar {
+
+constexpr int PictureSize = 40;
+
+class PieceImages {
+  public:
+    PieceImages();
+
+    // The picture of a piece turned `orientation` times (a push-button open or closed).
+    const QImage& picture(Piece piece, int orientation = 0, bool closed = false) const;
+    const QImage& picture(const Element& e) const {
+        return picture(e.piece(), e.orientation(), e.piece() == Piece::PushButton && e.closed());
+    }
+
+    // The two image lists, in their original order (palette order first).
+    const std::vector<QImage>& elementList() const { return elementList_; }
+    const std::vector<QImage>& wireList() const { return wireList_; }
+
+  private:
+    std::vector<QImage> elementList_;
+    std::vector<QImage> wireList_;
+    // By element piece and orientation; the push-button open, then closed.
+    std::array<std::array<QImage, 4>, ElementPieceCount + 1> turned_;
+};
+
+// A picture blended with the selection colour, as an image list draws in its "selected" style.
+QImage selectedStyle(const QImage& picture, const QColor& selection);
+
+}  // namespace lumvar

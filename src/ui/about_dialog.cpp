@@ -1,0 +1,138 @@
+#include "ui/about_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "render/piece_images.h"
+
+namespace lumvar {
+
+namespace {
+
+QLabel* bold(const QString& text) {
+    auto* l = new QLabel(text);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+QLabel* wrapped(const QString& text) {
+    auto* l = new QLabel(text);
+    l->setWordWrap(true);
+    return l;
+}
+
+}  // namespace
+
+QImage titlePicture(int width, int height) {
+    QImage img(width, height, QImage::Format_RGB32);
+    img.fill(QColor(250, 250, 245));
+    QPainter p(&img);
+    // A loop of a source, a resistor and an ammeter, drawn from the program's own pictures.
+    const PieceImages images;
+    const auto& e = images.elementList();
+    const auto& w = images.wireList();
+    const int s = 40, x0 = (width - 5 * s) / 2, y0 = (height - 3 * s) / 2 - 20;
+    p.fillRect(QRect(x0 - 10, y0 - 10, 5 * s + 20, 3 * s + 20), Qt::white);
+    p.setPen(QColor(200, 200, 190));
+    p.drawRect(QRect(x0 - 10, y0 - 10, 5 * s + 20, 3 * s + 20));
+    auto put = [&](const QImage& pic, int col, int row) {
+        p.drawImage(QRect(x0 + col * s, y0 + row * s, s, s), pic);
+    };
+    put(w[0], 0, 0);
+    put(e[1], 1, 0);
+    put(w[2], 2, 0);
+    put(e[3], 3, 0);
+    put(w[1], 4, 0);
+    put(w[5], 0, 1);
+    put(w[5], 4, 1);
+    put(w[3], 0, 2);
+    put(w[2], 1, 2);
+    put(e[0], 2, 2);
+    put(w[2], 3, 2);
+    put(w[4], 4, 2);
+    QFont f = p.font();
+    f.setPixelSize(18);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(30, 60, 120));
+    p.drawText(QRect(0, height - 70, width, 60), Qt::AlignCenter,
+               QStringLiteral("Symulator obwodu\nprądu stałego"));
+    return img;
+}
+
+AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("O programie"));
+    setFixedSize(361, 489);
+    auto* outer = new QVBoxLayout(this);
+    auto* panel = new QFrame;
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    outer->addWidget(panel);
+    auto* v = new QVBoxLayout(panel);
+
+    auto* head = new QHBoxLayout;
+    auto* icon = new QLabel;
+    icon->setPixmap(QPixmap::fromImage(PieceImages().picture(Piece::Ammeter).scaled(32, 32)));
+    head->addWidget(icon);
+    auto* title = new QLabel(QStringLiteral("Program LUMVAR  w. 1.1"));
+    QFont tf = title->font();
+    tf.setPixelSize(19);
+    title->setFont(tf);
+    head->addWidget(title, 1);
+    v->addLayout(head);
+
+    v->addWidget(bold(QStringLiteral("Pomysł i opracowanie dydaktyczne:")));
+    v->addWidget(wrapped(QStringLiteral("zespół nauczycieli fizyki")));
+    v->addWidget(bold(QStringLiteral("Program:")));
+    v->addWidget(wrapped(QStringLiteral("zespół programistów Lumvar")));
+    v->addWidget(bold(QStringLiteral("Testy w szkole:")));
+    v->addWidget(wrapped(QStringLiteral("uczniowie i nauczyciele pracowni fizycznych")));
+    v->addSpacing(8);
+    v->addWidget(bold(QStringLiteral("Minimalne wymagania systemowe:")));
+    v->addWidget(wrapped(QStringLiteral(
+        "procesor 64-bitowy 1 GHz, 2 GB pamięci RAM, 50 MB wolnego miejsca na dysku, "
+        "ekran 1024 × 768 w kolorze 24-bitowym, Debian 12 lub inny system Linux "
+        "z biblioteką Qt 6.")));
+    v->addWidget(bold(QStringLiteral("Zalecane wymagania systemowe:")));
+    v->addWidget(wrapped(QStringLiteral(
+        "procesor dwurdzeniowy 2 GHz, 4 GB pamięci RAM, 100 MB wolnego miejsca na dysku, "
+        "ekran 1280 × 1024 lub większy, Debian 12 z biblioteką Qt 6.")));
+    v->addStretch(1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    v->addWidget(buttons);
+}
+
+SplashScreen::SplashScreen()
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::SplashScreen) {
+    setWindowTitle(QStringLiteral("splash"));
+    setFixedSize(355, 313);
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(4, 4, 4, 4);
+    auto* frame = new QLabel;
+    frame->setFrameShape(QFrame::Panel);
+    frame->setFrameShadow(QFrame::Sunken);
+    frame->setPixmap(QPixmap::fromImage(titlePicture(344, 275)));
+    v->addWidget(frame);
+    auto* name = new QLabel(QStringLiteral("Lumvar"));
+    name->setAlignment(Qt::AlignCenter);
+    name->setFixedHeight(28);
+    QFont f = name->font();
+    f.setPixelSize(19);
+    name->setFont(f);
+    v->addWidget(name);
+}
+
+}  // namespace lumvar

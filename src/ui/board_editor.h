@@ -1,0 +1,105 @@
+// Editing the board with the mouse and the keyboard: placing pieces from the palettes and
+// moving elements by drag and drop, range selection, the board's context menu (delete, rotate,
+// show parameters) and the Del key. It watches the board and the two palettes and calls the
+// document's commands.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <optional>
+
+#include "model/circuit.h"
+
+class QAction;
+class QMenu;
+class QMouseEvent;
+class QScrollArea;
+class QWidget;
+
+namespace lumvar {
+
+class BoardView;
+class Document;
+class PaletteView;
+
+class BoardEditor : public QObject {
+    Q_OBJECT
+  public:
+    struct Widgets {
+        BoardView* board;
+        PaletteView* elements;
+        PaletteView* wires;
+        QScrollArea* scrollArea;  // the scroll box around the board
+        QMenu* menu;              // the board's context menu
+        QAction* removeAction;
+        QAction* rotateAction;
+        QAction* showAction;
+    };
+
+    BoardEditor(Document& document, const Widgets& widgets, QObject* parent = nullptr);
+    ~BoardEditor() override;
+
+    // A drag (from the board or a palette) is under way, past its threshold.
+    bool dragging() const { return phase_ == Phase::Dragging; }
+    // A drag that began on the board is under way.
+    bool draggingFromBoard() const { return fromBoard_; }
+    // The piece of the palette cell pressed last.
+    std::optional<Piece> draggedPiece() const { return draggedPiece_; }
+    // The palette cells pressed last, -1 before any.
+    int lastElementPaletteIndex() const { return elementPaletteIndex_; }
+    int lastWirePaletteIndex() const { return wirePaletteIndex_; }
+
+    // The context menu's commands, on the selection's top-left cell.
+    void removeSelected();
+    void rotateSelected();
+    void showSelectedParameters();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // The window system's drag of controls, rebuilt on plain mouse events: Qt's own QDrag
+    // runs a nested loop that headless platforms end at once without a drop.
+    enum class Phase {
+        Idle,
+        Pending,    // button down on a drag source, pointer not yet 4 pixels away
+        Dragging,   // past the threshold: drag-over on every move, drop on the release
+        Selecting,  // the board's own range selection with the left button held
+    };
+
+    bool mousePress(QWidget* watched, QMouseEvent* event);
+    bool mouseMove(QWidget* watched, QMouseEvent* event);
+    bool mouseRelease(QWidget* watched, QMouseEvent* event);
+    void palettePressed(PaletteView* palette, Qt::MouseButton button, QPoint pos);
+    void boardPressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+    void boardReleased(Qt::MouseButton button, QPoint pos);
+    void boardKeyPressed(int key);
+    void beginDrag(QWidget* source, Qt::MouseButton button, QPoint global);
+    void dragTo(QPoint global);
+    void endDrag(QPoint global, bool drop);
+    void drop(QWidget* source, QPoint pos);
+    // Scrolls the board a step when a drag from the board nears the scroll box's edges.
+    void autoScroll(QPoint pos);
+    // The board position under a screen point, when the point lies over the part of the
+    // board that the scroll box shows.
+    bool boardPointAt(QPoint global, QPoint* pos) const;
+    // Selects the cell under the release that opened the context menu.
+    void menuAboutToShow();
+
+    Document& document_;
+    Widgets w_;
+    Phase phase_ = Phase::Idle;
+    QWidget* source_ = nullptr;
+    Qt::MouseButton button_ = Qt::NoButton;
+    QPoint pressGlobal_;
+    QPoint lastGlobal_;  // the pointer, as the last mouse event over the board saw it
+    QPoint dragGlobal_;  // where the last drag-over ran
+    bool accepting_ = false;
+    bool fromBoard_ = false;
+    std::optional<Piece> draggedPiece_;
+    int elementPaletteIndex_ = -1;
+    int wirePaletteIndex_ = -1;
+    std::optional<Cell> pressedCell_;  // the board cell of the last press on the board
+};
+
+}  // namespace lumvar

@@ -1,0 +1,40 @@
+// What the parameter window and the meter window share: the element they belong to, the
+// record box, and telling the document where the window is.
+#pragma once
+
+#include <QWidget>
+
+#include "model/element.h"
+
+class QCheckBox;
+
+namespace lumvar {
+
+class Document;
+
+class ElementWindow : public QWidget {
+    Q_OBJECT
+  public:
+    ElementWindow(Document& document, ElementId id);
+
+    ElementId elementId() const { return id_; }
+    // Shows the window, or brings it to the front when it is shown already.
+    void bringUp();
+    // The element's state changed (a reading arrived, a parameter or the table's lock changed).
+    virtual void refresh() = 0;
+
+  protected:
+    const Element& element() const;
+    Document& document() const { return document_; }
+    // The record box, checked as the element's flag when made; enabled while the table is
+    // not locked.
+    QCheckBox* makeRecordBox(const QString& text);
+    void moveEvent(QMoveEvent* event) override;
+
+  private:
+    Document& document_;
+    ElementId id_;
+    QCheckBox* recordBox_ = nullptr;
+};
+
+}  // namespace lumvar

@@ -1,0 +1,383 @@
+#include "ui/main_window.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/document.h"
+#include "platform/qt_dialogs.h"
+#include "render/piece_images.h"
+#include "ui/about_dialog.h"
+#include "ui/board_editor.h"
+#include "ui/board_view.h"
+#include "ui/element_windows.h"
+#include "ui/results_window.h"
+
+namespace lumvar {
+
+MainWindow::MainWindow(DialogService* dialogs, QWidget* parent) : QMainWindow(parent) {
+    if (!dialogs) {
+        ownDialogs_ = std::make_unique<QtDialogService>(this);
+        dialogs = ownDialogs_.get();
+    }
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Symulator obwodu prądu stałego"));
+    resize(658, 554);
+    setMinimumSize(658, 554);
+
+    images_ = std::make_unique<PieceImages>();
+    document_ = std::make_unique<Document>(*dialogs, NoiseModel::fromClock());
+    document_->setStartFolder(QCoreApplication::applicationDirPath());
+    elementWindows_ = std::make_unique<ElementWindows>(*document_);
+
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName(QStringLiteral("pages"));
+    setCentralWidget(pages_);
+    circuitPage_ = new QWidget;
+    circuitPage_->setObjectName(QStringLiteral("tsObwod"));
+    measurementsPage_ = new QWidget;
+    measurementsPage_->setObjectName(QStringLiteral("tsPomiary"));
+    pages_->addTab(circuitPage_, QStringLiteral("Obwód"));
+    pages_->addTab(measurementsPage_, QStringLiteral("Pomiary"));
+    buildCircuitPage();
+    buildMeasurementsPage();
+    buildActions();
+    connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::pageChanging);
+
+    editor_ = new BoardEditor(
+        *document_,
+        {board_, elementPalette_, wirePalette_, boardScroll_, boardMenu_,
+         boardMenu_->actions().at(0), boardMenu_->actions().at(1), boardMenu_->actions().at(2)},
+        this);
+
+    connect(document_.get(), &Document::modeChanged, this, &MainWindow::showModeButtons);
+    connect(document_.get(), &Document::tableChanged, this, &MainWindow::refreshTable);
+    connect(document_.get(), &Document::fileStateChanged, this, &MainWindow::updateActions);
+    connect(document_.get(), &Document::resultsReady, this, &MainWindow::showResults);
+
+    needleTimer_ = new QTimer(this);
+    needleTimer_->setObjectName(QStringLiteral("needleTimer"));
+    needleTimer_->setInterval(50);
+    connect(needleTimer_, &QTimer::timeout, this, &MainWindow::animateNeedles);
+    needleTimer_->start();
+
+    // The actions' update handlers run whenever the window is idle.
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
+                &MainWindow::updateActions);
+    updateActions();
+}
+
+MainWindow::~MainWindow() {
+    // Nothing writes "wynik.txt", but a stale one beside the program is removed all the same.
+    const QString stale = document_->startFolder() + QStringLiteral("wynik.txt");
+    if (QFile::exists(stale)) QFile::remove(stale);
+    // The element windows go before the document they show.
+    elementWindows_.reset();
+}
+
+void MainWindow::buildCircuitPage() {
+    auto* layout = new QHBoxLayout(circuitPage_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    boardScroll_ = new QScrollArea;
+    boardScroll_->setObjectName(QStringLiteral("boardScroll"));
+    boardScroll_->setFrameShape(QFrame::NoFrame);
+    board_ = new BoardView(*document_, *images_);
+    boardScroll_->setWidget(board_);
+    boardScroll_->horizontalScrollBar()->setSingleStep(20);
+    boardScroll_->verticalScrollBar()->setSingleStep(20);
+    layout->addWidget(boardScroll_, 1);
+
+    auto* panelWidget = new QWidget;
+    panelWidget->setObjectName(QStringLiteral("circuitPanel"));
+    panelWidget->setFixedWidth(148);
+    layout->addWidget(panelWidget);
+    auto* panel = new QVBoxLayout(panelWidget);
+    panel->setContentsMargins(6, 6, 6, 6);
+
+    auto* elements = new QGroupBox(QStringLiteral("Elementy obwodu"));
+    elements->setObjectName(QStringLiteral("elementsGroup"));
+    auto* g1 = new QVBoxLayout(elements);
+    elementPalette_ = new PaletteView(PaletteView::Kind::Elements, *document_, *images_);
+    g1->addWidget(elementPalette_, 0, Qt::AlignHCenter);
+    panel->addWidget(elements);
+
+    auto* wires = new QGroupBox(QStringLiteral("Połączenia"));
+    wires->setObjectName(QStringLiteral("wiresGroup"));
+    auto* g2 = new QVBoxLayout(wires);
+    wirePalette_ = new PaletteView(PaletteView::Kind::Wires, *document_, *images_);
+    g2->addWidget(wirePalette_, 0, Qt::AlignHCenter);
+    panel->addWidget(wires);
+
+    auto modeButton = [](const QString& name, const QString& text) {
+        auto* b = new QToolButton;
+        b->setObjectName(name);
+        b->setText(text);
+        b->setCheckable(true);
+        b->setAutoRaise(false);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        return b;
+    };
+    editButton_ = modeButton(QStringLiteral("sbEdycja"), QStringLiteral("&Edycja"));
+    measureButton_ = modeButton(QStringLiteral("sbPomiary"), QStringLiteral("&Pomiary"));
+    modeGroup_ = new QButtonGroup(this);
+    modeGroup_->setExclusive(true);
+    modeGroup_->addButton(editButton_);
+    modeGroup_->addButton(measureButton_);
+    editButton_->setChecked(true);
+    auto* modes = new QHBoxLayout;
+    modes->addWidget(editButton_);
+    modes->addWidget(measureButton_);
+    panel->addLayout(modes);
+    // A click on the button that is already down changes nothing, as with speed buttons.
+    connect(editButton_, &QToolButton::clicked, this, [this] {
+        if (!document_->isEditMode()) enterEditMode();
+    });
+    connect(measureButton_, &QToolButton::clicked, this, [this] {
+        if (document_->isEditMode()) enterMeasurementMode();
+        showModeButtons();
+    });
+
+    recordButton_ = new QPushButton(QStringLiteral("&Zapisz do tabeli"));
+    recordButton_->setObjectName(QStringLiteral("btGeneruj"));
+    recordButton_->setEnabled(false);
+    panel->addWidget(recordButton_);
+    connect(recordButton_, &QPushButton::clicked, document_.get(), &Document::recordRow);
+
+    // The results window's switch: never shown, never checked.
+    showResultsBox_ = new QCheckBox(QStringLiteral("Pokarz okno z wynikami"));
+    showResultsBox_->setObjectName(QStringLiteral("cbPokarz"));
+    showResultsBox_->setChecked(false);
+    showResultsBox_->setVisible(false);
+    connect(showResultsBox_, &QCheckBox::toggled, document_.get(), &Document::setShowResults);
+    panel->addWidget(showResultsBox_);
+
+    openButton_ = new QPushButton(QStringLiteral("&Otwórz"));
+    openButton_->setObjectName(QStringLiteral("spOtworz"));
+    saveButton_ = new QPushButton(QStringLiteral("Zapisz"));
+    saveButton_->setObjectName(QStringLiteral("sbZapisz"));
+    clearButton_ = new QPushButton(QStringLiteral("&Czyść"));
+    clearButton_->setObjectName(QStringLiteral("sbCzysc"));
+    panel->addWidget(openButton_);
+    panel->addWidget(saveButton_);
+    panel->addWidget(clearButton_);
+    panel->addStretch(1);
+
+    infoButton_ = new QPushButton(QStringLiteral("&Informacje"));
+    infoButton_->setObjectName(QStringLiteral("btInformacje"));
+    panel->addWidget(infoButton_);
+    connect(infoButton_, &QPushButton::clicked, this,
+            [this] { helpMenu_->popup(infoButton_->mapToGlobal(QPoint(0, 0))); });
+}
+
+void MainWindow::buildMeasurementsPage() {
+    auto* layout = new QVBoxLayout(measurementsPage_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    table_ = new QTableWidget(MeasurementTable::InitialRows, MeasurementTable::InitialColumns);
+    table_->setObjectName(QStringLiteral("sgPomiary"));
+    table_->horizontalHeader()->setVisible(false);
+    table_->verticalHeader()->setVisible(false);
+    table_->horizontalHeader()->setDefaultSectionSize(80);
+    table_->setColumnWidth(0, 27);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addWidget(table_, 1);
+
+    auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("tablePanel"));
+    auto* bottom = new QHBoxLayout(panel);
+    saveTableButton_ = new QPushButton(QStringLiteral("&Zapisz"));
+    saveTableButton_->setObjectName(QStringLiteral("btZapisz"));
+    clearTableButton_ = new QPushButton(QStringLiteral("&Czyść"));
+    clearTableButton_->setObjectName(QStringLiteral("btCzysc"));
+    tableRecordButton_ = new QPushButton(QStringLiteral("&Zapisz do tabeli"));
+    tableRecordButton_->setObjectName(QStringLiteral("btGenerujTable"));
+    tableRecordButton_->setEnabled(false);
+    bottom->addWidget(saveTableButton_);
+    bottom->addWidget(clearTableButton_);
+    bottom->addStretch(1);
+    bottom->addWidget(tableRecordButton_);
+    layout->addWidget(panel);
+    connect(tableRecordButton_, &QPushButton::clicked, document_.get(), &Document::recordRow);
+    connect(saveTableButton_, &QPushButton::clicked, document_.get(), &Document::saveTable);
+    connect(clearTableButton_, &QPushButton::clicked, document_.get(), &Document::clearTable);
+    refreshTable();
+}
+
+void MainWindow::buildActions() {
+    clearAction_ = new QAction(QStringLiteral("Czyść &plansze"), this);
+    clearAction_->setObjectName(QStringLiteral("ACCzysc"));
+    saveAction_ = new QAction(QStringLiteral("&Zapisz"), this);
+    saveAction_->setObjectName(QStringLiteral("ACZapisz"));
+    saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    saveAsAction_ = new QAction(QStringLiteral("Zapisz"), this);
+    saveAsAction_->setObjectName(QStringLiteral("ACZapiszJako"));
+    openAction_ = new QAction(QStringLiteral("&Otwórz"), this);
+    openAction_->setObjectName(QStringLiteral("ACOtworz"));
+    openAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    // Shortcuts work wherever the focus is in the window, bound to a control or not.
+    for (QAction* a : {clearAction_, saveAction_, saveAsAction_, openAction_}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
+    connect(clearAction_, &QAction::triggered, this, [this] { clearBoard(clearAction_); });
+    connect(saveAction_, &QAction::triggered, this, &MainWindow::save);
+    connect(saveAsAction_, &QAction::triggered, this, &MainWindow::saveAs);
+    connect(openAction_, &QAction::triggered, this, &MainWindow::open);
+    // The buttons carry their own captions and follow their actions' enabled state.
+    connect(clearButton_, &QPushButton::clicked, this, [this] {
+        if (clearAction_->isEnabled()) clearBoard(clearButton_);
+    });
+    connect(saveButton_, &QPushButton::clicked, this, &MainWindow::saveAs);
+    connect(openButton_, &QPushButton::clicked, this, &MainWindow::open);
+    connect(clearAction_, &QAction::changed, this,
+            [this] { clearButton_->setEnabled(clearAction_->isEnabled()); });
+
+    boardMenu_ = new QMenu(this);
+    boardMenu_->setObjectName(QStringLiteral("PopupMenu"));
+    QAction* remove = boardMenu_->addAction(QStringLiteral("&Usuń element"));
+    remove->setObjectName(QStringLiteral("actionRemoveElement"));
+    remove->setShortcut(QKeySequence(Qt::Key_Delete));
+    remove->setShortcutContext(Qt::WidgetShortcut);  // Del itself is the board's key
+    boardMenu_->addAction(QStringLiteral("&Obróć element"))
+        ->setObjectName(QStringLiteral("actionRotateElement"));
+    boardMenu_->addAction(QStringLiteral("&Pokaż parametry"))
+        ->setObjectName(QStringLiteral("actionShowParameters"));
+
+    helpMenu_ = new QMenu(this);
+    helpMenu_->setObjectName(QStringLiteral("HelpMenu"));
+    QAction* about = helpMenu_->addAction(QStringLiteral("Informacje o programie"));
+    about->setObjectName(QStringLiteral("actionAbout"));
+    QAction* manual = helpMenu_->addAction(QStringLiteral("Instrukcja"));
+    manual->setObjectName(QStringLiteral("actionManual"));
+    connect(about, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(manual, &QAction::triggered, document_.get(), &Document::showManual);
+}
+
+void MainWindow::updateActions() {
+    const bool clear = document_->isEditMode();
+    if (clearAction_->isEnabled() != clear) clearAction_->setEnabled(clear);
+    const bool save = !document_->fileName().isEmpty();
+    if (saveAction_->isEnabled() != save) saveAction_->setEnabled(save);
+}
+
+void MainWindow::showModeButtons() {
+    const bool edit = document_->isEditMode();
+    QSignalBlocker a(editButton_), b(measureButton_);
+    editButton_->setChecked(edit);
+    measureButton_->setChecked(!edit);
+    updateActions();
+}
+
+void MainWindow::setRecordButtonsEnabled(bool enabled) {
+    recordButton_->setEnabled(enabled);
+    tableRecordButton_->setEnabled(enabled);
+}
+
+void MainWindow::enterMeasurementMode() {
+    // A failed check has told the pupil why; the window stays in edit mode.
+    if (document_->enterMeasurementMode()) setRecordButtonsEnabled(true);
+}
+
+void MainWindow::enterEditMode() {
+    document_->enterEditMode();
+    setRecordButtonsEnabled(false);
+}
+
+void MainWindow::pageChanging(int index) {
+    if (pages_->widget(index) == measurementsPage_ && document_->table().recordedRows() == 0)
+        document_->rebuildTableColumns();
+}
+
+void MainWindow::animateNeedles() {
+    elementWindows_->animateNeedles();
+}
+
+void MainWindow::clearBoard(QObject* sender) {
+    if (!document_->isEditMode()) return;
+    document_->clearBoard(sender != openButton_);
+    updateActions();
+}
+
+void MainWindow::save() {
+    document_->save();
+}
+
+void MainWindow::saveAs() {
+    document_->saveAs();
+    updateActions();
+}
+
+void MainWindow::open() {
+    document_->open();
+    board_->update();
+    updateActions();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Asks about unsaved changes; a cancelled or failed save keeps the window open.
+    if (document_->confirmClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        emit firstShown();
+    }
+}
+
+void MainWindow::showAbout() {
+    AboutDialog about(this);
+    about.exec();
+}
+
+void MainWindow::showResults() {
+    if (!results_) results_ = new ResultsWindow(*document_, this);
+    results_->showListing();
+}
+
+void MainWindow::refreshTable() {
+    // The string grid only shows the table's state.
+    const MeasurementTable& t = document_->table();
+    table_->setRowCount(t.rowCount());
+    table_->setColumnCount(t.columnCount());
+    for (int c = 0; c < t.columnCount(); ++c) {
+        for (int r = 0; r < t.rowCount(); ++r) {
+            const QString text = t.cell(c, r);
+            QTableWidgetItem* item = table_->item(r, c);
+            if (!item) {
+                if (text.isEmpty()) continue;
+                item = new QTableWidgetItem;
+                table_->setItem(r, c, item);
+            }
+            item->setText(text);
+            // The two title rows and the numbering column are fixed, as in a string grid.
+            if (r < MeasurementTable::FixedRows || c < MeasurementTable::FixedColumns)
+                item->setBackground(palette().color(QPalette::Button));
+        }
+    }
+    table_->setColumnWidth(0, 27);
+}
+
+}  // namespace lumvar

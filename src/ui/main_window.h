@@ -1,0 +1,112 @@
+// The main window: the circuit page ("Obwód": the board, the palettes, the mode buttons and the
+// file buttons) and the measurement page ("Pomiary": the table), the actions and shortcuts, the
+// 50 ms needle timer, closing and the help menu. It shows the document and calls its commands.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class QTabWidget;
+class QTableWidget;
+class QTimer;
+class QToolButton;
+
+namespace lumvar {
+
+class BoardEditor;
+class BoardView;
+class DialogService;
+class Document;
+class ElementWindows;
+class PaletteView;
+class PieceImages;
+class ResultsWindow;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    // `dialogs` answers every question the window asks; null means the real Qt dialogs.
+    explicit MainWindow(DialogService* dialogs = nullptr, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Document& document() { return *document_; }
+    BoardEditor& editor() { return *editor_; }
+    ElementWindows& elementWindows() { return *elementWindows_; }
+
+  signals:
+    // The window was shown for the first time (the splash goes 800 ms later).
+    void firstShown();
+
+  public slots:
+    void enterMeasurementMode();
+    void enterEditMode();
+    // The measurement page is about to be shown: a table without rows gets its columns.
+    void pageChanging(int index);
+    // The 50 ms tick: every meter window moves its needle.
+    void animateNeedles();
+    // Enables the actions that can act now; runs whenever the window goes idle.
+    void updateActions();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void buildCircuitPage();
+    void buildMeasurementsPage();
+    void buildActions();
+    void showModeButtons();
+    void setRecordButtonsEnabled(bool enabled);
+    void clearBoard(QObject* sender);
+    void save();
+    void saveAs();
+    void open();
+    void showAbout();
+    void showResults();
+    void refreshTable();
+
+    std::unique_ptr<DialogService> ownDialogs_;
+    std::unique_ptr<PieceImages> images_;
+    std::unique_ptr<Document> document_;
+    std::unique_ptr<ElementWindows> elementWindows_;
+    BoardEditor* editor_ = nullptr;
+    QPointer<ResultsWindow> results_;
+    bool shownOnce_ = false;
+
+    QTabWidget* pages_ = nullptr;
+    QWidget* circuitPage_ = nullptr;
+    QWidget* measurementsPage_ = nullptr;
+    QScrollArea* boardScroll_ = nullptr;
+    BoardView* board_ = nullptr;
+    PaletteView* elementPalette_ = nullptr;
+    PaletteView* wirePalette_ = nullptr;
+    QButtonGroup* modeGroup_ = nullptr;
+    QToolButton* editButton_ = nullptr;
+    QToolButton* measureButton_ = nullptr;
+    QPushButton* recordButton_ = nullptr;
+    QCheckBox* showResultsBox_ = nullptr;
+    QPushButton* openButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QPushButton* clearButton_ = nullptr;
+    QPushButton* infoButton_ = nullptr;
+    QTableWidget* table_ = nullptr;
+    QPushButton* saveTableButton_ = nullptr;
+    QPushButton* clearTableButton_ = nullptr;
+    QPushButton* tableRecordButton_ = nullptr;
+    QAction* clearAction_ = nullptr;
+    QAction* saveAction_ = nullptr;
+    QAction* saveAsAction_ = nullptr;
+    QAction* openAction_ = nullptr;
+    QMenu* boardMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    QTimer* needleTimer_ = nullptr;
+};
+
+}  // namespace lumvar

@@ -1,0 +1,67 @@
+// A one-line box for a real number with fixed decimals and bounds (NumberEdit), filtering keys
+// as the pupil types and correcting the text when the pupil leaves. The rules live in
+// model/number_text; this class only wires them to a QLineEdit.
+#pragma once
+
+#include <QLineEdit>
+#include <functional>
+
+#include "platform/dialogs.h"
+
+namespace lumvar {
+
+class NumberEdit : public QLineEdit {
+    Q_OBJECT
+
+  public:
+    enum class TextAlignment { Left, Right, Center };
+
+    explicit NumberEdit(QWidget* parent = nullptr);
+
+    // Called with the control when Enter is pressed (no line break is ever inserted).
+    std::function<void(NumberEdit*)> onEnterPressed;
+
+    int decimals() const { return decimals_; }
+    void setDecimals(int n);
+    double value() const;
+    void setValue(double x);
+    double minimum() const { return min_; }
+    void setMinimum(double x);
+    double maximum() const { return max_; }
+    void setMaximum(double x);
+    const QString& errorMessage() const { return errorMessage_; }
+    void setErrorMessage(const QString& text) { errorMessage_ = text; }
+    TextAlignment textAlignment() const { return alignment_; }
+    void setTextAlignment(TextAlignment a);
+
+    QChar decimalChar() const { return decimalChar_; }
+    // The value when the pupil entered the box, put back when the pupil leaves it wrongly.
+    double enterValue() const { return enterValue_; }
+
+    // Where the messages go; without one they appear in a Qt message box.
+    void setDialogs(DialogService* dialogs) { dialogs_ = dialogs; }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+  private:
+    void showMessage(const QString& text);
+    void showErrorMessage();
+    void enter();
+    void leave();
+
+    int decimals_ = 2;
+    double min_ = 0;
+    double max_ = 99999999.9;
+    QString errorMessage_;
+    TextAlignment alignment_ = TextAlignment::Right;
+    QChar decimalChar_;
+    double enterValue_ = 0;
+    bool inside_ = false;  // entered and not yet left (window switches do not count)
+    DialogService* dialogs_ = nullptr;
+};
+
+}  // namespace lumvar

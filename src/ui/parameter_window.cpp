@@ -1,0 +1,352 @@
+#include "ui/parameter_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <tuple>
+
+#include "app/document.h"
+#include "model/parameters.h"
+#include "ui/number_edit.h"
+
+namespace lumvar {
+
+namespace {
+
+// The sizes are the original window's outer sizes, used here as client sizes: the frame
+// belongs to the window system and differs from one desktop to the next.
+constexpr int CommonWidth = 207;
+constexpr int CommonHeight = 168;
+constexpr int CreatedHeight = 138;
+constexpr int PushButtonWidth = 152;
+constexpr int PushButtonHeight = 70;
+constexpr int AutomatShrink = 30;
+
+constexpr int ParamTop = 20;
+constexpr int SpinWidth = 49;
+constexpr int SpinHeight = 22;
+constexpr int EditWidth = 53;
+constexpr int EditHeight = 21;
+
+QString closeCaption() {
+    return QStringLiteral("&Zamknij");
+}
+QString openCaptionFilled() {
+    return QStringLiteral("&Otwórz");
+}
+QString openCaptionClicked() {
+    return QStringLiteral("&Otworz");
+}
+
+}  // namespace
+
+ParameterWindow::ParameterWindow(Document& document, ElementId id) : ElementWindow(document, id) {
+    setObjectName(QStringLiteral("parameterWindow"));
+    setWindowTitle(QStringLiteral("Parametry"));
+    QFont f = font();
+    f.setPixelSize(11);
+    setFont(f);
+
+    kilo_ = newResistanceField(QStringLiteral("kiloField"), 0);
+    ohms_ = newResistanceField(QStringLiteral("ohmsField"), 100);
+    milli_ = newResistanceField(QStringLiteral("milliField"), 0);
+
+    apply_ = new QPushButton(QStringLiteral("&Zatwierdź zmiany"), this);
+    apply_->setObjectName(QStringLiteral("btZatwierdz"));
+    apply_->setGeometry(48, 110, 103, 25);
+    connect(apply_, &QPushButton::clicked, this, &ParameterWindow::applyChangesClicked);
+
+    switchButton_ = new QPushButton(closeCaption(), this);
+    switchButton_->setObjectName(QStringLiteral("btPrzycisk"));
+    switchButton_->setGeometry(35, 12, 75, 25);
+    connect(switchButton_, &QPushButton::clicked, this, &ParameterWindow::switchClicked);
+
+    autoRefresh_ = new QToolButton(this);
+    autoRefresh_->setObjectName(QStringLiteral("sbAutomat"));
+    autoRefresh_->setText(QStringLiteral("Odśwież automatycznie"));
+    autoRefresh_->setCheckable(true);
+    autoRefresh_->setChecked(false);
+    autoRefresh_->setGeometry(39, 80, 121, 25);
+    connect(autoRefresh_, &QToolButton::clicked, this, &ParameterWindow::autoRefreshToggled);
+
+    firstCaption_ = new QLabel(this);
+    secondCaption_ = new QLabel(this);
+    thirdCaption_ = new QLabel(this);
+    firstCaption_->setObjectName(QStringLiteral("firstCaption"));
+    secondCaption_->setObjectName(QStringLiteral("secondCaption"));
+    thirdCaption_->setObjectName(QStringLiteral("thirdCaption"));
+    QFont ohm = font();
+    ohm.setPixelSize(16);
+    // The Symbol font's "W" was the ohm sign; here the sign itself.
+    for (QLabel** l : {&kiloOhm_, &ohmsOhm_, &milliOhm_}) {
+        *l = new QLabel(QStringLiteral("Ω"), this);
+        (*l)->setFont(ohm);
+    }
+
+    record_ = makeRecordBox(QStringLiteral("Zapisuj pomiary do tabeli"));
+    record_->setGeometry(8, 52, 181, 17);
+
+    unit_ = new QLabel(this);
+    unit_->setObjectName(QStringLiteral("unitLabel"));
+
+    setFixedSize(CommonWidth, CreatedHeight);
+    setWindowTitle(element().name());
+    switch (element().kind()) {
+        case ElementKind::Resistor:
+            resistorLayout();
+            break;
+        case ElementKind::Source:
+            sourceLayout();
+            break;
+        case ElementKind::Bulb:
+            bulbLayout();
+            break;
+        case ElementKind::PushButton:
+            pushButtonLayout();
+            break;
+        default:
+            commonLayout();
+            break;
+    }
+    fill();
+}
+
+ParameterWindow::~ParameterWindow() = default;
+
+QSpinBox* ParameterWindow::newResistanceField(const QString& name, int value) {
+    auto* s = new QSpinBox(this);
+    s->setObjectName(name);
+    s->setRange(0, 999);  // at most three digits
+    s->setValue(value);
+    s->installEventFilter(this);
+    // Every change of the text, typed or stepped; an emptied field sends none.
+    connect(s, &QSpinBox::textChanged, this, &ParameterWindow::resistanceFieldChanged);
+    return s;
+}
+
+void ParameterWindow::commonLayout() {
+    setFixedSize(CommonWidth, CommonHeight);
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        w->hide();
+    apply_->setGeometry(48, 110, 103, 25);
+    autoRefresh_->setGeometry(39, 80, 121, 25);
+    record_->setGeometry(8, 52, 181, 17);
+    for (QWidget* w : {static_cast<QWidget*>(apply_), static_cast<QWidget*>(autoRefresh_),
+                       static_cast<QWidget*>(record_)})
+        w->show();
+}
+
+// A caption sits above its control, its bottom at the control's top.
+void ParameterWindow::placeCaption(QLabel* label, const QString& text, const QWidget* control) {
+    label->setText(text);
+    const QFontMetrics fm(label->font());
+    const int h = fm.height();
+    label->setGeometry(control->x(), ParamTop - h, fm.horizontalAdvance(text), h);
+    label->show();
+}
+
+void ParameterWindow::placeUnit(QLabel* label, const QString& text, const QWidget* control) {
+    label->setText(text);
+    const QFontMetrics fm(label->font());
+    label->setGeometry(control->x() + control->width() + 2, ParamTop, fm.horizontalAdvance(text),
+                       fm.height());
+    label->show();
+}
+
+void ParameterWindow::placeOhm(QLabel* ohm, const QLabel* caption) {
+    const QFontMetrics fm(ohm->font());
+    ohm->setGeometry(caption->x() + caption->width() + 3, caption->y() - 4,
+                     fm.horizontalAdvance(ohm->text()), fm.height());
+    ohm->show();
+}
+
+void ParameterWindow::resistorLayout() {
+    commonLayout();
+    const std::tuple<QSpinBox*, QLabel*, QLabel*, const char*, int> fields[] = {
+        {kilo_, firstCaption_, kiloOhm_, "k", 8},
+        {ohms_, secondCaption_, ohmsOhm_, "", 72},
+        {milli_, thirdCaption_, milliOhm_, "m", 136},
+    };
+    for (const auto& [spin, label, ohm, prefix, left] : fields) {
+        spin->setGeometry(left, ParamTop, SpinWidth, SpinHeight);
+        spin->show();
+        placeCaption(label, QString::fromUtf8(prefix), spin);
+        placeOhm(ohm, label);
+    }
+}
+
+NumberEdit* ParameterWindow::newNumberEdit(const QString& name, int left, int decimals, double max,
+                                           double min, double value) {
+    auto* e = new NumberEdit(this);
+    e->setObjectName(name);
+    e->setDialogs(&document().dialogs());
+    e->setGeometry(left, ParamTop, EditWidth, EditHeight);
+    e->setDecimals(decimals);
+    e->setMaximum(max);
+    e->setMinimum(min);
+    e->setValue(value);
+    e->show();
+    return e;
+}
+
+void ParameterWindow::sourceLayout() {
+    commonLayout();
+    firstEdit_ = newNumberEdit(QStringLiteral("internalResistanceEdit"), 8, 3, 1, 0, 0.01);
+    placeCaption(firstCaption_, QStringLiteral("Opór wew. [0-1]"), firstEdit_);
+    placeOhm(kiloOhm_, firstCaption_);
+    secondEdit_ = newNumberEdit(QStringLiteral("emfEdit"), 120, 1, 24, 0, 12);
+    placeCaption(secondCaption_, QStringLiteral("SEM V"), secondEdit_);
+    connect(firstEdit_, &QLineEdit::textChanged, this, &ParameterWindow::parameterEdited);
+    connect(secondEdit_, &QLineEdit::textChanged, this, &ParameterWindow::parameterEdited);
+}
+
+void ParameterWindow::bulbLayout() {
+    commonLayout();
+    firstEdit_ = newNumberEdit(QStringLiteral("powerEdit"), 8, 1, 60, 0.1, 21);
+    placeCaption(firstCaption_, QStringLiteral("Moc znamionowa"), firstEdit_);
+    placeUnit(unit_, QStringLiteral("[W]"), firstEdit_);
+    voltageList_ = new QComboBox(this);
+    voltageList_->setObjectName(QStringLiteral("voltageList"));
+    voltageList_->setEditable(false);
+    voltageList_->setGeometry(120, ParamTop, EditWidth, EditHeight);
+    voltageList_->addItems(bulbVoltageItems());
+    voltageList_->setCurrentIndex(3);
+    voltageList_->show();
+    placeCaption(secondCaption_, QStringLiteral("Napięcie znam."), voltageList_);
+    placeUnit(thirdCaption_, QStringLiteral("[V]"), voltageList_);
+    connect(firstEdit_, &QLineEdit::textChanged, this, &ParameterWindow::parameterEdited);
+    connect(voltageList_, &QComboBox::currentIndexChanged, this, &ParameterWindow::parameterEdited);
+}
+
+void ParameterWindow::pushButtonLayout() {
+    commonLayout();
+    setFixedSize(PushButtonWidth, PushButtonHeight);
+    apply_->hide();
+    autoRefresh_->hide();
+    record_->hide();
+    switchButton_->show();
+}
+
+void ParameterWindow::fill() {
+    const Element& e = element();
+    switch (e.kind()) {
+        case ElementKind::Resistor: {
+            const ResistanceFields f = splitResistance(e.resistance());
+            kilo_->setValue(f.kilo);
+            ohms_->setValue(f.ohms);
+            milli_->setValue(f.milli);
+            break;
+        }
+        case ElementKind::Source:
+            firstEdit_->setValue(e.internalResistance());
+            secondEdit_->setValue(e.emf());
+            break;
+        case ElementKind::Bulb:
+            firstEdit_->setValue(e.ratedPower());
+            voltageList_->setCurrentIndex(bulbVoltageIndex(e.ratedVoltage()));
+            break;
+        case ElementKind::PushButton:
+            if (e.resistance() >= 1e7)
+                switchButton_->setText(closeCaption());
+            else if (e.resistance() <= 1e-6)
+                switchButton_->setText(openCaptionFilled());
+            break;
+        default:
+            break;
+    }
+}
+
+bool ParameterWindow::applyParameters() {
+    const ElementId id = elementId();
+    switch (element().kind()) {
+        case ElementKind::Resistor:
+            return document().setResistorFields(id, kilo_->text(), ohms_->text(), milli_->text());
+        case ElementKind::Source:
+            document().setSourceParameters(id, firstEdit_->value(), secondEdit_->value());
+            return true;
+        case ElementKind::Bulb:
+            document().setBulbParameters(id, firstEdit_->value(), voltageList_->currentText());
+            return true;
+        default:
+            return true;
+    }
+}
+
+void ParameterWindow::refresh() {
+    update();
+}
+
+void ParameterWindow::recompute() {
+    document().analyse();
+}
+
+void ParameterWindow::applyChangesClicked() {
+    applyParameters();  // a refused apply still recomputes what the board holds
+    recompute();
+}
+
+void ParameterWindow::switchClicked() {
+    document().toggleSwitch(elementId());
+    if (element().resistance() >= 1e7)
+        switchButton_->setText(closeCaption());
+    else if (element().resistance() <= 1e-6)
+        switchButton_->setText(openCaptionClicked());
+    applyChangesClicked();
+}
+
+void ParameterWindow::resistanceFieldChanged() {
+    if (!autoRefresh_->isChecked()) return;
+    // A field emptied while typing is skipped without a message.
+    for (const QSpinBox* s : {kilo_, ohms_, milli_})
+        if (s->text().isEmpty()) return;
+    applyParameters();
+    recompute();
+}
+
+void ParameterWindow::parameterEdited() {
+    if (!autoRefresh_->isChecked()) return;
+    applyParameters();
+    recompute();
+}
+
+void ParameterWindow::autoRefreshToggled(bool down) {
+    if (down) {
+        apply_->hide();
+        setFixedSize(width(), height() - AutomatShrink);
+        applyChangesClicked();
+    } else {
+        apply_->show();
+        setFixedSize(width(), height() + AutomatShrink);
+    }
+}
+
+void ParameterWindow::closeEvent(QCloseEvent* event) {
+    // Closing only hides; a field the pupil emptied keeps the window open.
+    if (applyParameters())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool ParameterWindow::isResistanceField(QObject* o) const {
+    return o == kilo_ || o == ohms_ || o == milli_;
+}
+
+// Only the main keyboard's digit keys reach the three resistance fields. Every other key,
+// editing and arrow keys included, is swallowed.
+bool ParameterWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && isResistanceField(watched)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool digit = key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9 &&
+                           !(key->modifiers() & Qt::KeypadModifier);
+        if (!digit) return true;
+    }
+    return ElementWindow::eventFilter(watched, event);
+}
+
+}  // namespace lumvar

@@ -1,0 +1,78 @@
+// The parameter window of a resistor, source, bulb or push-button: the element's parameters in
+// controls laid out for its kind, applied on "Zatwierdź zmiany", on every change while
+// "Odśwież automatycznie" is down, or on closing; for a push-button only the switch button.
+#pragma once
+
+#include "ui/element_window.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QToolButton;
+
+namespace lumvar {
+
+class NumberEdit;
+
+class ParameterWindow : public ElementWindow {
+    Q_OBJECT
+  public:
+    // Lays out for the element's kind and fills from the element, once.
+    ParameterWindow(Document& document, ElementId id);
+    ~ParameterWindow() override;
+
+    // Takes the controls' values over into the element; false when the pupil was told that a
+    // field is empty (nothing changed then). Never analyses by itself.
+    bool applyParameters();
+    void refresh() override;
+
+  private slots:
+    void applyChangesClicked();
+    void switchClicked();
+    void resistanceFieldChanged();
+    void autoRefreshToggled(bool down);
+    void parameterEdited();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QSpinBox* newResistanceField(const QString& name, int value);
+    void commonLayout();
+    void resistorLayout();
+    void sourceLayout();
+    void bulbLayout();
+    void pushButtonLayout();
+    NumberEdit* newNumberEdit(const QString& name, int left, int decimals, double max, double min,
+                              double value);
+    void placeCaption(QLabel* label, const QString& text, const QWidget* control);
+    void placeUnit(QLabel* label, const QString& text, const QWidget* control);
+    void placeOhm(QLabel* ohm, const QLabel* caption);
+    void fill();
+    void recompute();
+    bool isResistanceField(QObject* o) const;
+
+    QSpinBox* kilo_ = nullptr;
+    QSpinBox* ohms_ = nullptr;
+    QSpinBox* milli_ = nullptr;
+    QPushButton* apply_ = nullptr;
+    QPushButton* switchButton_ = nullptr;
+    QToolButton* autoRefresh_ = nullptr;
+    QLabel* firstCaption_ = nullptr;
+    QLabel* secondCaption_ = nullptr;
+    QLabel* thirdCaption_ = nullptr;
+    QLabel* kiloOhm_ = nullptr;
+    QLabel* ohmsOhm_ = nullptr;
+    QLabel* milliOhm_ = nullptr;
+    QCheckBox* record_ = nullptr;
+    QLabel* unit_ = nullptr;
+    // A source's two number edits, or a bulb's power edit and voltage list.
+    NumberEdit* firstEdit_ = nullptr;
+    NumberEdit* secondEdit_ = nullptr;
+    QComboBox* voltageList_ = nullptr;
+};
+
+}  // namespace lumvar
