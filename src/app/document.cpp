@@ -429,6 +429,20 @@ void Document::open() {
     emit circuitChanged();
 }
 
+void Document::load(Circuit&& circuit) {
+    if (!isEditMode()) {
+        mode_ = Mode::Edit;
+        emit modeChanged();
+    }
+    const QString name = fileName_;
+    clearBoard(false);
+    clearTable();
+    circuit_ = std::move(circuit);
+    setFileName(name);
+    setModified(false);
+    emit circuitChanged();
+}
+
 void Document::showManual() {
     const QString name = QStringLiteral("Lumvar.html");
     const QString path = startFolder_ + name;

@@ -116,6 +116,9 @@ class Document : public QObject {
     bool confirmClose();
     // "Otwórz": offers to save changes, then replaces the board by a file's contents.
     void open();
+    // Replaces the board by a circuit made elsewhere, as Open does with a file's: edit mode,
+    // an empty table, nothing to save. The file name stays.
+    void load(Circuit&& circuit);
     // The pupil's manual beside the program.
     void showManual();
 

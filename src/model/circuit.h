@@ -36,6 +36,8 @@ class Circuit {
     Circuit();
     Circuit(const Circuit&) = delete;
     Circuit& operator=(const Circuit&) = delete;
+    Circuit(Circuit&&) = default;
+    Circuit& operator=(Circuit&&) = default;
 
     bool contains(Cell c) const {
         return c.row >= 0 && c.row < Rows && c.column >= 0 && c.column < Columns;

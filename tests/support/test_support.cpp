@@ -1,16 +1,24 @@
 #include "support/test_support.h"
 
-#include "shared/noise.h"
+#include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace lumvar::test {
 
-BoardFixture::BoardFixture() : board(std::make_unique<Board>()) {
-    RunSeed = 12345;
-    NoiseEnabled = true;
-    board->Dialogs = &dialogs;
+void DocumentFixture::loadPlan(std::string_view plan) {
+    Circuit circuit;
+    placePlan(circuit, plan, {}, document.noise());
+    document.load(std::move(circuit));
 }
 
-QString DataPath(const QString& name) {
+const Element& DocumentFixture::at(int row, int column) const {
+    const Element* e = document.circuit().at({row, column});
+    if (!e) throw std::logic_error("no element in this cell");
+    return *e;
+}
+
+QString dataPath(const QString& name) {
     return QStringLiteral(LUMVAR_TEST_DATA) + QLatin1Char('/') + name;
 }
 

@@ -2,20 +2,28 @@
 #pragma once
 
 #include <QString>
-#include <memory>
+#include <string_view>
 
-#include "board/board.h"
+#include "app/document.h"
 #include "platform/dialogs.h"
+#include "support/plan.h"
 
 namespace lumvar::test {
 
-// A board with a scripted dialog service and a fixed noise seed.
-struct BoardFixture {
-    BoardFixture();
+// The seed of every test's measurement noise.
+constexpr int TestSeed = 12345;
+
+// A document with a scripted dialog service and a fixed noise seed.
+struct DocumentFixture {
     ScriptedDialogService dialogs;
-    std::unique_ptr<Board> board;
+    Document document{dialogs, NoiseModel(TestSeed, true)};
+
+    // Replaces the board by a plan (its defaults noised as the document's noise says).
+    void loadPlan(std::string_view plan);
+    // The element at a cell of the document's board (fails the test when there is none).
+    const Element& at(int row, int column) const;
 };
 
-QString DataPath(const QString& name);
+QString dataPath(const QString& name);
 
 }  // namespace lumvar::test

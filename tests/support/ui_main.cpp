@@ -4,13 +4,13 @@
 #include <QApplication>
 #include <QLocale>
 
-#include "platform/dialogs_ui.h"
+#include "platform/qt_dialogs.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     QApplication app(argc, argv);
-    lumvar::InstallPolishTranslation();
+    lumvar::installPolishTranslation(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
