@@ -3,24 +3,19 @@
 #include <benchmark/benchmark.h>
 #include <ngspice/sharedspice.h>
 
-#include <QGuiApplication>
 #include <QLocale>
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "../tests/analysis/board_maker.h"
-#include "analysis/analysis.h"
+#include "analysis/extraction.h"
 #include "analysis/solver.h"
-#include "board/board.h"
-#include "platform/dialogs.h"
-#include "shared/network.h"
-#include "shared/noise.h"
+#include "app/document.h"
+#include "support/plan.h"
 
 using namespace lumvar;
 using namespace lumvar::test;
@@ -32,7 +27,7 @@ namespace {
 // node) and 12 elements in parallel with vertical edges, each in the inside of its grid square.
 // Of every eight elements one is a source, one an ammeter, one a voltmeter, one a push-button
 // (a third of them open) and four are resistors of 10 ohms to 10 kilohms.
-BoardPlan FullestPlan() {
+BoardPlan fullestPlan() {
     constexpr int Rows = 5, Columns = 8, Pitch = 3, Parallels = 12;
     BoardPlan plan;
     std::mt19937 rng(7);
@@ -44,20 +39,21 @@ BoardPlan FullestPlan() {
         const int turns = vertical ? 1 : 0;
         switch (placed++ % 8) {
             case 0:
-                plan.element(r, c, 41, turns + 2 * (placed % 3 % 2), 0.5, 1 + placed % 24);
+                plan.element({r, c}, Piece::Source, turns + 2 * (placed % 3 % 2), 0.5,
+                             1 + placed % 24);
                 break;
             case 2:
-                plan.element(r, c, 43, turns + 2 * (placed % 2), 0.001, 2);
+                plan.element({r, c}, Piece::Ammeter, turns + 2 * (placed % 2), 0.001, 2);
                 break;
             case 4:
-                plan.element(r, c, 44, turns + 2 * (placed % 5 % 2), 1e7, 20);
+                plan.element({r, c}, Piece::Voltmeter, turns + 2 * (placed % 5 % 2), 1e7, 20);
                 break;
             case 6:
-                plan.element(r, c, 45, turns,
+                plan.element({r, c}, Piece::PushButton, turns,
                              placed % 3 ? ClosedSwitchResistance : OpenSwitchResistance, 0);
                 break;
             default:
-                plan.element(r, c, 40, turns, resistance(), 0);
+                plan.element({r, c}, Piece::Resistor, turns, resistance(), 0);
                 break;
         }
     };
@@ -91,85 +87,72 @@ BoardPlan FullestPlan() {
     return plan;
 }
 
-struct Boards {
+// (a) the lab board: a source, R2 in series, an ammeter, R1 with a voltmeter across it;
+// (c) the same with a bulb in place of R2.
+constexpr const char* LabPlan = R"(
+    ┌ E:0.01:12 R:50 ┐
+    │ .         .    A3:0.001:2
+    ├ R:100     ─    ┤
+    └ V2:1e7:20 ─    ┘
+)";
+constexpr const char* BulbPlan = R"(
+    ┌ E:0.01:12 B:21:12 ┐
+    │ .         .       A3:0.001:2
+    ├ R:100     ─       ┤
+    └ V2:1e7:20 ─       ┘
+)";
+
+// A document in measurement mode on one board; the noise is that of a fixed seed.
+struct Bench {
     ScriptedDialogService dialogs;
-    Board lab, largest, bulb;
-    int largestBranches = 0, largestNodes = 0;
-    Boards() {
-        for (Board* b : {&lab, &largest, &bulb}) {
-            b->Dialogs = &dialogs;
-            b->EditMode = false;
-        }
-        // (a) a source, R2 in series, an ammeter, R1 with a voltmeter across it.
-        BoardPlan a;
-        a.path({{0, 0},
-                {0, 1},
-                {0, 2},
-                {0, 3},
-                {1, 3},
-                {2, 3},
-                {2, 2},
-                {2, 1},
-                {2, 0},
-                {1, 0},
-                {0, 0}});
-        a.path({{2, 0}, {3, 0}, {3, 1}, {3, 2}, {3, 3}, {2, 3}});
-        a.element(0, 1, 41, 0, 0.01, 12);
-        a.element(0, 2, 40, 0, 50, 0);
-        a.element(1, 3, 43, 3, 0.001, 2);
-        a.element(2, 1, 40, 0, 100, 0);
-        a.element(3, 1, 44, 2, 1e7, 20);
-        a.place(lab);
-        // (c) the same with a bulb in place of R2.
-        a.element(0, 2, 42, 0, 21, 12);
-        a.place(bulb);
-        // (b) the network at both limits.
-        FullestPlan().place(largest);
-        RunAnalysis(largest);
-        if (!dialogs.asked.empty()) {
-            std::fprintf(stderr, "the largest board does not solve: %s\n",
+    Document document{dialogs, NoiseModel(12345, true)};
+    explicit Bench(const std::string& plan) {
+        document.load(std::move(*circuitFromPlan(plan)));
+        if (!document.enterMeasurementMode() || !dialogs.asked.empty()) {
+            std::fprintf(stderr, "a benchmark board does not solve: %s\n",
                          qPrintable(dialogs.messages().join(QStringLiteral(" | "))));
             std::abort();
         }
-        std::vector<int> nodes;
-        for (const auto& b : BranchList)
-            for (int n : {b.startNode, b.endNode})
-                if (std::find(nodes.begin(), nodes.end(), n) == nodes.end()) nodes.push_back(n);
-        largestBranches = static_cast<int>(BranchList.size());
-        largestNodes = static_cast<int>(nodes.size()) - 1;
     }
 };
 
-Boards& TheBoards() {
+struct Boards {
+    Bench lab{LabPlan};
+    Bench largest{fullestPlan().text()};
+    Bench bulb{BulbPlan};
+};
+
+Boards& theBoards() {
     static Boards boards;
     return boards;
 }
 
-// The network of a board as ngspice reads it, from the branch list of its last analysis.
-std::vector<std::string> Netlist(Board& board) {
-    RunAnalysis(board);
+// The network of a board as ngspice reads it, from the branches of its extraction.
+std::vector<std::string> netlist(const Document& document) {
+    const auto network = extractNetwork(document.circuit());
     std::vector<std::string> lines{"bench"};
     auto node = [](int n) { return n == 0 ? std::string("0") : "n" + std::to_string(n); };
     char buf[512];
     int k = 0;
-    for (const TBranchRec& b : BranchList) {
+    for (const Branch& b : network->branches) {
         const std::string a = node(b.startNode), e = node(b.endNode);
         ++k;
-        if (b.kind == gSEM) {
+        if (b.kind == BranchKind::Source) {
             // The solver's source: EMF * G driven into the start node through R.
-            std::snprintf(buf, sizeof buf, "V%d %s x%d DC %.17g", k, a.c_str(), k, b.value2);
+            std::snprintf(buf, sizeof buf, "V%d %s x%d DC %.17g", k, a.c_str(), k, b.emf);
             lines.push_back(buf);
-            std::snprintf(buf, sizeof buf, "R%d x%d %s %.17g", k, k, e.c_str(), b.value1);
-        } else if (b.kind == gZarowki) {
-            const double In = b.value1 / b.value2, low = 0.01 * b.value2;
-            const double gain = In * std::pow(0.01, 0.6) / low;
+            std::snprintf(buf, sizeof buf, "R%d x%d %s %.17g", k, k, e.c_str(), b.resistance);
+        } else if (b.kind == BranchKind::Bulb) {
+            const double in = b.ratedPower() / b.ratedVoltage(), low = 0.01 * b.ratedVoltage();
+            const double gain = in * std::pow(0.01, 0.6) / low;
             std::snprintf(buf, sizeof buf,
                           "B%d %s %s I = abs(V(%s,%s)) < %.17g ? V(%s,%s) * %.17g : %.17g * "
                           "sgn(V(%s,%s)) * pow(abs(V(%s,%s)) / %.17g, 0.6)",
                           k, a.c_str(), e.c_str(), a.c_str(), e.c_str(), low, a.c_str(), e.c_str(),
-                          gain, In, a.c_str(), e.c_str(), a.c_str(), e.c_str(), b.value2);
+                          gain, in, a.c_str(), e.c_str(), a.c_str(), e.c_str(), b.ratedVoltage());
         } else {
-            std::snprintf(buf, sizeof buf, "R%d %s %s %.17g", k, a.c_str(), e.c_str(), b.value1);
+            std::snprintf(buf, sizeof buf, "R%d %s %s %.17g", k, a.c_str(), e.c_str(),
+                          b.resistance);
         }
         lines.push_back(buf);
     }
@@ -177,33 +160,25 @@ std::vector<std::string> Netlist(Board& board) {
     return lines;
 }
 
-int Quiet(char*, int, void*) {
+int quiet(char*, int, void*) {
     return 0;
 }
-int QuietStat(char*, int, void*) {
+int quietStat(char*, int, void*) {
     return 0;
 }
-int Exited(int, NG_BOOL, NG_BOOL, int, void*) {
+int exited(int, NG_BOOL, NG_BOOL, int, void*) {
     return 0;
 }
 
-void InitNgspice() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    ngSpice_Init(Quiet, QuietStat, Exited, nullptr, nullptr, nullptr, nullptr);
-}
-
-void Analysis(benchmark::State& state, Board& board) {
+void analysis(benchmark::State& state, Document& document) {
     for (auto _ : state) {
-        RunAnalysis(board);
+        document.analyse();
         benchmark::ClobberMemory();
     }
 }
 
-void Ngspice(benchmark::State& state, Board& board) {
-    InitNgspice();
-    const auto lines = Netlist(board);
+void ngspice(benchmark::State& state, const Document& document) {
+    const auto lines = netlist(document);
     std::vector<std::vector<char>> storage;
     for (const auto& l : lines)
         storage.emplace_back(l.begin(), l.end()), storage.back().push_back('\0');
@@ -224,47 +199,73 @@ void Ngspice(benchmark::State& state, Board& board) {
 }
 
 void BM_Analysis_Lab(benchmark::State& s) {
-    Analysis(s, TheBoards().lab);
+    analysis(s, theBoards().lab.document);
 }
 void BM_Ngspice_Lab(benchmark::State& s) {
-    Ngspice(s, TheBoards().lab);
+    ngspice(s, theBoards().lab.document);
 }
 void BM_Analysis_Largest(benchmark::State& s) {
-    s.counters["branches"] = TheBoards().largestBranches;
-    s.counters["nodes"] = TheBoards().largestNodes;
-    Analysis(s, TheBoards().largest);
+    const Solution* solution = theBoards().largest.document.lastSolution();
+    s.counters["branches"] = static_cast<double>(solution->branches.size());
+    s.counters["nodes"] = static_cast<double>(solution->potentials.size() - 1);
+    analysis(s, theBoards().largest.document);
 }
 void BM_Ngspice_Largest(benchmark::State& s) {
-    Ngspice(s, TheBoards().largest);
+    ngspice(s, theBoards().largest.document);
 }
 void BM_Analysis_Bulb(benchmark::State& s) {
-    Analysis(s, TheBoards().bulb);
+    analysis(s, theBoards().bulb.document);
 }
 void BM_Ngspice_Bulb(benchmark::State& s) {
-    Ngspice(s, TheBoards().bulb);
+    ngspice(s, theBoards().bulb.document);
 }
 
+// The elimination alone, on the largest board's assembled matrix: what the analysis costs
+// beyond it is extraction, set-up and delivery.
 void BM_BareElimination_Largest(benchmark::State& state) {
-    Board& board = TheBoards().largest;
-    RunAnalysis(board);
-    TLios solver(board);
-    solver.Solve();
-    solver.Prepare();
-    solver.Assemble();
-    const TLios::MatrixType assembled = solver.Matrix;
-    TLios::PotentialsType v{};
+    const auto network = extractNetwork(theBoards().largest.document.circuit());
+    // Every branch a conductance between its compact nodes, as the solver assembles it.
+    std::vector<int> compact(256, -1);
+    compact[0] = 0;
+    int n = 0;
+    auto number = [&](int node) {
+        if (compact[static_cast<size_t>(node)] < 0) compact[static_cast<size_t>(node)] = ++n;
+        return compact[static_cast<size_t>(node)];
+    };
+    for (const Branch& b : network->branches)
+        number(b.startNode);
+    for (const Branch& b : network->branches)
+        number(b.endNode);
+    NodalSolver::MatrixType assembled{};
+    for (const Branch& b : network->branches) {
+        const auto s = static_cast<size_t>(number(b.startNode));
+        const auto e = static_cast<size_t>(number(b.endNode));
+        const double g = 1 / (b.kind == BranchKind::Bulb ? 10.0 : b.resistance);
+        assembled[s][s] += g;
+        assembled[e][e] += g;
+        assembled[s][e] -= g;
+        assembled[e][s] -= g;
+        if (b.kind == BranchKind::Source) {
+            assembled[s][static_cast<size_t>(n + 1)] += b.emf * g;
+            assembled[e][static_cast<size_t>(n + 1)] -= b.emf * g;
+        }
+    }
+    auto solver = std::make_unique<NodalSolver>();
+    auto matrix = std::make_unique<NodalSolver::MatrixType>();
+    NodalSolver::PotentialsType v{};
     for (auto _ : state) {
-        solver.Matrix = assembled;
-        benchmark::DoNotOptimize(solver.Eliminate(solver.Matrix, v, solver.NodeCount));
+        *matrix = assembled;
+        benchmark::DoNotOptimize(solver->eliminate(*matrix, v, n));
         benchmark::ClobberMemory();
     }
-    state.counters["nodes"] = solver.NodeCount;
+    state.counters["nodes"] = n;
 }
 
 void BM_MatrixCopy(benchmark::State& state) {
-    TLios::MatrixType a{}, b{};
+    auto a = std::make_unique<NodalSolver::MatrixType>();
+    auto b = std::make_unique<NodalSolver::MatrixType>();
     for (auto _ : state) {
-        b = a;
+        *b = *a;
         benchmark::ClobberMemory();
     }
     benchmark::DoNotOptimize(b);
@@ -282,10 +283,8 @@ BENCHMARK(BM_MatrixCopy);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-    QGuiApplication app(argc, argv);
-    RunSeed = 12345;
+    ngSpice_Init(quiet, quietStat, exited, nullptr, nullptr, nullptr, nullptr);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -5,87 +5,89 @@
 #include <QApplication>
 #include <QLocale>
 #include <chrono>
+#include <string>
 #include <vector>
 
-#include "board/board.h"
-#include "meters/faces.h"
-#include "meters/meter.h"
-#include "meters/meter_window_ui.h"
-#include "platform/dialogs.h"
+#include "app/document.h"
+#include "render/faces.h"
+#include "support/plan.h"
+#include "ui/element_windows.h"
+#include "ui/meter_window.h"
 
 namespace {
 
 using namespace lumvar;
 
 void BM_PaintAnalogFace(benchmark::State& state) {
-    MeterState meter;
-    meter.FullScale = 0.2;
-    meter.UnitLetter = QStringLiteral("A");
+    FaceReading meter{0, 0.2, QStringLiteral("A")};
+    Needle needle;
     QImage buffer(200, 75, QImage::Format_RGB32);
     int n = 0;
     for (auto _ : state) {
-        meter.Reading = (n++ % 40) * 0.01;  // keep the needle moving
-        PaintAnalogFace(meter, buffer);
+        meter.reading = (n++ % 40) * 0.01;  // keep the needle moving
+        paintAnalogFace(buffer, meter, needle);
         benchmark::DoNotOptimize(buffer.constBits());
     }
 }
 BENCHMARK(BM_PaintAnalogFace)->Unit(benchmark::kMicrosecond);
 
 void BM_PaintDigitalFace(benchmark::State& state) {
-    MeterState meter;
-    meter.FullScale = 20;
-    meter.UnitLetter = QStringLiteral("V");
+    FaceReading meter{0, 20, QStringLiteral("V")};
     QImage buffer(200, 75, QImage::Format_RGB32);
     int n = 0;
     for (auto _ : state) {
-        meter.Reading = (n++ % 2000) * 0.01 - 10;
-        PaintDigitalFace(meter, buffer);
+        meter.reading = (n++ % 2000) * 0.01 - 10;
+        paintDigitalFace(buffer, meter);
         benchmark::DoNotOptimize(buffer.constBits());
     }
 }
 BENCHMARK(BM_PaintDigitalFace)->Unit(benchmark::kMicrosecond);
 
-class MeterWindowsOnly : public WindowFactory {
-  public:
-    std::unique_ptr<ElementWindow> createMeterWindow(TBazowa& element) override {
-        return CreateMeterWindow(element);
+// 20 meters in one loop with a source, each with its window (hidden, or shown); the source's
+// EMF changes now and then, so that the needles keep gliding.
+struct TwentyMeters {
+    ScriptedDialogService dialogs;
+    Document document{dialogs, NoiseModel::exact()};
+    ElementWindows windows{document};
+    ElementId source = 0;
+    explicit TwentyMeters(bool shown) {
+        std::string row0 = "┌ E", row1 = "└ ─";
+        for (int i = 0; i < 20; ++i) {
+            row0 += i % 2 ? " V" : " A:1e-9:2e-6";  // the ammeters on their finest range
+            row1 += " ─";
+        }
+        Circuit circuit;
+        test::placePlan(circuit, row0 + " ┐\n" + row1 + " ┘", {}, NoiseModel::exact());
+        source = circuit.at({0, 1})->id();
+        int i = 0;
+        circuit.forEach([&](Element& m, Cell) {
+            if (m.isMeter()) m.setSavedWindowPosition((i % 5) * 210, (i / 5 % 4) * 230), ++i;
+        });
+        document.load(std::move(circuit));
+        for (ElementId id : document.circuit().meters())
+            if (shown) document.showElementWindow(*document.circuit().cellOf(id));
+        document.enterMeasurementMode();
     }
-    std::unique_ptr<ElementWindow> createParamWindow(TBazowa&) override { return nullptr; }
 };
 
 // Argument 0: the windows stay hidden (only the faces are composed); 1: they are shown and
 // the window system's repaint of each analog page is included.
 void BM_TimerTick20MeterWindows(benchmark::State& state) {
     const bool shown = state.range(0) != 0;
-    ScriptedDialogService dialogs;
-    MeterWindowsOnly factory;
-    Board board;
-    board.Dialogs = &dialogs;
-    board.Windows = &factory;
-    std::vector<TBazowa*> meters;
-    for (int i = 0; i < 20; ++i) {
-        TBazowa* m = board.PlaceElement(i % 2 ? 44 : 43, i / 10, i % 10);
-        m->SavedWindowLeft = (i % 5) * 210;
-        m->SavedWindowTop = (i / 5) * 230;
-        if (shown)
-            m->ShowMeterWindow();
-        else
-            m->DeliverReading(0);
-        meters.push_back(m);
-    }
+    TwentyMeters board(shown);
     QApplication::processEvents();
     using Clock = std::chrono::steady_clock;
     Clock::duration spent{};
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (n++ % 40 == 0)  // a new reading now and then, so the needles keep gliding
-            for (TBazowa* m : meters)
-                m->DeliverReading((n / 40 % 2) ? 1.0 : 0.1);
+        if (n++ % 40 == 0) {
+            board.document.setSourceParameters(board.source, 0.01, (n / 40 % 2) ? 20.0 : 5.0);
+            board.document.analyse();
+        }
         state.ResumeTiming();
         const auto start = Clock::now();
-        for (TBazowa* m : meters)
-            m->MeterWindow->timerTick();
+        board.windows.animateNeedles();
         if (shown) QApplication::processEvents();
         spent += Clock::now() - start;
     }

@@ -11,30 +11,23 @@
 #include <chrono>
 #include <cmath>
 
-#include "app/main_window_ui.h"
-#include "elements/param_window_ui.h"
-#include "meters/meter_window_ui.h"
-#include "platform/dialogs.h"
+#include "app/document.h"
+#include "support/plan.h"
+#include "ui/element_windows.h"
+#include "ui/main_window.h"
+#include "ui/meter_window.h"
 
 namespace lumvar {
 namespace {
 
 constexpr double FrameSeconds = 0.016;
 
-// A source, R1 and the ammeter in series with R2, the voltmeter across R2:
-//   row 0: corner, source, R1, ammeter, corner
-//   row 1: tee, R2, wire, wire, tee
-//   row 2: corner, voltmeter, wire, wire, corner
-void BuildLabBoard(Board& board) {
-    const int cells[3][5] = {
-        {20, 41, 40, 43, 21},
-        {26, 40, 22, 22, 27},
-        {23, 44, 22, 22, 24},
-    };
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 5; ++column)
-            board.PlaceElement(cells[row][column], row, column);
-}
+// A source, R1 and the ammeter in series with R2, the voltmeter across R2.
+constexpr const char* LabPlan = R"(
+    ┌ E R A ┐
+    ├ R ─ ─ ┤
+    └ V ─ ─ ┘
+)";
 
 // Counts the paint events that reach the watched face boxes.
 class PaintCounter : public QObject {
@@ -49,7 +42,7 @@ class PaintCounter : public QObject {
 };
 
 // A key press and release as the window system delivers them to the focused field.
-void TypeDigit(QWidget* field, Qt::Key key) {
+void typeDigit(QWidget* field, Qt::Key key) {
     const QString text(QChar(u'0' + (key - Qt::Key_0)));
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(field, &press);
@@ -59,28 +52,28 @@ void TypeDigit(QWidget* field, Qt::Key key) {
 
 void BM_KeystrokeToReadings(benchmark::State& state) {
     ScriptedDialogService dialogs;
-    TMainForm window(&dialogs);
+    MainWindow window(&dialogs);
     window.show();
-    Board& board = window.board();
-    BuildLabBoard(board);
-    window.sbPomiaryClick();
-    if (board.IsEditMode()) {
+    Document& document = window.document();
+    document.load(std::move(*test::circuitFromPlan(LabPlan, {}, document.noise())));
+    window.enterMeasurementMode();
+    if (document.isEditMode()) {
         state.SkipWithError("the lab board did not pass the circuit check");
         return;
     }
     PaintCounter counter;
-    for (TBazowa* meter : {board.At(0, 3), board.At(2, 1)}) {
-        meter->ShowMeterWindow();
+    for (const Cell c : {Cell{0, 3}, Cell{2, 1}}) {
+        document.showElementWindow(c);
         // Both faces are drawn on every reading; the page on top shows its face on screen.
-        auto* w = dynamic_cast<TMiernikForm*>(meter->MeterWindow.get());
-        w->PaintBox1()->installEventFilter(&counter);
-        w->PaintBox2()->installEventFilter(&counter);
+        auto* w = window.elementWindows().meterWindow(document.circuit().at(c)->id());
+        w->findChild<QWidget*>(QStringLiteral("analogFace"))->installEventFilter(&counter);
+        w->findChild<QWidget*>(QStringLiteral("digitalFace"))->installEventFilter(&counter);
     }
-    TBazowa* r1 = board.At(0, 2);
-    r1->ShowParamWindow();
-    auto* form = dynamic_cast<TParamForm*>(r1->ParamWindow.get());
-    form->sbAutomat->click();
-    form->SpinEdit2->selectAll();
+    document.showElementWindow({0, 2});
+    QWidget* form = window.elementWindows().window(document.circuit().at({0, 2})->id());
+    form->findChild<QToolButton*>(QStringLiteral("sbAutomat"))->click();
+    auto* ohms = form->findChild<QSpinBox*>(QStringLiteral("ohmsField"));
+    ohms->selectAll();
     QApplication::processEvents();
     counter.paints = 0;
 
@@ -91,15 +84,16 @@ void BM_KeystrokeToReadings(benchmark::State& state) {
     double seconds = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        form->SpinEdit2->selectAll();
-        TypeDigit(form->SpinEdit2, keys[n++ % 2]);
+        ohms->selectAll();
+        typeDigit(ohms, keys[n++ % 2]);
         QApplication::processEvents();  // the faces are painted here
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     if (!dialogs.asked.empty()) state.SkipWithError("a message box was asked");
     // The field's ohms went into the circuit: 12 V over R1 of 5 or 6 ohms and R2 of 100
     // drive some 0.11 A (0.06 A with R1 at its first 100 ohms).
-    if (std::abs(board.At(0, 3)->Value1) < 0.1) state.SkipWithError("the readings did not follow");
+    if (std::abs(document.circuit().at({0, 3})->reading().value_or(0)) < 0.1)
+        state.SkipWithError("the readings did not follow");
     const double perKeystroke = seconds / static_cast<double>(state.iterations());
     state.counters["ms_per_keystroke"] = perKeystroke * 1e3;
     state.counters["face_paints_per_keystroke"] =

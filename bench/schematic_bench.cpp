@@ -1,64 +1,54 @@
-// Opening and saving a full board: 900 cells, every code, turned elements, through the
-// reader and the writer that Open and Save use.
+// Opening and saving a full board: 900 cells, every piece, turned elements, through the reader
+// and the writer that Open and Save use.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
-#include <QGuiApplication>
 
-#include "board/board.h"
 #include "files/schematic.h"
-#include "platform/dialogs.h"
 
 namespace {
 
 using namespace lumvar;
 
-QByteArray FullBoardFile() {
-    Board board;
-    for (int row = 0; row < 30; ++row) {
-        for (int column = 0; column < 30; ++column) {
+QByteArray fullBoardFile() {
+    Circuit circuit;
+    for (int row = 0; row < Circuit::Rows; ++row) {
+        for (int column = 0; column < Circuit::Columns; ++column) {
             const int k = (row * 30 + column) % 18;
-            TBazowa* e = board.PlaceElement(k < 12 ? 20 + k : 40 + k - 12, row, column);
+            Element* e = circuit.place(k < 12 ? wirePaletteItem(k) : elementPaletteItem(k - 12),
+                                       {row, column}, NoiseModel::exact());
             for (int t = 0; t < (row + column) % 4; ++t)
-                e->Rotate();
+                e->rotate();
         }
     }
-    return WriteSchematic(board);
+    return writeSchematic(circuit);
 }
 
 void BM_OpenFullBoard(benchmark::State& state) {
-    QByteArray bytes = FullBoardFile();
-    ScriptedDialogService dialogs;
-    Board board;
-    board.Dialogs = &dialogs;
+    QByteArray bytes = fullBoardFile();
+    const NoiseModel noise(12345, true);
+    Circuit circuit;
     for (auto _ : state) {
-        board.ClearBoard();  // as Open does before it reads
+        circuit.clear();  // as Open does before it reads
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
-        benchmark::DoNotOptimize(ReadSchematic(board, buffer));
+        benchmark::DoNotOptimize(readSchematic(buffer, circuit, noise));
     }
 }
 BENCHMARK(BM_OpenFullBoard)->Unit(benchmark::kMillisecond);
 
 void BM_WriteFullBoard(benchmark::State& state) {
-    QByteArray bytes = FullBoardFile();
-    Board board;
+    QByteArray bytes = fullBoardFile();
+    Circuit circuit;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    ReadSchematic(board, buffer);
+    readSchematic(buffer, circuit, NoiseModel::exact());
     for (auto _ : state)
-        benchmark::DoNotOptimize(WriteSchematic(board));
+        benchmark::DoNotOptimize(writeSchematic(circuit));
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 BENCHMARK(BM_WriteFullBoard)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

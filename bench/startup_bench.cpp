@@ -2,17 +2,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QLocale>
 
-#include "app/main_window_ui.h"
 #include "platform/dialogs.h"
+#include "ui/main_window.h"
 
 namespace {
 
 void BM_CreateAndShowMainWindow(benchmark::State& state) {
     lumvar::ScriptedDialogService dialogs;
     for (auto _ : state) {
-        lumvar::TMainForm window(&dialogs);
+        lumvar::MainWindow window(&dialogs);
         window.show();
         QApplication::processEvents();
         benchmark::DoNotOptimize(window.isVisible());

@@ -8,13 +8,13 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 build=${BUILD_DIR:-$root/build-fuzz}
 
-cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DLUMVAR_FUZZ=ON -DLUMVAR_TESTS=OFF -DLUMVAR_BENCH=OFF >/dev/null
 cmake --build "$build" -j"${JOBS:-2}" --target schematic_fuzz
 
 mkdir -p "$build/corpus" "$build/artifacts"
-export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
-exec "$build/schematic_fuzz" \
+exec "$build/bin/schematic_fuzz" \
     -max_total_time="$seconds" -max_len=16384 -timeout=10 -rss_limit_mb=4096 \
     -dict="$root/fuzz/schematic.dict" \
     -artifact_prefix="$build/artifacts/" \
