@@ -32,10 +32,10 @@ lumvar_install() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# lumvar_build DIR [cmake options...]
+# lumvar_build DIR [cmake options...]: a developer build, warnings as errors.
 lumvar_build() {
     local dir="$1"
     shift
-    cmake -S "$LUMVAR_ROOT" -B "$dir" -G Ninja "$@"
+    cmake -S "$LUMVAR_ROOT" -B "$dir" -G Ninja -DLUMVAR_WERROR=ON "$@"
     cmake --build "$dir" -j "$(nproc)"
 }
