@@ -1,0 +1,418 @@
+// The schematic file format: the writer byte for byte, the reader's versions, records and
+// failures, and round trips through both.
+#include <gtest/gtest.h>
+#include <QBuffer>
+#include <QDir>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <tuple>
+#include <vector>
+
+#include "files/schematic.h"
+#include "files/schematic_text.h"
+#include "render/board_image.h"
+#include "support/plan.h"
+#include "support/test_support.h"
+
+namespace lumvar {
+namespace {
+
+using test::schematicText;
+
+const NoiseModel Noise(test::TestSeed, true);
+
+const QString ReadErrorText =
+    QStringLiteral("Wystąpił błąd podczas odczytu pliku.\n\rWczytanie danych zostanie przerwane");
+const QString NotSchematicText =
+    QStringLiteral("Odczytywany plik nie jest prawidłowym plikiem z danymi.");
+
+int elementCount(const Circuit& c) {
+    int n = 0;
+    c.forEach([&](const Element&, Cell) { ++n; });
+    return n;
+}
+
+class SchematicFormat : public ::testing::Test {
+  protected:
+    // Reads the bytes, as a file, into a fresh circuit.
+    ReadResult read(const QByteArray& bytes) {
+        const QString path = dir.filePath(QStringLiteral("plik.smt"));
+        EXPECT_TRUE(test::writeAll(path, bytes));
+        circuit = Circuit();
+        return readSchematicFile(path, circuit, Noise);
+    }
+    ReadStatus load(const QByteArray& bytes) {
+        const ReadResult result = read(bytes);
+        EXPECT_FALSE(result.refusal);
+        return result.status;
+    }
+    // Reads what the circuit writes into a fresh circuit, which replaces the old one.
+    void reload() { ASSERT_EQ(load(writeSchematic(circuit)), ReadStatus::Ok); }
+    Element* place(Piece piece, int row, int column) {
+        return circuit.place(piece, {row, column}, Noise);
+    }
+
+    QTemporaryDir dir;
+    Circuit circuit;
+};
+
+TEST(SchematicReal, WritesTwentyThreeCharacters) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {100, " 1.00000000000000E+0002"},
+        {0.001, " 1.00000000000000E-0003"},
+        {0, " 0.00000000000000E+0000"},
+        {-0.0, " 0.00000000000000E+0000"},
+        {-12.5, "-1.25000000000000E+0001"},
+        {1e12, " 1.00000000000000E+0012"},
+        {1e-6, " 1.00000000000000E-0006"},
+        {123.456789012345678, " 1.23456789012346E+0002"},
+        {9.999999999999999, " 1.00000000000000E+0001"},  // rounding carries into the exponent
+        {1e-300, " 1.00000000000000E-0300"},
+        {1.7976931348623157e308, " 1.79769313486232E+0308"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatSchematicReal(c.value), QByteArray(c.text)) << c.value;
+}
+
+TEST_F(SchematicFormat, WritesTheExampleFileByteForByte) {
+    place(Piece::Ammeter, 1, 2)->setRecordFlag(true);
+    place(Piece::Horizontal, 1, 3);
+    const QByteArray expected = QByteArray(
+        "Lumvar v1.4 - program do obliczania uk\xb3"
+        "ad\xf3w pr\xb9"
+        "du sta\xb3"
+        "ego.\r\n"
+        "\r\n"
+        "WZN 1 2 43 0  1.00000000000000E-0003  2.00000000000000E+0000 1 -1 -1\r\n"
+        "WZN 1 3 22 0  0.00000000000000E+0000  0.00000000000000E+0000 0 -1 -1\r\n"
+        "END\r\n");
+    EXPECT_EQ(writeSchematic(circuit), expected);
+
+    ASSERT_EQ(load(expected), ReadStatus::Ok);
+    const Element* ammeter = circuit.at({1, 2});
+    ASSERT_NE(ammeter, nullptr);
+    EXPECT_EQ(ammeter->name(), QStringLiteral("Amperomierz-1"));
+    EXPECT_TRUE(ammeter->recordFlag());
+    EXPECT_EQ(circuit.meters(), std::vector<ElementId>{ammeter->id()});
+    ASSERT_NE(circuit.at({1, 3}), nullptr);
+    EXPECT_EQ(circuit.at({1, 3})->piece(), Piece::Horizontal);
+}
+
+TEST_F(SchematicFormat, EmptyBoardIsHeaderEmptyLineAndEnd) {
+    EXPECT_EQ(writeSchematic(circuit), schematicText(headerV14(), {"END"}));
+}
+
+TEST_F(SchematicFormat, RoundTripKeepsCodesOrientationsParametersSwitchesAndRecordFlags) {
+    for (int i = 0; i < WirePieceCount; ++i)
+        place(wirePaletteItem(i), 0, i);
+    // Elements in every orientation; the push-buttons closed and open.
+    const struct {
+        Piece piece;
+        int row, column, turns;
+        double first, second;
+        bool record;
+    } placed[] = {
+        {Piece::Resistor, 1, 0, 0, 4.7e3, 0, true},
+        {Piece::Source, 1, 1, 1, 0.5, -4.5, false},
+        {Piece::Bulb, 1, 2, 2, 2.5, 6.3, true},
+        {Piece::Ammeter, 1, 3, 3, 0.01, 0.2, true},
+        {Piece::Voltmeter, 1, 4, 1, 1e5, 2, false},
+        {Piece::PushButton, 1, 5, 2, 0, 0, true},
+        {Piece::PushButton, 2, 0, 3, 0, 0, false},
+        {Piece::Resistor, 2, 1, 1, ZeroResistance, 0, false},
+        {Piece::PushButton, 29, 29, 0, 0, 0, false},
+    };
+    for (const auto& p : placed) {
+        Element* e = place(p.piece, p.row, p.column);
+        for (int i = 0; i < p.turns; ++i)
+            e->rotate();
+        if (p.piece == Piece::PushButton) {
+            if (p.row == 1) e->toggleSwitch();  // closed
+        } else {
+            e->setStoredFirst(p.first);
+            e->setStoredSecond(p.second);
+        }
+        e->setRecordFlag(p.record);
+    }
+    using State = std::tuple<int, int, int, int, QByteArray, QByteArray, bool, QString>;
+    auto states = [this] {
+        std::vector<State> out;
+        circuit.forEach([&](const Element& e, Cell) {
+            out.emplace_back(e.code(), e.orientation(), e.sides(), e.forwardSide(),
+                             formatSchematicReal(e.storedFirst()),
+                             formatSchematicReal(e.storedSecond()), e.recordFlag(), e.name());
+        });
+        return out;
+    };
+    const QByteArray first = writeSchematic(circuit);
+    const PieceImages images;
+    const QImage picture = renderBoard(circuit, images);
+    const std::vector<State> before = states();
+
+    reload();
+    EXPECT_EQ(states(), before);
+    EXPECT_EQ(circuit.at({1, 5})->resistance(), ClosedSwitchResistance);
+    EXPECT_EQ(circuit.at({2, 0})->resistance(), OpenSwitchResistance);
+    // The same pictures and numbers in the same cells.
+    EXPECT_EQ(renderBoard(circuit, images), picture);
+    EXPECT_EQ(writeSchematic(circuit), first);
+}
+
+TEST_F(SchematicFormat, WindowPositionsAreThoseOfOpenWindowsOnly) {
+    place(Piece::Ammeter, 0, 0)->setWindowPosition(QPoint(300, 200));
+    place(Piece::Resistor, 0, 1)->setWindowPosition(QPoint(300, 200));
+    // Carried from a file, its window never made.
+    place(Piece::Voltmeter, 0, 2)->setSavedWindowPosition(10, 20);
+    place(Piece::Resistor, 0, 3)->setWindowPosition(QPoint(-5, 7));
+
+    const QList<QByteArray> lines = writeSchematic(circuit).split('\n');
+    ASSERT_EQ(lines.size(), 8);
+    EXPECT_TRUE(lines[2].endsWith(" 300 200\r")) << lines[2].constData();
+    EXPECT_TRUE(lines[3].endsWith(" 300 200\r")) << lines[3].constData();
+    EXPECT_TRUE(lines[4].endsWith(" -1 -1\r")) << lines[4].constData();
+    EXPECT_TRUE(lines[5].endsWith(" -5 7\r")) << lines[5].constData();
+
+    reload();
+    const Element* ammeter = circuit.at({0, 0});
+    EXPECT_EQ(ammeter->savedWindowLeft(), 300);
+    EXPECT_EQ(ammeter->savedWindowTop(), 200);
+    EXPECT_FALSE(ammeter->windowPosition());
+    EXPECT_FALSE(circuit.at({0, 2})->hasSavedWindowPosition());
+    EXPECT_EQ(circuit.at({0, 3})->savedWindowLeft(), -5);
+    EXPECT_EQ(circuit.at({0, 3})->savedWindowTop(), 7);
+    // Without a window the reopened board writes no position.
+    EXPECT_TRUE(
+        writeSchematic(circuit).contains("WZN 0 0 43 0  1.00000000000000E-0003  "
+                                         "2.00000000000000E+0000 0 -1 -1\r\n"));
+}
+
+TEST_F(SchematicFormat, ReadsAllThreeVersions) {
+    const struct {
+        QString header;
+        const char* record;
+        bool recorded;
+        int left, top;
+    } cases[] = {
+        // Version 1.0 reads six fields and ignores the rest of the line.
+        {headerV10(), "WZN 4 5 44 0 1e5 0.5", false, -1, -1},
+        {headerV10(), "WZN 4 5 44 0 1e5 0.5 1 30 40", false, -1, -1},
+        {headerV12(), "WZN 4 5 44 0 1e5 0.5 1", true, -1, -1},
+        {headerV12(), "WZN 4 5 44 0 1e5 0.5 7 30 40", true, -1, -1},
+        {headerV14(), "WZN 4 5 44 0 1e5 0.5 1 30 40", true, 30, 40},
+        {headerV14(), "WZN 4 5 44 0  1.00000000000000E+0005 +.5 0 -30 -40", false, -30, -40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        ASSERT_EQ(load(schematicText(c.header, {c.record, "END"})), ReadStatus::Ok);
+        const Element* v = circuit.at({4, 5});
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->kind(), ElementKind::Voltmeter);
+        EXPECT_EQ(v->internalResistance(), 1e5);
+        EXPECT_EQ(v->fullScale(), 0.5);
+        EXPECT_EQ(v->recordFlag(), c.recorded);
+        EXPECT_EQ(v->savedWindowLeft(), c.left);
+        EXPECT_EQ(v->savedWindowTop(), c.top);
+    }
+}
+
+TEST_F(SchematicFormat, HeaderMustMatchExactly) {
+    const QByteArray v14 = toCp1250(headerV14());
+    const QByteArray headers[] = {
+        QByteArray(v14).replace("Lumvar", "lumvar"),
+        v14 + " ",
+        headerV14().toUtf8(),  // the right text in the wrong encoding
+        QByteArray("Lumvar v1.3 - program do obliczania uk\xb3"
+                   "ad\xf3w pr\xb9"
+                   "du sta\xb3"
+                   "ego."),
+        QByteArray(),
+    };
+    for (const QByteArray& header : headers) {
+        SCOPED_TRACE(header.toStdString());
+        EXPECT_EQ(load(header + "\r\n\r\nWZN 0 0 40 0 100 0 0 -1 -1\r\nEND\r\n"),
+                  ReadStatus::NotSchematic);
+        EXPECT_EQ(elementCount(circuit), 0);
+    }
+}
+
+TEST(SchematicReadProblem, TellsThePupilWhatWentWrong) {
+    const Problem notSchematic = readProblem(ReadStatus::NotSchematic);
+    EXPECT_EQ(notSchematic.text, NotSchematicText);
+    EXPECT_EQ(notSchematic.caption, QStringLiteral("Uwaga!"));
+    EXPECT_EQ(notSchematic.icon, MsgIcon::Warning);
+    const Problem readError = readProblem(ReadStatus::ReadError);
+    EXPECT_EQ(readError.text, ReadErrorText);
+    EXPECT_EQ(readError.caption, QStringLiteral("Uwaga!"));
+    EXPECT_EQ(readError.icon, MsgIcon::None);
+}
+
+TEST_F(SchematicFormat, TagIsAnyThreeCharactersButEnd) {
+    // A third line beginning with "END" is an empty board, whatever the header.
+    EXPECT_EQ(load("nonsense\r\n\r\nEND\r\n"), ReadStatus::Ok);
+
+    ASSERT_EQ(
+        load(schematicText(headerV14(), {"ABC 0 0 40 0 100 0 0 -1 -1", "x\ty0 1 22 0 0 0 0 -1 -1",
+                                         "ENDING", "WZN 0 2 22"})),
+        ReadStatus::Ok);
+    EXPECT_EQ(elementCount(circuit), 2);
+    EXPECT_EQ(circuit.at({0, 1})->piece(), Piece::Horizontal);
+    EXPECT_EQ(circuit.at({0, 2}), nullptr);
+
+    // Lines that end in LF alone read the same way.
+    QByteArray unix = schematicText(headerV14(), {"WZN 3 3 40 0 100 0 0 -1 -1", "END"});
+    unix.replace("\r\n", "\n");
+    EXPECT_EQ(load(unix), ReadStatus::Ok);
+    EXPECT_NE(circuit.at({3, 3}), nullptr);
+}
+
+// A record that cannot be read or cannot stand on the board stops the reading; what was read
+// before it stays.
+TEST_F(SchematicFormat, DamagedRecordsStopTheReading) {
+    const struct {
+        const char* why;
+        QStringList lines;
+        int kept = 1;  // elements on the board afterwards
+    } cases[] = {
+        {"comma", {"WZN 0 1 40 0 1,5 0 0 -1 -1", "END"}},
+        {"empty line between records", {"", "WZN 0 1 40 0 100 0 0 -1 -1", "END"}},
+        {"row below the board", {"WZN 30 0 40 0 100 0 0 -1 -1", "END"}},
+        {"negative column", {"WZN 0 -1 40 0 100 0 0 -1 -1", "END"}},
+        {"code below the wires", {"WZN 0 1 19 0 0 0 0 -1 -1", "END"}},
+        {"code between wires and elements", {"WZN 0 1 32 0 0 0 0 -1 -1", "END"}},
+        {"code above the elements", {"WZN 0 1 46 0 0 0 0 -1 -1", "END"}},
+        {"occupied cell", {"WZN 0 0 22 0 0 0 0 -1 -1", "END"}},
+        {"nan", {"WZN 0 1 40 0 nan 0 0 -1 -1", "END"}},
+        {"infinity", {"WZN 0 1 40 0 100 -inf 0 -1 -1", "END"}},
+        {"overflowing real", {"WZN 0 1 40 0 1e999 0 0 -1 -1", "END"}},
+        {"hexadecimal real", {"WZN 0 1 40 0 0x10 0 0 -1 -1", "END"}},
+        {"two signs", {"WZN 0 1 40 0 +-5 0 0 -1 -1", "END"}},
+        {"real in an integer field", {"WZN 0 1.0 40 0 100 0 0 -1 -1", "END"}},
+        {"overflowing integer", {"WZN 0 1 40 0 100 0 0 -1 99999999999", "END"}},
+        {"number longer than any", {"WZN 0 1 40 0 " + QString(1000, '1') + " 0 0 -1 -1", "END"}},
+        {"fields missing", {"WZN 0 1 40 0 100 0 0", "END"}},
+        {"file ends inside a record", {"WZN 0 1 40 0 100"}},
+        {"file ends without END", {"WZN 0 1 40 0 100 0 0 -1 -1"}, 2},
+        {"short last line", {"EN"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        QStringList lines{"WZN 0 0 40 0 220 0 1 -1 -1"};
+        lines += c.lines;
+        EXPECT_EQ(load(schematicText(headerV14(), lines)), ReadStatus::ReadError);
+        EXPECT_EQ(elementCount(circuit), c.kept);
+        ASSERT_NE(circuit.at({0, 0}), nullptr);
+        EXPECT_EQ(circuit.at({0, 0})->resistance(), 220);
+        EXPECT_TRUE(circuit.at({0, 0})->recordFlag());
+    }
+}
+
+TEST_F(SchematicFormat, OrientationTurnsModuloFourAndNegativeNotAtAll) {
+    const struct {
+        const char* field;
+        int orientation;
+    } cases[] = {{"0", 0}, {"3", 3}, {"5", 1}, {"8", 0}, {"2147483647", 3}, {"-1", 0}, {"-6", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        const QString rec = QStringLiteral("WZN 2 2 43 %1 0.001 2 0 -1 -1").arg(c.field);
+        ASSERT_EQ(load(schematicText(headerV14(), {rec, "END"})), ReadStatus::Ok);
+        EXPECT_EQ(circuit.at({2, 2})->orientation(), c.orientation);
+        EXPECT_EQ(circuit.at({2, 2})->sides(),
+                  c.orientation % 2 ? side::Vertical : side::Horizontal);
+    }
+}
+
+TEST_F(SchematicFormat, PushButtonClosesOnlyAtOrBelowTheClosedResistance) {
+    const struct {
+        const char* first;
+        double expected;
+    } cases[] = {{"1e-6", ClosedSwitchResistance}, {"0", ClosedSwitchResistance},
+                 {"-3", ClosedSwitchResistance},   {"1.1e-6", OpenSwitchResistance},
+                 {"5", OpenSwitchResistance},      {"1e12", OpenSwitchResistance}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        const QString rec = QStringLiteral("WZN 0 0 45 0 %1 7 0 -1 -1").arg(c.first);
+        ASSERT_EQ(load(schematicText(headerV14(), {rec, "END"})), ReadStatus::Ok);
+        EXPECT_EQ(circuit.at({0, 0})->resistance(), c.expected);
+        EXPECT_EQ(circuit.at({0, 0})->storedSecond(), 7);
+    }
+}
+
+TEST_F(SchematicFormat, NamesAreGivenAnewInRecordOrder) {
+    for (int i = 0; i < 3; ++i)
+        place(Piece::Resistor, 0, i);
+    circuit.take({0, 0});
+    circuit.take({0, 1});
+    ASSERT_EQ(circuit.at({0, 2})->name(), QStringLiteral("Opornik-3"));
+    place(Piece::Source, 5, 0);
+    reload();
+    EXPECT_EQ(circuit.at({0, 2})->name(), QStringLiteral("Opornik-1"));
+    EXPECT_EQ(circuit.at({5, 0})->name(), QStringLiteral("Źródło-1"));
+}
+
+TEST_F(SchematicFormat, FilesThatAreNotTextAreNoSchematic) {
+    QByteArray garbage(64 * 1024, '\0');
+    QRandomGenerator random(7);
+    for (auto& b : garbage)
+        b = static_cast<char>(random.bounded(256));
+    const QByteArray hugeLine(10 * 1024 * 1024, 'x');
+    for (const QByteArray& bytes : {garbage, hugeLine}) {
+        const ReadResult result = read(bytes);
+        EXPECT_EQ(result.status, ReadStatus::NotSchematic);
+        EXPECT_FALSE(result.refusal);
+        EXPECT_EQ(elementCount(circuit), 0);
+    }
+    // A file that cannot be opened counts as one with a wrong header.
+    for (const QString& path : {dir.filePath(QStringLiteral("brak.smt")), dir.path()})
+        EXPECT_EQ(readSchematicFile(path, circuit, Noise).status, ReadStatus::NotSchematic)
+            << path.toStdString();
+}
+
+TEST_F(SchematicFormat, FullBoardRoundTripsAndTrailingMegabytesAreIgnored) {
+    // Every piece on every cell, 50 of each, so that no kind runs out of numbers.
+    for (int row = 0; row < Circuit::Rows; ++row) {
+        for (int column = 0; column < Circuit::Columns; ++column) {
+            const int k = (row * Circuit::Columns + column) % 18;
+            Element* e = place(
+                k < WirePieceCount ? wirePaletteItem(k) : elementPaletteItem(k - WirePieceCount),
+                row, column);
+            for (int t = 0; t < (row + column) % 4; ++t)
+                e->rotate();
+        }
+    }
+    QByteArray bytes = writeSchematic(circuit);
+    bytes += QByteArray(10 * 1024 * 1024, 'z');  // anything after "END" is ignored
+    ASSERT_EQ(load(bytes), ReadStatus::Ok);
+    EXPECT_EQ(elementCount(circuit), Circuit::Rows * Circuit::Columns);
+    EXPECT_TRUE(bytes.startsWith(writeSchematic(circuit)));
+}
+
+TEST_F(SchematicFormat, KindWithoutFreeNumbersStopsTheReading) {
+    QStringList lines;
+    for (int i = 0; i < 256; ++i)
+        lines << QStringLiteral("WZN %1 %2 40 0 100 0 0 -1 -1").arg(i / 30).arg(i % 30);
+    lines << "END";
+    const ReadResult result = read(schematicText(headerV14(), lines));
+    EXPECT_EQ(result.status, ReadStatus::ReadError);
+    EXPECT_EQ(elementCount(circuit), 255);
+    // Why the reading stops, told before the read error.
+    ASSERT_TRUE(result.refusal);
+    EXPECT_EQ(result.refusal->text, numbersExhaustedProblem().text);
+    EXPECT_EQ(result.refusal->caption, QStringLiteral("Uwaga!"));
+}
+
+TEST_F(SchematicFormat, ReadingFromADeviceNeedsNoFile) {
+    QByteArray bytes = schematicText(headerV12(), {"WZN 1 1 41 1 0.5 4.5 1", "END"});
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    const ReadResult result = readSchematic(buffer, circuit, Noise);
+    EXPECT_EQ(result.status, ReadStatus::Ok);
+    EXPECT_FALSE(result.refusal);
+    EXPECT_EQ(circuit.at({1, 1})->emf(), 4.5);
+    EXPECT_EQ(circuit.at({1, 1})->orientation(), 1);
+}
+
+}  // namespace
+}  // namespace lumvar
