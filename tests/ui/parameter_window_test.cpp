@@ -1,0 +1,416 @@
+// The parameter window as the program makes it (through the element windows, on the pupil's
+// "Pokaż parametry"): its layout for each kind, filling once from the element, applying,
+// automatic refresh, the digit-only resistance fields, refused closing and the record box.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QtTest/QTest>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "app/document.h"
+#include "render/piece_images.h"
+#include "support/test_support.h"
+#include "ui/element_windows.h"
+#include "ui/number_edit.h"
+#include "ui/parameter_window.h"
+
+namespace lumvar {
+namespace {
+
+// The lab loop: a source, `middle` (a straight wire, a push-button or a bulb) and a resistor
+// in series with an ammeter.
+std::string labLoop(const char* middle = "─") {
+    return std::string("┌ E ") + middle + " ┐\n└ R A ┘";
+}
+constexpr Cell SourceCell{0, 1}, MiddleCell{0, 2}, ResistorCell{1, 1}, AmmeterCell{1, 2};
+
+class ParameterWindowTest : public testing::Test, public test::DocumentFixture {
+  protected:
+    const Element& source() const { return at(SourceCell.row, SourceCell.column); }
+    const Element& resistor() const { return at(ResistorCell.row, ResistorCell.column); }
+    const Element& ammeter() const { return at(AmmeterCell.row, AmmeterCell.column); }
+    double reading() const { return ammeter().reading().value_or(NAN); }
+
+    void startMeasuring() {
+        ASSERT_TRUE(document.enterMeasurementMode())
+            << dialogs.messages().join(QLatin1Char('|')).toStdString();
+    }
+    ParameterWindow* open(Cell cell) {
+        document.showElementWindow(cell);
+        const Element* e = document.circuit().at(cell);
+        return e ? qobject_cast<ParameterWindow*>(windows.window(e->id())) : nullptr;
+    }
+    // What the ammeter must read for the loop as the elements now stand.
+    void expectReading(double extra = 0) const {
+        const double expected = document.noise().apply(
+            Piece::Ammeter,
+            source().emf() / (resistor().resistance() + source().internalResistance() +
+                              ammeter().internalResistance() + extra));
+        EXPECT_NEAR(std::abs(reading()), expected, 1e-9 * expected + 1e-15);
+    }
+    double noised(Piece piece, double x) const { return document.noise().apply(piece, x); }
+
+    template <typename T>
+    static T* child(QWidget* w, const char* name) {
+        T* c = w->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    static void retype(QSpinBox* spin, const char* digits) {
+        spin->selectAll();
+        QTest::keyClicks(spin, QString::fromLatin1(digits));
+    }
+    // The ohm signs beside the captions, from left to right.
+    static std::vector<QLabel*> ohmSigns(QWidget* w) {
+        std::vector<QLabel*> signs;
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (l->text() == QStringLiteral("Ω") && l->isVisible()) signs.push_back(l);
+        std::sort(signs.begin(), signs.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+        return signs;
+    }
+
+    ElementWindows windows{document};
+    const PieceImages images;
+};
+
+TEST_F(ParameterWindowTest, ResistorWindowChangesTheCircuitOnTheApplyButton) {
+    Circuit circuit;
+    test::placePlan(circuit, labLoop(), {}, document.noise());
+    circuit.at(ResistorCell)->setSavedWindowPosition(300, 200);
+    document.load(std::move(circuit));
+    startMeasuring();
+    expectReading();
+
+    ParameterWindow* form = open(ResistorCell);
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->windowFlags() & Qt::Tool);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Opornik-1"));
+    EXPECT_EQ(form->size(), QSize(207, 168));
+    EXPECT_EQ(form->pos(), QPoint(300, 200));
+    EXPECT_EQ(resistor().windowPosition(), QPoint(300, 200));
+    auto* apply = child<QPushButton>(form, "btZatwierdz");
+    auto* automat = child<QToolButton>(form, "sbAutomat");
+    auto* record = child<QCheckBox>(form, "cbZapisz");
+    EXPECT_EQ(apply->text(), QStringLiteral("&Zatwierdź zmiany"));
+    EXPECT_EQ(apply->geometry(), QRect(48, 110, 103, 25));
+    EXPECT_EQ(automat->text(), QStringLiteral("Odśwież automatycznie"));
+    EXPECT_EQ(automat->geometry(), QRect(39, 80, 121, 25));
+    EXPECT_FALSE(automat->isChecked());
+    EXPECT_EQ(record->text(), QStringLiteral("Zapisuj pomiary do tabeli"));
+    EXPECT_EQ(record->pos(), QPoint(8, 52));
+    EXPECT_FALSE(child<QPushButton>(form, "btPrzycisk")->isVisible());
+    // Kilo-ohms, ohms, milli-ohms: each caption above its field with its ohm sign after it.
+    struct Field {
+        const char* spin;
+        const char* caption;
+        const char* text;
+        int left;
+    };
+    const Field fields[] = {
+        {"kiloField", "firstCaption", "k", 8},
+        {"ohmsField", "secondCaption", "", 72},
+        {"milliField", "thirdCaption", "m", 136},
+    };
+    const std::vector<QLabel*> ohms = ohmSigns(form);
+    ASSERT_EQ(ohms.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(fields[i].spin);
+        auto* spin = child<QSpinBox>(form, fields[i].spin);
+        auto* caption = child<QLabel>(form, fields[i].caption);
+        EXPECT_TRUE(spin->isVisible());
+        EXPECT_EQ(spin->pos(), QPoint(fields[i].left, 20));
+        EXPECT_EQ(spin->minimum(), 0);
+        EXPECT_EQ(spin->maximum(), 999);
+        EXPECT_EQ(caption->text(), QString::fromLatin1(fields[i].text));
+        EXPECT_EQ(caption->geometry().bottom() + 1, 20);
+        EXPECT_GT(ohms[i]->x(), caption->x() + caption->width());
+        EXPECT_LT(ohms[i]->x(), spin->x() + spin->width());
+    }
+
+    retype(child<QSpinBox>(form, "kiloField"), "1");
+    retype(child<QSpinBox>(form, "ohmsField"), "5");
+    retype(child<QSpinBox>(form, "milliField"), "250");
+    EXPECT_EQ(resistor().resistance(), noised(Piece::Resistor, 100));  // nothing taken yet
+    QTest::mouseClick(apply, Qt::LeftButton);
+    EXPECT_EQ(resistor().resistance(), noised(Piece::Resistor, 1005.25));
+    expectReading();
+    EXPECT_LT(std::abs(reading()), 0.02);  // about 12 V / 1 kΩ
+    EXPECT_TRUE(dialogs.asked.empty());
+
+    // 0, 0, 0 is stored as the small resistance, not as zero.
+    for (const char* name : {"kiloField", "ohmsField", "milliField"})
+        retype(child<QSpinBox>(form, name), "0");
+    QTest::mouseClick(apply, Qt::LeftButton);
+    EXPECT_EQ(resistor().resistance(), 1e-8);
+    expectReading();
+}
+
+TEST_F(ParameterWindowTest, AutomaticRefreshRecomputesOnEveryKeystroke) {
+    loadPlan(labLoop());
+    startMeasuring();
+    ParameterWindow* form = open(ResistorCell);
+    auto* ohms = child<QSpinBox>(form, "ohmsField");
+    auto* automat = child<QToolButton>(form, "sbAutomat");
+    auto* apply = child<QPushButton>(form, "btZatwierdz");
+    retype(ohms, "100");
+    retype(child<QSpinBox>(form, "milliField"), "0");
+
+    QTest::mouseClick(automat, Qt::LeftButton);
+    EXPECT_TRUE(automat->isChecked());
+    EXPECT_FALSE(apply->isVisible());
+    EXPECT_EQ(form->height(), 138);
+    // Pressing it applied the fields at once.
+    EXPECT_EQ(resistor().resistance(), noised(Piece::Resistor, 100));
+    expectReading();
+
+    ohms->selectAll();
+    for (const auto& [key, value] : {std::pair{'2', 2}, {'5', 25}, {'0', 250}}) {
+        QTest::keyClick(ohms, key);
+        EXPECT_EQ(ohms->value(), value);
+        EXPECT_EQ(resistor().resistance(), noised(Piece::Resistor, value));
+        expectReading();
+    }
+
+    // Only the main keyboard's digits reach the field: editing keys, arrows, letters and the
+    // keypad's digits are swallowed.
+    const double before = reading();
+    for (const auto& [key, mods] : {std::pair{Qt::Key_Backspace, Qt::NoModifier},
+                                    {Qt::Key_Delete, Qt::NoModifier},
+                                    {Qt::Key_Left, Qt::NoModifier},
+                                    {Qt::Key_Up, Qt::NoModifier},
+                                    {Qt::Key_A, Qt::NoModifier},
+                                    {Qt::Key_Minus, Qt::NoModifier},
+                                    {Qt::Key_7, Qt::KeypadModifier}}) {
+        QTest::keyClick(ohms, key, mods);
+        EXPECT_EQ(ohms->text(), QStringLiteral("250")) << key;
+    }
+    EXPECT_EQ(reading(), before);
+
+    QTest::mouseClick(automat, Qt::LeftButton);
+    EXPECT_FALSE(automat->isChecked());
+    EXPECT_TRUE(apply->isVisible());
+    EXPECT_EQ(form->height(), 168);
+    // Typing with the button up changes nothing until applied.
+    retype(ohms, "9");
+    EXPECT_EQ(resistor().resistance(), noised(Piece::Resistor, 250));
+}
+
+TEST_F(ParameterWindowTest, SourceWindowTakesTheEmfAsTypedWithAutomaticRefresh) {
+    loadPlan(labLoop());
+    startMeasuring();
+    ParameterWindow* form = open(SourceCell);
+    auto* internal = child<NumberEdit>(form, "internalResistanceEdit");
+    auto* emf = child<NumberEdit>(form, "emfEdit");
+    EXPECT_EQ(child<QLabel>(form, "firstCaption")->text(), QStringLiteral("Opór wew. [0-1]"));
+    EXPECT_EQ(ohmSigns(form).size(), 1u);
+    EXPECT_EQ(child<QLabel>(form, "secondCaption")->text(), QStringLiteral("SEM V"));
+    EXPECT_FALSE(child<QSpinBox>(form, "kiloField")->isVisible());
+    EXPECT_EQ(internal->geometry(), QRect(8, 20, 53, internal->height()));
+    EXPECT_EQ(emf->geometry(), QRect(120, 20, 53, emf->height()));
+    EXPECT_EQ(internal->text(), QStringLiteral("0,010"));
+    EXPECT_EQ(emf->text(), QString::number(source().emf(), 'f', 1).replace('.', ','));
+    EXPECT_EQ(internal->maximum(), 1);
+    EXPECT_EQ(emf->maximum(), 24);
+
+    QTest::mouseClick(child<QToolButton>(form, "sbAutomat"), Qt::LeftButton);
+    emf->setFocus();
+    emf->selectAll();
+    QTest::keyClick(emf, '6');
+    EXPECT_EQ(source().emf(), noised(Piece::Source, 6));
+    expectReading();
+    QTest::keyClick(emf, ',');
+    QTest::keyClick(emf, '5');
+    EXPECT_EQ(source().emf(), noised(Piece::Source, 6.5));
+    expectReading();
+
+    // A zero internal resistance is stored as the small resistance, without noise.
+    internal->selectAll();
+    QTest::keyClick(internal, '0');
+    EXPECT_EQ(source().internalResistance(), 1e-8);
+    expectReading();
+}
+
+TEST_F(ParameterWindowTest, ClosingWithAnEmptiedFieldIsRefusedAndOtherwiseOnlyHides) {
+    loadPlan(labLoop());
+    startMeasuring();
+    ParameterWindow* form = open(ResistorCell);
+    auto* automat = child<QToolButton>(form, "sbAutomat");
+    auto* kilo = child<QSpinBox>(form, "kiloField");
+    QTest::mouseClick(automat, Qt::LeftButton);
+    const double stored = resistor().resistance();
+
+    // The pupil cuts the kilo-ohms away; with automatic refresh that is skipped silently.
+    kilo->findChild<QLineEdit*>()->clear();
+    EXPECT_TRUE(kilo->text().isEmpty());
+    EXPECT_TRUE(dialogs.asked.empty());
+    QTest::keyClick(child<QSpinBox>(form, "milliField"), '7');  // another field: still skipped
+    EXPECT_EQ(resistor().resistance(), stored);
+
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{QStringLiteral("Pola parametrów elementu nie mogą być puste.")});
+    EXPECT_EQ(dialogs.asked[0].buttons, MsgButtons::Ok);
+    EXPECT_EQ(resistor().resistance(), stored);
+
+    // The apply button tells the same, and still recomputes what the board holds (here a
+    // source changed meanwhile).
+    QTest::mouseClick(automat, Qt::LeftButton);
+    document.setSourceParameters(source().id(), source().internalResistance(), 6);
+    QTest::mouseClick(child<QPushButton>(form, "btZatwierdz"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.messages().size(), 2);
+    EXPECT_EQ(resistor().resistance(), stored);
+    expectReading();
+    const double before = reading();
+
+    retype(kilo, "2");
+    retype(child<QSpinBox>(form, "ohmsField"), "0");
+    retype(child<QSpinBox>(form, "milliField"), "0");
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(windows.window(resistor().id()), form);  // hidden, not destroyed
+    EXPECT_EQ(resistor().resistance(), noised(Piece::Resistor, 2000));
+    EXPECT_EQ(reading(), before);  // closing runs no analysis
+
+    // Shown again as it was left, not refilled from the element.
+    ASSERT_TRUE(document.setResistorFields(resistor().id(), "0", "47", "0"));
+    EXPECT_EQ(open(ResistorCell), form);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(kilo->value(), 2);
+    EXPECT_EQ(child<QSpinBox>(form, "ohmsField")->value(), 0);
+    EXPECT_FALSE(automat->isChecked());
+}
+
+TEST_F(ParameterWindowTest, PushButtonSwitchesTheCircuitAndItsPicture) {
+    loadPlan(labLoop("P2"));  // two quarter turns: lying the other way round
+    const Element& button = at(MiddleCell.row, MiddleCell.column);
+    ASSERT_EQ(button.orientation(), 2);
+    startMeasuring();
+    expectReading(1e12);
+
+    ParameterWindow* form = open(MiddleCell);
+    auto* switchButton = child<QPushButton>(form, "btPrzycisk");
+    EXPECT_EQ(form->size(), QSize(152, 70));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Przycisk-1"));
+    EXPECT_TRUE(switchButton->isVisible());
+    EXPECT_EQ(switchButton->geometry(), QRect(35, 12, 75, 25));
+    for (const char* hidden : {"btZatwierdz", "sbAutomat", "cbZapisz", "kiloField"})
+        EXPECT_FALSE(child<QWidget>(form, hidden)->isVisible()) << hidden;
+    EXPECT_EQ(switchButton->text(), QStringLiteral("&Zamknij"));
+
+    // The element list holds the open push-button's turns at 5, 9..11 and the closed one's at
+    // 12..15.
+    const struct {
+        double resistance;
+        const char* caption;
+        size_t picture;
+    } turns[] = {{1e-6, "&Otworz", 14}, {1e12, "&Zamknij", 10}};
+    for (const auto& t : turns) {
+        QTest::mouseClick(switchButton, Qt::LeftButton);
+        EXPECT_EQ(button.resistance(), t.resistance);
+        EXPECT_EQ(switchButton->text(), QString::fromUtf8(t.caption));
+        EXPECT_TRUE(images.picture(button) == images.elementList()[t.picture]) << t.caption;
+        expectReading(t.resistance);
+    }
+    EXPECT_GT(std::abs(reading()), 0);
+    EXPECT_LT(std::abs(reading()), 1e-9);
+}
+
+TEST_F(ParameterWindowTest, AClosedSwitchIsFilledWithThePolishOpenCaption) {
+    loadPlan("P:1e-6");
+    EXPECT_EQ(child<QPushButton>(open({0, 0}), "btPrzycisk")->text(), QStringLiteral("&Otwórz"));
+}
+
+TEST_F(ParameterWindowTest, BulbWindowSelectsTheNearestRatedVoltageNotBelow) {
+    loadPlan("B:21:12 B:21:3 B:21:9");
+    const int expected[] = {3, 1, 3};
+    for (int column = 0; column < 3; ++column) {
+        auto* list = child<QComboBox>(open({0, column}), "voltageList");
+        EXPECT_FALSE(list->isEditable());
+        EXPECT_EQ(list->count(), 4);
+        EXPECT_EQ(list->itemText(0), QStringLiteral("1,5"));
+        EXPECT_EQ(list->currentIndex(), expected[column]) << at(0, column).ratedVoltage();
+    }
+
+    const Element& bulb = at(0, 0);
+    ParameterWindow* form = open({0, 0});
+    auto* power = child<NumberEdit>(form, "powerEdit");
+    EXPECT_EQ(child<QLabel>(form, "firstCaption")->text(), QStringLiteral("Moc znamionowa"));
+    EXPECT_EQ(child<QLabel>(form, "unitLabel")->text(), QStringLiteral("[W]"));
+    EXPECT_EQ(child<QLabel>(form, "secondCaption")->text(), QStringLiteral("Napięcie znam."));
+    EXPECT_EQ(child<QLabel>(form, "thirdCaption")->text(), QStringLiteral("[V]"));
+    EXPECT_EQ(child<QLabel>(form, "unitLabel")->pos(), QPoint(8 + 53 + 2, 20));
+    EXPECT_TRUE(ohmSigns(form).empty());
+    EXPECT_EQ(power->minimum(), 0.1);
+    EXPECT_EQ(power->maximum(), 60);
+    // The list's change is taken over only while the automatic refresh is down.
+    auto* list = child<QComboBox>(form, "voltageList");
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(list->currentIndex(), 2);
+    EXPECT_EQ(bulb.ratedVoltage(), 12);
+    QTest::mouseClick(child<QToolButton>(form, "sbAutomat"), Qt::LeftButton);
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(bulb.ratedVoltage(), noised(Piece::Bulb, 3));
+    EXPECT_EQ(bulb.ratedPower(), noised(Piece::Bulb, power->value()));
+}
+
+TEST_F(ParameterWindowTest, ResistorFieldsReadTheStoredResistanceToTheMilliOhm) {
+    loadPlan("R:99.8 R:100.2 R:1700 R:2500");
+    const struct {
+        int kilo, ohms, milli;
+    } expected[] = {{0, 99, 800}, {0, 100, 200}, {1, 700, 0}, {2, 500, 0}};
+    for (int column = 0; column < 4; ++column) {
+        const double stored = at(0, column).resistance();
+        SCOPED_TRACE(stored);
+        ParameterWindow* form = open({0, column});
+        EXPECT_EQ(child<QSpinBox>(form, "kiloField")->value(), expected[column].kilo);
+        EXPECT_EQ(child<QSpinBox>(form, "ohmsField")->value(), expected[column].ohms);
+        EXPECT_EQ(child<QSpinBox>(form, "milliField")->value(), expected[column].milli);
+        // Applied unchanged, the resistance stays (apart from the measurement noise).
+        QTest::mouseClick(child<QPushButton>(form, "btZatwierdz"), Qt::LeftButton);
+        EXPECT_DOUBLE_EQ(at(0, column).resistance(), noised(Piece::Resistor, stored));
+    }
+}
+
+TEST_F(ParameterWindowTest, RecordBoxFollowsTheTable) {
+    loadPlan(labLoop("B"));
+    const Element& bulb = at(MiddleCell.row, MiddleCell.column);
+    auto* resistorBox = child<QCheckBox>(open(ResistorCell), "cbZapisz");
+    EXPECT_TRUE(resistorBox->isEnabled());
+    QTest::mouseClick(resistorBox, Qt::LeftButton);
+    EXPECT_TRUE(resistor().recordFlag());
+    EXPECT_TRUE(document.table().records(resistor()));
+
+    // Once rows are recorded the boxes cannot be ticked, and an element that was not recorded
+    // stays out of the table until it is cleared.
+    document.setRecordFlag(source().id(), true);
+    startMeasuring();
+    document.recordRow();
+    ASSERT_TRUE(document.table().locked());
+    EXPECT_FALSE(document.table().columnsOf(resistor().id()).empty());
+    EXPECT_FALSE(resistorBox->isEnabled());
+    for (const Element* e : {&source(), &bulb}) {
+        auto* box = child<QCheckBox>(open(document.circuit().cellOf(e->id()).value()), "cbZapisz");
+        EXPECT_FALSE(box->isEnabled()) << e->name().toStdString();
+        EXPECT_EQ(box->isChecked(), e == &source()) << e->name().toStdString();
+    }
+    EXPECT_FALSE(document.table().excluded(source().id()));
+    EXPECT_TRUE(document.table().excluded(bulb.id()));
+
+    document.clearTable();
+    EXPECT_TRUE(resistorBox->isEnabled());
+}
+
+}  // namespace
+}  // namespace lumvar
