@@ -1,0 +1,440 @@
+// Save, Save As, closing and Open as the main window's actions run them, and the measurement
+// table's "Zapisz", with the pupil's answers scripted.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "files/schematic.h"
+#include "files/schematic_text.h"
+#include "files/table_file.h"
+#include "support/test_support.h"
+
+namespace lumvar {
+namespace {
+
+using Kind = ScriptedDialogService::Kind;
+using test::schematicText;
+
+const QString Filter = QStringLiteral(
+    "Pliki schematu (*.smt)|*.smt|Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki (*.*)|*.*");
+const QString SaveQuestion = QStringLiteral("Czy chcesz zapisać zmiany do pliku?");
+
+// A complete circuit: a source and a resistor joined at both ends.
+constexpr const char* Loop = R"(
+    ┌ E ┐
+    └ R ┘
+)";
+
+// While it lives, files may not grow beyond a few bytes: a write fails after the file was
+// created.
+class FileSizeLimit {
+  public:
+    FileSizeLimit() {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        handler_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old_;
+        small.rlim_cur = 100;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        signal(SIGXFSZ, handler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit old_{};
+    sighandler_t handler_;
+};
+
+class DocumentFiles : public ::testing::Test, public test::DocumentFixture {
+  protected:
+    DocumentFiles() {
+        document.setStartFolder(dir.path());
+        QObject::connect(&document, &Document::modeChanged, [this] { ++modeChanges; });
+        // A file to open: a closed push-button and a recorded resistor.
+        other = path("inny.smt");
+        test::writeAll(other, schematicText(headerV14(), {"WZN 5 5 45 1 1e-6 0 0 -1 -1",
+                                                          "WZN 5 6 40 0 47 0 1 -1 -1", "END"}));
+    }
+    QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    void drop(Piece piece, int row, int column) {
+        ASSERT_TRUE(document.dropPiece(piece, {row, column}));
+    }
+    // Gives the document a file name through Save As (which writes the file when it can) and
+    // forgets the dialogs shown so far.
+    void giveName(const QString& file) {
+        dialogs.answerFile(file);
+        document.saveAs();
+        ASSERT_EQ(document.fileName(), file);
+        dialogs.asked.clear();
+    }
+    // The pupil's answers not used up by a case.
+    void forgetAnswers() {
+        dialogs.answers.clear();
+        dialogs.files.clear();
+        dialogs.asked.clear();
+    }
+
+    QTemporaryDir dir;
+    QString other;
+    int modeChanges = 0;
+};
+
+TEST_F(DocumentFiles, StartFolderEndsWithASeparator) {
+    EXPECT_EQ(document.startFolder(), QDir::toNativeSeparators(dir.path()) + QDir::separator());
+    document.setStartFolder(document.startFolder());
+    EXPECT_EQ(document.startFolder(), QDir::toNativeSeparators(dir.path()) + QDir::separator());
+}
+
+TEST_F(DocumentFiles, SaveWithoutAFileNameDoesNothing) {
+    drop(Piece::Resistor, 0, 0);
+    EXPECT_FALSE(document.save());
+    EXPECT_TRUE(dialogs.asked.empty());
+    EXPECT_TRUE(document.isModified());
+}
+
+TEST_F(DocumentFiles, SaveAsAsksForANameAndSaves) {
+    drop(Piece::Resistor, 0, 0);
+    dialogs.answerFile(std::nullopt);  // cancelled
+    EXPECT_FALSE(document.saveAs());
+    EXPECT_TRUE(document.fileName().isEmpty());
+    EXPECT_TRUE(document.isModified());
+
+    const QString file = path("obwód.smt");
+    dialogs.answerFile(file);
+    EXPECT_TRUE(document.saveAs());
+    ASSERT_EQ(dialogs.count(Kind::Save), 2);
+    const FileDialogRequest& request = dialogs.asked.back().request;
+    EXPECT_EQ(request.filter, Filter);
+    EXPECT_EQ(request.defaultExt, QStringLiteral(".smt"));
+    EXPECT_EQ(request.initialDir, document.startFolder());
+    EXPECT_TRUE(request.promptOverwrite);
+    EXPECT_EQ(document.fileName(), file);
+    EXPECT_FALSE(document.isModified());
+    EXPECT_EQ(test::readAll(file), writeSchematic(document.circuit()));
+    EXPECT_EQ(dialogs.count(Kind::Message), 0);
+
+    // Ctrl+S now saves without a dialog; so does saveOrAsk.
+    drop(Piece::Horizontal, 0, 1);
+    EXPECT_TRUE(document.save());
+    EXPECT_EQ(test::readAll(file), writeSchematic(document.circuit()));
+    EXPECT_FALSE(document.isModified());
+    drop(Piece::Horizontal, 0, 2);
+    EXPECT_TRUE(document.saveOrAsk());
+    EXPECT_EQ(test::readAll(file), writeSchematic(document.circuit()));
+    EXPECT_EQ(dialogs.count(Kind::Save), 2);
+}
+
+TEST_F(DocumentFiles, FileThatCannotBeCreatedIsReportedAndNothingChanges) {
+    QDir(dir.path()).mkdir(QStringLiteral("folder.smt"));
+    // Root may write anywhere, so the paths fail by their shape: a missing folder, a folder.
+    for (const char* name : {"brak/plan.smt", "folder.smt"}) {
+        SCOPED_TRACE(name);
+        dialogs.asked.clear();
+        drop(Piece::Resistor, 0, 0);
+        const QString file = path(name);
+        dialogs.answerFile(file);
+        EXPECT_FALSE(document.saveAs());
+        ASSERT_EQ(dialogs.count(Kind::Message), 1);
+        const auto& q = dialogs.asked.back();
+        EXPECT_EQ(q.text, QStringLiteral("Otwarcie pliku '") + QFileInfo(file).fileName() +
+                              QStringLiteral("' nie powiodło się."));
+        EXPECT_EQ(q.caption, QStringLiteral("Uwaga!"));
+        EXPECT_EQ(q.icon, MsgIcon::Error);
+        EXPECT_TRUE(document.isModified());
+        EXPECT_EQ(document.fileName(), file);  // the new name stays after Save As
+        document.clearBoard(false);
+    }
+    EXPECT_FALSE(QFileInfo::exists(path("brak")));
+    EXPECT_TRUE(QFileInfo(path("folder.smt")).isDir());
+}
+
+TEST_F(DocumentFiles, FailedWriteKeepsTheOldFile) {
+    const QString file = path("stary.smt");
+    giveName(file);
+    ASSERT_TRUE(test::writeAll(file, "stara zawartość"));
+    for (int i = 0; i < 30; ++i)
+        drop(elementPaletteItem(i % ElementPieceCount), i, 0);
+    bool saved = true;
+    {
+        FileSizeLimit limit;
+        saved = document.save();
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(document.isModified());
+    ASSERT_EQ(dialogs.count(Kind::Message), 1);
+    EXPECT_EQ(dialogs.asked.back().text,
+              QStringLiteral("Wystąpił błąd wejścia/wyjścia podczas zapisu pliku 'stary.smt'.\n"
+                             "Poprzednia zawartość pliku nie została zmieniona."));
+    EXPECT_EQ(dialogs.asked.back().icon, MsgIcon::Error);
+    EXPECT_EQ(test::readAll(file), QByteArray("stara zawartość"));
+    // No temporary file left beside the two.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(DocumentFiles, ClosingAsksToSaveAndClosesOnlyAfterNoOrAWrittenSave) {
+    const struct {
+        const char* why;
+        bool modified;
+        MsgAnswer answer;
+        const char* name;  // the file name; empty: Save As, whose dialog is cancelled
+        bool failWrite;
+        bool closes;
+        int questions;  // message boxes shown, the save question included
+    } cases[] = {
+        {"unchanged", false, MsgAnswer::Yes, "plan.smt", false, true, 0},
+        {"no", true, MsgAnswer::No, "plan.smt", false, true, 1},
+        {"cancel", true, MsgAnswer::Cancel, "plan.smt", false, false, 1},
+        {"yes, saved", true, MsgAnswer::Yes, "plan.smt", false, true, 1},
+        {"yes, save dialog cancelled", true, MsgAnswer::Yes, "", false, false, 1},
+        {"yes, cannot create", true, MsgAnswer::Yes, "brak/plan.smt", false, false, 2},
+        {"yes, write fails", true, MsgAnswer::Yes, "plan.smt", true, false, 2},
+    };
+    const QString plan = path("plan.smt");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        document.clearBoard(false);
+        if (*c.name) giveName(path(c.name));
+        QFile::remove(plan);
+        forgetAnswers();
+        if (c.modified)
+            for (int i = 0; i < 3; ++i)
+                drop(Piece::Resistor, i, 0);
+        ASSERT_EQ(document.isModified(), c.modified);
+        dialogs.answer(c.answer);
+        bool closes = false;
+        if (c.failWrite) {
+            FileSizeLimit limit;
+            closes = document.confirmClose();
+        } else {
+            closes = document.confirmClose();
+        }
+        EXPECT_EQ(closes, c.closes);
+        EXPECT_EQ(dialogs.count(Kind::Message), c.questions);
+        if (c.questions > 0) {
+            EXPECT_EQ(dialogs.asked[0].text, SaveQuestion);
+            EXPECT_EQ(dialogs.asked[0].buttons, MsgButtons::YesNoCancel);
+        }
+        const bool written = c.answer == MsgAnswer::Yes && c.modified && !c.failWrite &&
+                             QString::fromUtf8(c.name) == QStringLiteral("plan.smt");
+        EXPECT_EQ(QFileInfo::exists(plan), written);
+        EXPECT_EQ(document.isModified(), c.modified && !written);
+    }
+}
+
+TEST_F(DocumentFiles, OpenReplacesTheBoardAndEmptiesTheTable) {
+    // A recorded row, taken in measurement mode; Open returns to edit mode and clears it.
+    loadPlan(Loop);
+    document.setRecordFlag(at(1, 1).id(), true);
+    giveName(path("stary.smt"));
+    ASSERT_TRUE(document.enterMeasurementMode());
+    document.recordRow();
+    ASSERT_TRUE(document.table().locked());
+    modeChanges = 0;
+    dialogs.answerFile(other);
+    document.open();
+
+    ASSERT_EQ(dialogs.asked.size(), 1u);  // no question: nothing was changed
+    EXPECT_EQ(dialogs.asked[0].kind, Kind::Open);
+    EXPECT_EQ(dialogs.asked[0].request.filter, Filter);
+    EXPECT_EQ(dialogs.asked[0].request.defaultExt, QStringLiteral(".smt"));
+    EXPECT_EQ(dialogs.asked[0].request.initialDir, document.startFolder());
+    const Circuit& c = document.circuit();
+    EXPECT_EQ(c.at({0, 0}), nullptr);
+    ASSERT_NE(c.at({5, 5}), nullptr);
+    EXPECT_EQ(c.at({5, 5})->resistance(), ClosedSwitchResistance);
+    EXPECT_EQ(c.at({5, 5})->orientation(), 1);
+    const Element* resistor = c.at({5, 6});
+    ASSERT_NE(resistor, nullptr);
+    EXPECT_EQ(resistor->name(), QStringLiteral("Opornik-1"));
+    EXPECT_TRUE(document.table().records(*resistor));
+    EXPECT_EQ(document.fileName(), other);
+    EXPECT_FALSE(document.isModified());
+    EXPECT_TRUE(document.isEditMode());
+    EXPECT_EQ(modeChanges, 1);
+    EXPECT_FALSE(document.table().locked());
+    EXPECT_EQ(document.table().recordedRows(), 0);
+    EXPECT_EQ(document.table().titledColumns(), 1);  // only "Lp."
+}
+
+TEST_F(DocumentFiles, CancelledOpenDialogChangesNothing) {
+    loadPlan(Loop);
+    giveName(path("stary.smt"));
+    ASSERT_TRUE(document.enterMeasurementMode());
+    document.open();  // the scripted dialog cancels
+    EXPECT_EQ(dialogs.count(Kind::Open), 1);
+    EXPECT_NE(document.circuit().at({0, 0}), nullptr);
+    EXPECT_FALSE(document.isEditMode());
+    EXPECT_EQ(document.fileName(), path("stary.smt"));
+}
+
+TEST_F(DocumentFiles, OpenAsksToSaveChanges) {
+    const struct {
+        MsgAnswer answer;
+        bool named;      // a file name before Open
+        Kind then;       // the dialog that follows the question (Message: none)
+        bool opened;     // the other file is on the board afterwards
+        bool savedFile;  // the named file was written
+    } cases[] = {
+        {MsgAnswer::Yes, true, Kind::Message, false, true},
+        {MsgAnswer::Yes, false, Kind::Save, false, false},
+        {MsgAnswer::No, true, Kind::Open, true, false},
+        {MsgAnswer::Cancel, true, Kind::Message, false, false},
+    };
+    const QString named = path("zmieniony.smt");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer) * 10 + c.named);
+        document.clearBoard(false);
+        if (c.named) giveName(named);
+        QFile::remove(named);
+        forgetAnswers();
+        drop(Piece::Voltmeter, 2, 2);
+        dialogs.answer(c.answer);
+        // The only file dialog is the one that follows the question; Save As is cancelled.
+        dialogs.answerFile(c.then == Kind::Save ? std::nullopt : std::optional<QString>(other));
+        document.open();
+
+        ASSERT_GE(dialogs.asked.size(), 1u);
+        const auto& q = dialogs.asked[0];
+        EXPECT_EQ(q.kind, Kind::Message);
+        EXPECT_EQ(q.text, SaveQuestion);
+        EXPECT_EQ(q.caption, QStringLiteral("Uwaga!"));
+        EXPECT_EQ(q.icon, MsgIcon::Question);
+        EXPECT_EQ(q.buttons, MsgButtons::YesNoCancel);
+        if (c.then == Kind::Message) {
+            EXPECT_EQ(dialogs.asked.size(), 1u);
+        } else {
+            ASSERT_EQ(dialogs.asked.size(), 2u);
+            EXPECT_EQ(dialogs.asked[1].kind, c.then);
+        }
+        EXPECT_EQ(document.circuit().at({5, 5}) != nullptr, c.opened);
+        EXPECT_EQ(document.circuit().at({2, 2}) != nullptr, !c.opened);
+        EXPECT_EQ(QFileInfo::exists(named), c.savedFile);
+    }
+}
+
+TEST_F(DocumentFiles, SaveAsFromTheQuestionSavesUnderTheChosenName) {
+    drop(Piece::Voltmeter, 2, 2);
+    dialogs.answer(MsgAnswer::Yes);
+    dialogs.answerFile(path("nowy.smt"));
+    document.open();
+    EXPECT_EQ(dialogs.count(Kind::Open), 0);
+    EXPECT_EQ(document.fileName(), path("nowy.smt"));
+    EXPECT_FALSE(document.isModified());
+    EXPECT_EQ(test::readAll(path("nowy.smt")), writeSchematic(document.circuit()));
+}
+
+// Open of a file that stops early: the pupil is told why, what was read stays on the board,
+// and the file's name is taken.
+TEST_F(DocumentFiles, OpenOfADamagedFileKeepsTheNameAndWhatWasRead) {
+    QStringList full;
+    for (int i = 0; i < 256; ++i)
+        full << QStringLiteral("WZN %1 %2 40 0 100 0 0 -1 -1").arg(i / 30).arg(i % 30);
+    full << "END";
+    const struct {
+        const char* why;
+        QByteArray bytes;
+        QStringList messages;
+        int kept;  // elements read
+    } cases[] = {
+        {"damaged record",
+         schematicText(headerV14(),
+                       {"WZN 0 0 40 0 100 0 0 -1 -1", "WZN 0 1 40 0 1,5 0 0 -1 -1", "END"}),
+         {readProblem(ReadStatus::ReadError).text},
+         1},
+        {"no free number",
+         schematicText(headerV14(), full),
+         {numbersExhaustedProblem().text, readProblem(ReadStatus::ReadError).text},
+         255},
+        {"not a schematic",
+         "GIF89a\r\n\r\nWZN 0 0 40 0 100 0 0 -1 -1\r\n",
+         {readProblem(ReadStatus::NotSchematic).text},
+         0},
+    };
+    const QString damaged = path("zly.smt");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        document.clearBoard(false);
+        drop(Piece::Source, 9, 9);
+        giveName(path("stary.smt"));
+        ASSERT_TRUE(test::writeAll(damaged, c.bytes));
+        dialogs.answerFile(damaged);
+        document.open();
+        EXPECT_EQ(dialogs.messages(), c.messages);
+        int kept = 0;
+        document.circuit().forEach([&](const Element&, Cell) { ++kept; });
+        EXPECT_EQ(kept, c.kept);
+        if (c.kept > 0) {
+            EXPECT_NE(document.circuit().at({0, 0}), nullptr);
+        }
+        EXPECT_EQ(document.circuit().at({9, 9}), nullptr);
+        EXPECT_EQ(document.fileName(), damaged);
+        EXPECT_FALSE(document.isModified());
+    }
+    EXPECT_EQ(modeChanges, 0);  // it was in edit mode already
+}
+
+// "Zapisz" on the measurement page.
+TEST_F(DocumentFiles, TableIsSavedOnlyWithRecordedRowsAndFailuresAreTold) {
+    loadPlan(Loop);
+    document.setRecordFlag(at(0, 1).id(), true);
+    ASSERT_TRUE(document.enterMeasurementMode());
+    document.saveTable();
+    EXPECT_EQ(dialogs.count(Kind::Save), 0);
+
+    document.recordRow();
+    document.saveTable();  // cancelled
+    ASSERT_EQ(dialogs.count(Kind::Save), 1);
+    const FileDialogRequest& request = dialogs.asked.back().request;
+    EXPECT_EQ(request.defaultExt, QStringLiteral(".uis"));
+    EXPECT_EQ(request.filter, QStringLiteral("Pliki tabeli pomiarów (*.uis)|*.uis|Pliki tekstowe "
+                                             "(*.txt)|*.txt|Wszystkie pliki (*.*)|*.*"));
+    EXPECT_EQ(request.initialDir, document.startFolder());
+    EXPECT_TRUE(request.promptOverwrite);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("inny.smt")});
+
+    // An older file is replaced whole.
+    const QString file = path("wyniki.uis");
+    ASSERT_TRUE(test::writeAll(file, QByteArray(1000, 'x')));
+    const QByteArray contents = tableFileContents(document.table());
+    dialogs.answerFile(file);
+    document.saveTable();
+    EXPECT_EQ(test::readAll(file), contents);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_EQ(document.table().recordedRows(), 1);
+
+    // A file that cannot be created, and one whose writing fails: the pupil is told which,
+    // the table and an older file stay as they were.
+    const QString missing = path("brak/wyniki.uis");
+    for (const QString& target : {missing, file}) {
+        SCOPED_TRACE(target.toStdString());
+        dialogs.asked.clear();
+        ASSERT_TRUE(test::writeAll(file, "stare wyniki"));
+        dialogs.answerFile(target);
+        if (target == file) {
+            FileSizeLimit limit;
+            document.saveTable();
+        } else {
+            document.saveTable();
+        }
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_TRUE(
+            dialogs.asked.back().text.startsWith(QStringLiteral("Nie można zapisać pliku \"%1\".\n")
+                                                     .arg(QDir::toNativeSeparators(target))))
+            << dialogs.asked.back().text.toStdString();
+        EXPECT_EQ(dialogs.asked.back().caption, QStringLiteral("Uwaga!"));
+        EXPECT_EQ(dialogs.asked.back().icon, MsgIcon::Error);
+        EXPECT_EQ(test::readAll(file), QByteArray("stare wyniki"));
+        EXPECT_EQ(tableFileContents(document.table()), contents);
+    }
+    EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+}  // namespace
+}  // namespace lumvar
