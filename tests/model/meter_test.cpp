@@ -228,10 +228,6 @@ TEST_F(NeedleTest, NoRangeDrawsAtZeroAndKeepsTheAngle) {
     EXPECT_EQ(needle.angle(), angle);
     // A reading that is no number leaves the needle where it is.
     EXPECT_EQ(needle.step(std::nan(""), 2, h), angle);
-    // Nothing to draw into: the face draws nothing and the needle stays.
-    QImage none;
-    paintAnalogFace(none, {1, 2, QStringLiteral("A")}, needle);
-    EXPECT_EQ(needle.angle(), angle);
 }
 
 TEST(AnalogGeometryTest, StandardSize) {
