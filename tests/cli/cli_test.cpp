@@ -1,0 +1,364 @@
+// lumvar-cli as a teacher or a script runs it: the built program, started as a process.
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cmath>
+#include <map>
+
+#include "analysis/extraction.h"
+#include "analysis/ngspice_support.h"
+#include "files/schematic.h"
+#include "files/schematic_text.h"
+#include "render/board_image.h"
+#include "support/plan.h"
+
+namespace lumvar {
+namespace {
+
+struct Result {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+// Runs lumvar-cli; `platform`, when given, is the Qt platform it is started with.
+Result cli(const QStringList& args, const QString& platform = QString()) {
+    QProcess p;
+    if (!platform.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        p.setProcessEnvironment(env);
+    }
+    p.start(QStringLiteral(LUMVAR_CLI), args);
+    if (!p.waitForFinished(120000)) return {};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+QString example(const char* name) {
+    return QStringLiteral(LUMVAR_SOURCE_DIR "/data/examples/") + QString::fromUtf8(name);
+}
+
+QJsonObject json(const Result& r) {
+    return QJsonDocument::fromJson(r.out.toUtf8()).object();
+}
+
+class LumvarCli : public ::testing::Test {
+  protected:
+    QString put(const char* name, const QStringList& lines, const QString& header = headerV14()) {
+        const QString path = dir.filePath(QString::fromUtf8(name));
+        EXPECT_TRUE(test::writeAll(path, test::schematicText(header, lines)));
+        return path;
+    }
+    // The same file read in this process, as the program would read it.
+    static std::unique_ptr<Circuit> open(const QString& path) {
+        auto circuit = std::make_unique<Circuit>();
+        EXPECT_EQ(readSchematicFile(path, *circuit, NoiseModel::exact()).status, ReadStatus::Ok)
+            << path.toStdString();
+        return circuit;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(LumvarCli, EveryCommandExplainsItself) {
+    for (const char* command : {"check", "solve", "render", "upgrade"}) {
+        const Result r = cli({QString::fromUtf8(command), QStringLiteral("--help")});
+        EXPECT_EQ(r.code, 0) << command;
+        EXPECT_TRUE(r.out.startsWith(QStringLiteral("Użycie: lumvar-cli ") + command)) << command;
+    }
+    const Result r = cli({QStringLiteral("--help")});
+    EXPECT_EQ(r.code, 0);
+    for (const char* command : {"check", "solve", "render", "upgrade"})
+        EXPECT_TRUE(r.out.contains(QString::fromUtf8(command)));
+}
+
+TEST_F(LumvarCli, WrongOptionsAreNamed) {
+    const QString ohm = example("prawo_ohma.smt");
+    const struct {
+        QStringList args;
+        const char* says;
+    } cases[] = {
+        {{"rysuj", ohm}, "nieznane polecenie: rysuj"},
+        {{"check"}, "brak pliku schematu"},
+        {{"check", ohm, ohm}, "więcej niż jeden plik"},
+        {{"solve", ohm, "--exakt"}, "nieznana opcja: --exakt"},
+        {{"solve", ohm, "--seed"}, "--seed wymaga liczby"},
+        {{"solve", ohm, "--seed", "1000000"}, "--seed wymaga liczby"},
+        {{"solve", ohm, "--seed", "5", "--exact"}, "wykluczają się"},
+        {{"render", ohm}, "brak pliku wynikowego"},
+        {{"render", ohm, "-o"}, "-o wymaga nazwy pliku"},
+        {{"render", ohm, "-o", "x.png", "--exact"}, "tylko z --measure"},
+        {{"upgrade", ohm, "--json", "-o", "x.smt"}, "nieznana opcja: --json"},
+    };
+    for (const auto& c : cases) {
+        const Result r = cli(c.args);
+        EXPECT_EQ(r.code, 2) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.says))) << r.err.toStdString();
+    }
+}
+
+TEST_F(LumvarCli, MissingAndUnreadableFilesAreReported) {
+    const QString damaged =
+        put("zly.smt", {"WZN 0 0 40 0 100 0 0 -1 -1", "WZN 0 1 40 0 1,5 0 0 -1 -1", "END"});
+    const QString garbage = put("obraz.smt", {}, QStringLiteral("GIF89a"));
+    const struct {
+        QString file;
+        const char* says;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("brak.smt")), "nie ma pliku"},
+        {dir.path(), "to jest folder"},
+        {damaged, "Wystąpił błąd podczas odczytu pliku. Wczytanie danych zostanie przerwane"},
+        {garbage, "Odczytywany plik nie jest prawidłowym plikiem z danymi."},
+    };
+    for (const auto& c : cases) {
+        for (const char* command : {"check", "solve"}) {
+            const Result r = cli({QString::fromUtf8(command), c.file});
+            EXPECT_EQ(r.code, 3) << command << " " << c.says;
+            EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.says))) << r.err.toStdString();
+        }
+    }
+    // The JSON form still answers with one object and the pupil's message.
+    const QJsonObject o = json(cli({QStringLiteral("solve"), damaged, QStringLiteral("--json")}));
+    EXPECT_EQ(o[QStringLiteral("status")].toString(), QStringLiteral("error"));
+    EXPECT_EQ(o[QStringLiteral("messages")].toArray().size(), 1);
+}
+
+TEST_F(LumvarCli, CheckPrintsTheCircuitChecksMessage) {
+    const QString open = put("otwarty.smt", {"WZN 0 0 41 0 0.01 12 0 -1 -1", "END"});
+    const QString empty = put("pusty.smt", {"END"});
+    for (const QString& path : {open, empty}) {
+        const auto problem = checkCircuit(*this->open(path));
+        ASSERT_TRUE(problem);
+        const Result r = cli({QStringLiteral("check"), path});
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.out.trimmed(), problem->text);
+    }
+    const Result ok = cli({QStringLiteral("check"), example("prawo_ohma.smt")});
+    EXPECT_EQ(ok.code, 0);
+    EXPECT_FALSE(ok.out.isEmpty());
+}
+
+TEST_F(LumvarCli, SolveGivesEveryMeterAndSourceItsValues) {
+    const Result r = cli({QStringLiteral("solve"), example("prawo_ohma.smt"),
+                          QStringLiteral("--exact"), QStringLiteral("--json")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const QJsonObject o = json(r);
+    EXPECT_EQ(o[QStringLiteral("status")].toString(), QStringLiteral("ok"));
+    EXPECT_TRUE(o[QStringLiteral("messages")].toArray().isEmpty());
+    const QJsonArray meters = o[QStringLiteral("meters")].toArray();
+    ASSERT_EQ(meters.size(), 2);
+    const QJsonObject a = meters[0].toObject();
+    EXPECT_EQ(a[QStringLiteral("name")].toString(), QStringLiteral("Amperomierz-1"));
+    EXPECT_EQ(a[QStringLiteral("kind")].toString(), QStringLiteral("ammeter"));
+    EXPECT_EQ(a[QStringLiteral("row")].toInt(), 2);
+    EXPECT_EQ(a[QStringLiteral("column")].toInt(), 5);
+    EXPECT_EQ(a[QStringLiteral("label")].toString(), QStringLiteral("RA1"));
+    // 6 V across 100 ohm, a source of 0.01 ohm and an ammeter of 1 mOhm.
+    EXPECT_NEAR(a[QStringLiteral("reading")].toDouble(), 6 / 100.011, 1e-5);
+    EXPECT_EQ(a[QStringLiteral("range")].toDouble(), 0.2);
+    EXPECT_EQ(a[QStringLiteral("display")].toString(), QStringLiteral("60.0"));
+    const QJsonObject v = meters[1].toObject();
+    EXPECT_EQ(v[QStringLiteral("kind")].toString(), QStringLiteral("voltmeter"));
+    EXPECT_NEAR(v[QStringLiteral("reading")].toDouble(), 6.0, 1e-2);
+    const QJsonArray sources = o[QStringLiteral("sources")].toArray();
+    ASSERT_EQ(sources.size(), 1);
+    const QJsonObject e = sources[0].toObject();
+    EXPECT_EQ(e[QStringLiteral("name")].toString(), QStringLiteral("Źródło-1"));
+    EXPECT_EQ(e[QStringLiteral("label")].toString(), QStringLiteral("E1"));
+    EXPECT_NEAR(e[QStringLiteral("current")].toDouble(), 6 / 100.011, 1e-5);
+    EXPECT_NEAR(e[QStringLiteral("voltage")].toDouble(), 0.01 * 6 / 100.011, 1e-6);
+
+    // The plain form shows the listing and the same values.
+    const Result text =
+        cli({QStringLiteral("solve"), example("prawo_ohma.smt"), QStringLiteral("--exact")});
+    EXPECT_EQ(text.code, 0);
+    EXPECT_TRUE(text.out.contains(QStringLiteral("RA1")));
+    EXPECT_TRUE(text.out.contains(QStringLiteral("Amperomierz-1 (RA1)")));
+    EXPECT_TRUE(text.out.contains(QStringLiteral("\"60.0\"")));
+}
+
+// Checking, solving and upgrading start no GUI application: they work where no Qt platform
+// can be loaded, and Qt has nothing to complain about.
+TEST_F(LumvarCli, CheckSolveAndUpgradeNeedNoDisplay) {
+    const QString platform = QStringLiteral("no-such-platform");
+    const QString file = example("prawo_ohma.smt");
+    const struct {
+        QStringList args;
+        const char* what;
+    } cases[] = {
+        {{"check", file}, "check"},
+        {{"solve", file, "--exact"}, "solve"},
+        {{"solve", file, "--json", "--seed", "3"}, "solve --json"},
+        {{"upgrade", file, "-o", dir.filePath(QStringLiteral("nowy.smt"))}, "upgrade"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result r = cli(c.args, platform);
+        EXPECT_EQ(r.code, 0);
+        EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+    }
+    const Result solved = cli({QStringLiteral("solve"), file, QStringLiteral("--json")}, platform);
+    EXPECT_EQ(json(solved)[QStringLiteral("status")].toString(), QStringLiteral("ok"));
+    EXPECT_EQ(test::readAll(dir.filePath(QStringLiteral("nowy.smt"))), writeSchematic(*open(file)));
+}
+
+// Every example solved exactly by lumvar-cli and by ngspice, whose netlist is read off the
+// file's cells (nets of the wire pieces, the elements' terminals and forward sides) without the
+// program's extraction: each meter reading and source value must agree.
+TEST_F(LumvarCli, ExactSolutionsOfTheExamplesAgreeWithNgspice) {
+    if (!QFileInfo::exists(QString::fromLatin1(test::NgspiceBinary)))
+        GTEST_SKIP() << "ngspice is not installed (the project's scripts install the Debian "
+                        "package ngspice); the comparison is skipped";
+    const QStringList names =
+        QDir(example("")).entryList({QStringLiteral("*.smt")}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(names.isEmpty());
+    std::vector<test::SpiceCircuit> circuits;
+    std::vector<QJsonObject> answers;
+    for (const QString& name : names) {
+        const QString path = example(name.toUtf8().constData());
+        const Result r = cli(
+            {QStringLiteral("solve"), path, QStringLiteral("--exact"), QStringLiteral("--json")});
+        ASSERT_EQ(r.code, 0) << name.toStdString() << ": " << r.err.toStdString();
+        answers.push_back(json(r));
+        int nets = 0;
+        const auto elements = test::circuitNets(*open(path), nets);
+        circuits.push_back(
+            test::describeCircuit(elements, nets, QStringLiteral("c%1_").arg(circuits.size())));
+    }
+    const auto values = test::runNgspice(circuits, 0, QDir(dir.path()));
+    ASSERT_FALSE(values.isEmpty()) << "ngspice did not run";
+
+    int compared = 0;
+    for (size_t i = 0; i < circuits.size(); ++i) {
+        SCOPED_TRACE(names[static_cast<qsizetype>(i)].toStdString());
+        const test::SpiceCircuit& circuit = circuits[i];
+        // The answer's meters and sources by cell.
+        std::map<std::pair<int, int>, QJsonObject> delivered;
+        for (const char* list : {"meters", "sources"})
+            for (const QJsonValue& v : answers[i][QLatin1String(list)].toArray()) {
+                const QJsonObject o = v.toObject();
+                delivered[{o[QStringLiteral("row")].toInt(), o[QStringLiteral("column")].toInt()}] =
+                    o;
+            }
+        size_t expectedChecks = 0;
+        for (const auto& [cell, o] : delivered)
+            expectedChecks += o.contains(QStringLiteral("kind")) ? 1 : 2;
+        EXPECT_EQ(circuit.checks.size(), expectedChecks) << "a meter or source went unchecked";
+        const double tolerance = circuit.bulbs ? 0.01 : 1e-6;
+        for (const test::SpiceCheck& check : circuit.checks) {
+            const auto found = delivered.find({check.cell.row, check.cell.column});
+            ASSERT_NE(found, delivered.end()) << check.what().toStdString() << " not in the answer";
+            const QJsonObject& o = found->second;
+            double lumvar = 0;
+            switch (check.quantity) {
+                case test::SpiceCheck::AmmeterReading:
+                case test::SpiceCheck::VoltmeterReading:
+                    EXPECT_EQ(o[QStringLiteral("kind")].toString(),
+                              check.quantity == test::SpiceCheck::AmmeterReading
+                                  ? QStringLiteral("ammeter")
+                                  : QStringLiteral("voltmeter"));
+                    lumvar = o[QStringLiteral("reading")].toDouble();
+                    break;
+                case test::SpiceCheck::SourceCurrent:
+                    lumvar = o[QStringLiteral("current")].toDouble();
+                    break;
+                case test::SpiceCheck::SourceVoltage:
+                    lumvar = o[QStringLiteral("voltage")].toDouble();
+                    break;
+            }
+            ASSERT_TRUE(test::spiceHasValue(values, check)) << "ngspice found no solution";
+            const double ref = test::spiceValue(values, check);
+            EXPECT_NEAR(lumvar, ref, tolerance * std::fabs(ref)) << check.what().toStdString();
+            ++compared;
+        }
+    }
+    EXPECT_GE(compared, 2 * static_cast<int>(names.size()));
+}
+
+TEST_F(LumvarCli, SolveSeedFixesTheMeasurementError) {
+    auto reading = [](const QStringList& extra) {
+        QStringList args{QStringLiteral("solve"), example("prawo_ohma.smt"),
+                         QStringLiteral("--json")};
+        const QJsonObject o = json(cli(args + extra));
+        return o[QStringLiteral("meters")]
+            .toArray()[0]
+            .toObject()[QStringLiteral("reading")]
+            .toDouble();
+    };
+    const double seed1 = reading({QStringLiteral("--seed"), QStringLiteral("1")});
+    EXPECT_EQ(reading({QStringLiteral("--seed"), QStringLiteral("1")}), seed1);
+    EXPECT_NE(reading({QStringLiteral("--seed"), QStringLiteral("2")}), seed1);
+    const double exact = reading({QStringLiteral("--exact")});
+    EXPECT_NE(seed1, exact);
+    EXPECT_NEAR(seed1, exact, exact * 0.02);  // a fraction of a percent of error
+}
+
+TEST_F(LumvarCli, SolveOfAnIncompleteCircuitReportsTheCheck) {
+    const QString open = put("otwarty.smt", {"WZN 0 0 41 0 0.01 12 0 -1 -1", "END"});
+    const Result r = cli({QStringLiteral("solve"), open, QStringLiteral("--json")});
+    EXPECT_EQ(r.code, 1);
+    const QJsonObject o = json(r);
+    EXPECT_EQ(o[QStringLiteral("status")].toString(), QStringLiteral("check-failed"));
+    ASSERT_EQ(o[QStringLiteral("messages")].toArray().size(), 1);
+    EXPECT_TRUE(o[QStringLiteral("meters")].toArray().isEmpty());
+}
+
+TEST_F(LumvarCli, RenderDrawsTheBoardAsTheProgramShowsIt) {
+    const QString png = dir.filePath(QStringLiteral("plansza.png"));
+    const QString file = example("oporniki_szeregowo_i_rownolegle.smt");
+    const Result r = cli({QStringLiteral("render"), file, QStringLiteral("-o"), png});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const QImage image(png);
+    ASSERT_EQ(image.size(), boardImageSize());
+    // Grid lines between the cells, white empty cells, the elements' own pictures.
+    EXPECT_EQ(image.pixel(40, 300), GridLineColor);
+    EXPECT_EQ(image.pixel(300, 81), GridLineColor);
+    EXPECT_EQ(image.pixelColor(600, 600), QColor(Qt::white));
+    const PieceImages images;
+    const QImage expected = renderBoard(*open(file), images);
+    EXPECT_EQ(image.convertToFormat(expected.format()), expected);
+
+    // With --measure the meters' faces stand beside the board.
+    const QString measured = dir.filePath(QStringLiteral("pomiar.png"));
+    ASSERT_EQ(cli({QStringLiteral("render"), file, QStringLiteral("-o"), measured,
+                   QStringLiteral("--measure"), QStringLiteral("--exact")})
+                  .code,
+              0);
+    const QImage withFaces(measured);
+    EXPECT_GT(withFaces.width(), image.width());
+    EXPECT_EQ(withFaces.copy(QRect(QPoint(0, 0), image.size())),
+              image.convertToFormat(withFaces.format()));
+
+    EXPECT_EQ(cli({QStringLiteral("render"), file, QStringLiteral("-o"),
+                   dir.filePath(QStringLiteral("brak/x.png"))})
+                  .code,
+              3);
+}
+
+TEST_F(LumvarCli, UpgradeWritesWhatSaveWould) {
+    const QString old =
+        put("stary.smt", {"WZN 1 1 41 1 0.5 4.5", "WZN 1 2 45 2 0 0", "WZN 1 3 44 0 1e5 2", "END"},
+            headerV10());
+    const QString out = dir.filePath(QStringLiteral("nowy.smt"));
+    const Result r = cli({QStringLiteral("upgrade"), old, QStringLiteral("-o"), out});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const QByteArray written = test::readAll(out);
+    EXPECT_TRUE(written.startsWith(toCp1250(headerV14()) + "\r\n\r\n"));
+    EXPECT_EQ(written, writeSchematic(*open(old)));
+
+    const Result bad = cli({QStringLiteral("upgrade"), old, QStringLiteral("-o"), dir.path()});
+    EXPECT_EQ(bad.code, 3);
+    EXPECT_TRUE(bad.err.contains(QStringLiteral("nie powiodło się")));
+}
+
+}  // namespace
+}  // namespace lumvar
