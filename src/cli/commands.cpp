@@ -266,6 +266,60 @@ const char* statusName(Outcome o) {
     }
 }
 
+// What every meter and source shows after an analysis, as JSON and as lines of text.
+struct Readings {
+    QJsonArray meters;
+    QJsonArray sources;
+    QStringList lines;
+};
+
+Readings readingsOf(const Circuit& circuit, const Solution& solution) {
+    Readings r;
+    circuit.forEach([&](const Element& e, Cell c) {
+        const QString label = labelOf(solution, e.id());
+        const double reading = e.reading().value_or(0.0);
+        if (e.isMeter()) {
+            const QString display = e.displayText();
+            const bool ammeter = e.piece() == Piece::Ammeter;
+            r.meters.append(QJsonObject{
+                {"name", e.name()},
+                {"kind", ammeter ? "ammeter" : "voltmeter"},
+                {"row", c.row},
+                {"column", c.column},
+                {"label", label},
+                {"reading", reading},
+                {"range", e.fullScale()},
+                {"display", display},
+            });
+            r.lines << QStringLiteral(
+                           "%1 (%2), wiersz %3, kolumna %4: odczyt %5 %6, zakres %7 "
+                           "%6, wyświetlacz \"%8\"")
+                           .arg(e.name(), label)
+                           .arg(c.row)
+                           .arg(c.column)
+                           .arg(number(reading), unitLetter(e.piece()), number(e.fullScale()),
+                                display);
+        } else if (e.piece() == Piece::Source) {
+            r.sources.append(QJsonObject{
+                {"name", e.name()},
+                {"row", c.row},
+                {"column", c.column},
+                {"label", label},
+                {"voltage", e.sourceVoltage()},
+                {"current", e.sourceCurrent()},
+            });
+            r.lines << QStringLiteral(
+                           "%1 (%2), wiersz %3, kolumna %4: napięcie na oporze "
+                           "wewnętrznym %5 V, prąd %6 A")
+                           .arg(e.name(), label)
+                           .arg(c.row)
+                           .arg(c.column)
+                           .arg(number(e.sourceVoltage()), number(e.sourceCurrent()));
+        }
+    });
+    return r;
+}
+
 // --- Faces beside the board -----------------------------------------------------------------
 
 constexpr int FaceWidth = 200;
@@ -351,53 +405,8 @@ int solve(const QStringList& args, QTextStream& out, QTextStream& err) {
     const bool loaded = load(s, o->file, err);
     const Outcome outcome = loaded ? measure(s, solution) : Outcome::Error;
 
-    QJsonArray meters;
-    QJsonArray sources;
-    QStringList lines;
-    if (outcome == Outcome::Ok) {
-        s.circuit.forEach([&](const Element& e, Cell c) {
-            const QString label = labelOf(solution, e.id());
-            const double reading = e.reading().value_or(0.0);
-            if (e.isMeter()) {
-                const QString display = e.displayText();
-                const bool ammeter = e.piece() == Piece::Ammeter;
-                meters.append(QJsonObject{
-                    {"name", e.name()},
-                    {"kind", ammeter ? "ammeter" : "voltmeter"},
-                    {"row", c.row},
-                    {"column", c.column},
-                    {"label", label},
-                    {"reading", reading},
-                    {"range", e.fullScale()},
-                    {"display", display},
-                });
-                lines << QStringLiteral(
-                             "%1 (%2), wiersz %3, kolumna %4: odczyt %5 %6, zakres %7 "
-                             "%6, wyświetlacz \"%8\"")
-                             .arg(e.name(), label)
-                             .arg(c.row)
-                             .arg(c.column)
-                             .arg(number(reading), unitLetter(e.piece()), number(e.fullScale()),
-                                  display);
-            } else if (e.piece() == Piece::Source) {
-                sources.append(QJsonObject{
-                    {"name", e.name()},
-                    {"row", c.row},
-                    {"column", c.column},
-                    {"label", label},
-                    {"voltage", e.sourceVoltage()},
-                    {"current", e.sourceCurrent()},
-                });
-                lines << QStringLiteral(
-                             "%1 (%2), wiersz %3, kolumna %4: napięcie na oporze "
-                             "wewnętrznym %5 V, prąd %6 A")
-                             .arg(e.name(), label)
-                             .arg(c.row)
-                             .arg(c.column)
-                             .arg(number(e.sourceVoltage()), number(e.sourceCurrent()));
-            }
-        });
-    }
+    Readings readings;
+    if (outcome == Outcome::Ok) readings = readingsOf(s.circuit, solution);
 
     if (json) {
         QJsonArray messages;
@@ -405,8 +414,8 @@ int solve(const QStringList& args, QTextStream& out, QTextStream& err) {
             messages.append(m);
         const QJsonObject result{{"status", statusName(outcome)},
                                  {"messages", messages},
-                                 {"meters", meters},
-                                 {"sources", sources}};
+                                 {"meters", readings.meters},
+                                 {"sources", readings.sources}};
         out << QJsonDocument(result).toJson(QJsonDocument::Indented);
     } else if (loaded) {
         for (const QString& m : s.messages)
@@ -415,7 +424,7 @@ int solve(const QStringList& args, QTextStream& out, QTextStream& err) {
             for (const QString& line : formatListing(solution))
                 out << line << "\n";
             out << "\n";
-            for (const QString& line : lines)
+            for (const QString& line : readings.lines)
                 out << line << "\n";
         }
     }

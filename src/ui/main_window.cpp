@@ -112,7 +112,22 @@ void MainWindow::buildCircuitPage() {
     layout->addWidget(panelWidget);
     auto* panel = new QVBoxLayout(panelWidget);
     panel->setContentsMargins(6, 6, 6, 6);
+    buildPalettes(panel);
+    buildModeButtons(panel);
+    buildFileButtons(panel);
+}
 
+namespace {
+
+QPushButton* namedButton(const QString& name, const QString& text) {
+    auto* b = new QPushButton(text);
+    b->setObjectName(name);
+    return b;
+}
+
+}  // namespace
+
+void MainWindow::buildPalettes(QVBoxLayout* panel) {
     auto* elements = new QGroupBox(QStringLiteral("Elementy obwodu"));
     elements->setObjectName(QStringLiteral("elementsGroup"));
     auto* g1 = new QVBoxLayout(elements);
@@ -126,7 +141,9 @@ void MainWindow::buildCircuitPage() {
     wirePalette_ = new PaletteView(PaletteView::Kind::Wires, *document_, *images_);
     g2->addWidget(wirePalette_, 0, Qt::AlignHCenter);
     panel->addWidget(wires);
+}
 
+void MainWindow::buildModeButtons(QVBoxLayout* panel) {
     auto modeButton = [](const QString& name, const QString& text) {
         auto* b = new QToolButton;
         b->setObjectName(name);
@@ -156,8 +173,7 @@ void MainWindow::buildCircuitPage() {
         showModeButtons();
     });
 
-    recordButton_ = new QPushButton(QStringLiteral("&Zapisz do tabeli"));
-    recordButton_->setObjectName(QStringLiteral("btGeneruj"));
+    recordButton_ = namedButton(QStringLiteral("btGeneruj"), QStringLiteral("&Zapisz do tabeli"));
     recordButton_->setEnabled(false);
     panel->addWidget(recordButton_);
     connect(recordButton_, &QPushButton::clicked, document_.get(), &Document::recordRow);
@@ -169,20 +185,18 @@ void MainWindow::buildCircuitPage() {
     showResultsBox_->setVisible(false);
     connect(showResultsBox_, &QCheckBox::toggled, document_.get(), &Document::setShowResults);
     panel->addWidget(showResultsBox_);
+}
 
-    openButton_ = new QPushButton(QStringLiteral("&Otwórz"));
-    openButton_->setObjectName(QStringLiteral("spOtworz"));
-    saveButton_ = new QPushButton(QStringLiteral("Zapisz"));
-    saveButton_->setObjectName(QStringLiteral("sbZapisz"));
-    clearButton_ = new QPushButton(QStringLiteral("&Czyść"));
-    clearButton_->setObjectName(QStringLiteral("sbCzysc"));
+void MainWindow::buildFileButtons(QVBoxLayout* panel) {
+    openButton_ = namedButton(QStringLiteral("spOtworz"), QStringLiteral("&Otwórz"));
+    saveButton_ = namedButton(QStringLiteral("sbZapisz"), QStringLiteral("Zapisz"));
+    clearButton_ = namedButton(QStringLiteral("sbCzysc"), QStringLiteral("&Czyść"));
     panel->addWidget(openButton_);
     panel->addWidget(saveButton_);
     panel->addWidget(clearButton_);
     panel->addStretch(1);
 
-    infoButton_ = new QPushButton(QStringLiteral("&Informacje"));
-    infoButton_->setObjectName(QStringLiteral("btInformacje"));
+    infoButton_ = namedButton(QStringLiteral("btInformacje"), QStringLiteral("&Informacje"));
     panel->addWidget(infoButton_);
     connect(infoButton_, &QPushButton::clicked, this,
             [this] { helpMenu_->popup(infoButton_->mapToGlobal(QPoint(0, 0))); });
@@ -203,12 +217,10 @@ void MainWindow::buildMeasurementsPage() {
     auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("tablePanel"));
     auto* bottom = new QHBoxLayout(panel);
-    saveTableButton_ = new QPushButton(QStringLiteral("&Zapisz"));
-    saveTableButton_->setObjectName(QStringLiteral("btZapisz"));
-    clearTableButton_ = new QPushButton(QStringLiteral("&Czyść"));
-    clearTableButton_->setObjectName(QStringLiteral("btCzysc"));
-    tableRecordButton_ = new QPushButton(QStringLiteral("&Zapisz do tabeli"));
-    tableRecordButton_->setObjectName(QStringLiteral("btGenerujTable"));
+    saveTableButton_ = namedButton(QStringLiteral("btZapisz"), QStringLiteral("&Zapisz"));
+    clearTableButton_ = namedButton(QStringLiteral("btCzysc"), QStringLiteral("&Czyść"));
+    tableRecordButton_ =
+        namedButton(QStringLiteral("btGenerujTable"), QStringLiteral("&Zapisz do tabeli"));
     tableRecordButton_->setEnabled(false);
     bottom->addWidget(saveTableButton_);
     bottom->addWidget(clearTableButton_);

@@ -17,6 +17,7 @@ class QTabWidget;
 class QTableWidget;
 class QTimer;
 class QToolButton;
+class QVBoxLayout;
 
 namespace lumvar {
 
@@ -60,6 +61,9 @@ class MainWindow : public QMainWindow {
 
   private:
     void buildCircuitPage();
+    void buildPalettes(QVBoxLayout* panel);
+    void buildModeButtons(QVBoxLayout* panel);
+    void buildFileButtons(QVBoxLayout* panel);
     void buildMeasurementsPage();
     void buildActions();
     void showModeButtons();
