@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "platform/dialogs.h"
+#include "render/piece_images.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -18,6 +19,15 @@ void BM_CreateAndShowMainWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CreateAndShowMainWindow)->Unit(benchmark::kMillisecond);
+
+// The pictures of every piece and turn, which each main window draws once when it starts.
+void BM_DrawPieceImages(benchmark::State& state) {
+    for (auto _ : state) {
+        lumvar::PieceImages images;
+        benchmark::DoNotOptimize(images.elementList().data());
+    }
+}
+BENCHMARK(BM_DrawPieceImages)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

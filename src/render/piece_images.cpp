@@ -20,14 +20,17 @@ QImage blank() {
     return img;
 }
 
-// A quarter turn counter-clockwise: pixel (x, y) goes to (y, 39 - x).
+// A quarter turn counter-clockwise: pixel (x, y) goes to (y, 39 - x). Scan lines rather than
+// pixel calls: every main window draws these when it starts.
 QImage turnLeft(const QImage& img, int times) {
-    QImage out = img;
+    QImage out = img.convertToFormat(QImage::Format_RGB32);
     for (int t = 0; t < times; ++t) {
         QImage next(PictureSize, PictureSize, QImage::Format_RGB32);
-        for (int y = 0; y < PictureSize; ++y)
+        for (int y = 0; y < PictureSize; ++y) {
+            const auto* from = reinterpret_cast<const QRgb*>(out.constScanLine(y));
             for (int x = 0; x < PictureSize; ++x)
-                next.setPixel(y, PictureSize - 1 - x, out.pixel(x, y));
+                reinterpret_cast<QRgb*>(next.scanLine(PictureSize - 1 - x))[y] = from[x];
+        }
         out = next;
     }
     return out;
