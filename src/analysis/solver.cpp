@@ -98,15 +98,34 @@ std::optional<Problem> NodalSolver::renumber() {
 }
 
 std::optional<Problem> NodalSolver::checkResistances(const Network& network) const {
-    for (int k = 1; k <= branchCount_; ++k) {
-        if (r_[static_cast<size_t>(k)] != 0) continue;
+    auto nameOf = [&](int k) {
         const Branch& b = network.branches[static_cast<size_t>(k - 1)];
-        const QString name =
-            b.element != 0 ? namePrefix(b.piece) + QString::number(b.number) : b.label.toString();
-        return errorProblem(QStringLiteral("Element %1 ma rezystancję równą zeru, a obliczenie "
-                                           "wymaga rezystancji większej od zera.\r\n"
-                                           "Zmień parametry elementu.")
-                                .arg(name));
+        return b.element != 0 ? namePrefix(b.piece) + QString::number(b.number)
+                              : b.label.toString();
+    };
+    for (int k = 1; k <= branchCount_; ++k) {
+        const double r = r_[static_cast<size_t>(k)];
+        if (r == 0)
+            return errorProblem(QStringLiteral("Element %1 ma rezystancję równą zeru, a "
+                                               "obliczenie wymaga rezystancji większej od "
+                                               "zera.\r\nZmień parametry elementu.")
+                                    .arg(nameOf(k)));
+        // Only a file can bring these; the solution would call them separate circuits.
+        if (!(r > 0))
+            return errorProblem(QStringLiteral("Element %1 ma ujemną rezystancję, a obliczenie "
+                                               "wymaga rezystancji większej od zera.\r\n"
+                                               "Zmień parametry elementu.")
+                                    .arg(nameOf(k)));
+    }
+    for (int j = 0; j < bulbCount_; ++j) {
+        const Bulb& bulb = bulbs_[static_cast<size_t>(j)];
+        // A zero divides the bulb law by nothing; the iteration would end in the separate
+        // circuits message. (A negative value only keeps it from settling, which is told.)
+        if (bulb.ratedPower != 0 && bulb.ratedVoltage != 0) continue;
+        return errorProblem(QStringLiteral("Element %1 ma moc lub napięcie znamionowe równe "
+                                           "zeru, a obliczenie wymaga wartości różnych od "
+                                           "zera.\r\nZmień parametry elementu.")
+                                .arg(nameOf(bulb.position + 1)));
     }
     return std::nullopt;
 }

@@ -424,7 +424,7 @@ void Document::open() {
     setFileName(*path);
     const ReadResult result = readSchematicFile(*path, circuit_, noise_);
     if (result.refusal) report(*result.refusal);
-    if (result.status != ReadStatus::Ok) report(readProblem(result.status));
+    if (result.problem) report(*result.problem);
     setModified(false);
     emit circuitChanged();
 }

@@ -207,7 +207,7 @@ bool load(Session& s, const QString& path, QTextStream& err) {
         err << "lumvar-cli: to jest folder, a nie plik: " << path << "\n";
     const ReadResult result = readSchematicFile(path, s.circuit, s.noise);
     if (result.refusal) s.tell(*result.refusal);
-    if (result.status != ReadStatus::Ok) s.tell(readProblem(result.status));
+    if (result.problem) s.tell(*result.problem);
     if (result.status == ReadStatus::Ok) return true;
     if (info.exists() && !info.isDir()) {
         err << "lumvar-cli: nie można odczytać pliku " << path << ":\n";

@@ -11,6 +11,12 @@
 #include <limits>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
+
 #include "files/atomic_file.h"
 #include "platform/text.h"
 
@@ -49,15 +55,26 @@ class TextReader {
     }
     bool failed() const { return failed_; }
 
+    // A line may be this long; a longer one is not text of ours, and a file that never ends a
+    // line must not keep the reader going for ever.
+    static constexpr qsizetype MaxLine = 64 * 1024;
+
     // The rest of the current line, of which at most `keep` bytes are kept; the line end is
-    // consumed. `whole` says whether the line fitted.
-    QByteArray readLine(qsizetype keep, bool* whole = nullptr) {
+    // consumed. `whole` says whether the line fitted; false when it did not end within MaxLine
+    // bytes (the reading stops there).
+    QByteArray readLine(qsizetype keep, bool* whole = nullptr, bool* ended = nullptr) {
         QByteArray line;
         bool fits = true;
+        bool lineEnded = true;
+        qsizetype consumed = 0;
         for (int c = get(); c >= 0; c = get()) {
             if (c == '\n') break;
             if (c == '\r') {
                 if (peek() == '\n') get();
+                break;
+            }
+            if (++consumed > MaxLine) {
+                lineEnded = false;
                 break;
             }
             if (line.size() < keep)
@@ -65,10 +82,16 @@ class TextReader {
             else
                 fits = false;
         }
-        if (whole) *whole = fits;
+        if (whole) *whole = fits && lineEnded;
+        if (ended) *ended = lineEnded;
         return line;
     }
-    void skipLine() { readLine(0); }
+    // False when the line did not end within MaxLine bytes.
+    bool skipLine() {
+        bool ended = true;
+        readLine(0, nullptr, &ended);
+        return ended;
+    }
 
     // Up to `length` characters of the current line, never crossing its end.
     QByteArray readFixed(int length) {
@@ -181,8 +204,7 @@ bool readRecord(TextReader& in, int fields, Record& rec) {
             ok = v.has_value();
         }
     }
-    in.skipLine();
-    return ok && !in.failed();
+    return in.skipLine() && ok && !in.failed();
 }
 
 }  // namespace
@@ -243,8 +265,10 @@ ReadResult readSchematic(QIODevice& device, Circuit& circuit, const NoiseModel& 
     TextReader in(device);
     // A header is a short line; a longer first line is simply no header.
     bool whole = false;
-    const QByteArray header = in.readLine(128, &whole);
-    in.skipLine();
+    bool ended = true;
+    const QByteArray header = in.readLine(128, &whole, &ended);
+    if (!ended)
+        return {ReadStatus::NotSchematic, std::nullopt, readProblem(ReadStatus::NotSchematic)};
 
     int fields = 0;
     if (whole) {
@@ -255,22 +279,29 @@ ReadResult readSchematic(QIODevice& device, Circuit& circuit, const NoiseModel& 
         else if (header == toCp1250(headerV14()))
             fields = 9;
     }
+    if (!in.skipLine()) {
+        const ReadStatus status = fields ? ReadStatus::ReadError : ReadStatus::NotSchematic;
+        return {status, std::nullopt, readProblem(status)};
+    }
 
     for (QByteArray tag = in.readFixed(3); tag != "END"; tag = in.readFixed(3)) {
         // The header is judged only when a record is read: a file whose third line begins
         // with "END" is an empty board whatever its header.
-        if (fields == 0) return {ReadStatus::NotSchematic, std::nullopt};
+        if (fields == 0)
+            return {ReadStatus::NotSchematic, std::nullopt, readProblem(ReadStatus::NotSchematic)};
         Record rec;
-        if (!readRecord(in, fields, rec)) return {ReadStatus::ReadError, std::nullopt};
+        if (!readRecord(in, fields, rec))
+            return {ReadStatus::ReadError, std::nullopt, readProblem(ReadStatus::ReadError)};
         // A record that cannot stand on this board stops the reading like an unreadable one.
         const Cell cell{rec.row, rec.column};
         const std::optional<Piece> piece = pieceFromCode(rec.code);
         if (!circuit.contains(cell) || !piece || circuit.at(cell))
-            return {ReadStatus::ReadError, std::nullopt};
+            return {ReadStatus::ReadError, std::nullopt, readProblem(ReadStatus::ReadError)};
         if (circuit.numbersExhausted(*piece))
-            return {ReadStatus::ReadError, numbersExhaustedProblem()};
+            return {ReadStatus::ReadError, numbersExhaustedProblem(),
+                    readProblem(ReadStatus::ReadError)};
         Element* e = circuit.place(*piece, cell, noise);
-        if (!e) return {ReadStatus::ReadError, std::nullopt};
+        if (!e) return {ReadStatus::ReadError, std::nullopt, readProblem(ReadStatus::ReadError)};
         for (int turn = 0; turn < rec.orientation % 4; ++turn)
             e->rotate();
         if (*piece == Piece::PushButton) {
@@ -283,12 +314,43 @@ ReadResult readSchematic(QIODevice& device, Circuit& circuit, const NoiseModel& 
         e->setSavedWindowPosition(rec.windowLeft, rec.windowTop);
         if (rec.recordFlag != 0) e->setRecordFlag(true);
     }
-    return {ReadStatus::Ok, std::nullopt};
+    return {ReadStatus::Ok, std::nullopt, std::nullopt};
+}
+
+Problem openProblem(const QString& path, int systemError) {
+    QString what;
+    if (systemError == ENOENT || systemError == ENOTDIR)
+        what = QStringLiteral("plik nie istnieje.");
+    else if (systemError == EACCES || systemError == EPERM)
+        what = QStringLiteral("brak uprawnień do odczytu.");
+    else if (systemError == EISDIR)
+        what = QStringLiteral("to jest folder.");
+    else if (systemError == NotRegularFileError)
+        what = QStringLiteral("to nie jest zwykły plik.");
+    else
+        what = QString::fromLocal8Bit(std::strerror(systemError)) + QLatin1Char('.');
+    return Problem::warning(QStringLiteral("Nie można otworzyć pliku '%1': %2")
+                                .arg(QFileInfo(path).fileName(), what));
 }
 
 ReadResult readSchematicFile(const QString& path, Circuit& circuit, const NoiseModel& noise) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {ReadStatus::NotSchematic, std::nullopt};
+    // Opened without waiting (a pipe would block until a writer comes) and looked at before a
+    // byte is read: only a regular file has an end.
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return {ReadStatus::CannotOpen, std::nullopt, openProblem(path, errno)};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return {ReadStatus::CannotOpen, std::nullopt,
+                openProblem(path, S_ISDIR(info.st_mode) ? EISDIR : NotRegularFileError)};
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {ReadStatus::CannotOpen, std::nullopt, openProblem(path, EIO)};
+    }
     return readSchematic(file, circuit, noise);
 }
 
@@ -306,9 +368,12 @@ Problem writeProblem(const QString& path, const WriteFailure& failure) {
     if (failure.stage == WriteFailure::Stage::Create)
         return {QStringLiteral("Otwarcie pliku '") + name + QStringLiteral("' nie powiodło się."),
                 Problem::attention(), MsgIcon::Error, std::nullopt};
-    return {QStringLiteral("Wystąpił błąd wejścia/wyjścia podczas zapisu pliku '") + name +
-                QStringLiteral("'.\nPoprzednia zawartość pliku nie została zmieniona."),
-            Problem::attention(), MsgIcon::Error, std::nullopt};
+    QString text = QStringLiteral("Wystąpił błąd wejścia/wyjścia podczas zapisu pliku '") + name +
+                   QStringLiteral("'.");
+    // Said only when it is true: there was a file, and it was not written in place.
+    if (failure.previousKept)
+        text += QStringLiteral("\nPoprzednia zawartość pliku nie została zmieniona.");
+    return {text, Problem::attention(), MsgIcon::Error, std::nullopt};
 }
 
 }  // namespace lumvar

@@ -27,8 +27,9 @@ QByteArray writeSchematic(const Circuit& circuit);
 
 enum class ReadStatus {
     Ok,            // "END" was reached
-    NotSchematic,  // the header is none of the three (or the file could not be opened)
+    NotSchematic,  // the header is none of the three
     ReadError,     // a record could not be read or placed; the records before it stay
+    CannotOpen,    // no such file, no permission, or not a regular file (a folder, a device)
 };
 
 struct ReadResult {
@@ -36,16 +37,24 @@ struct ReadResult {
     // A record refused because all 255 numbers of its kind are in use; told before the read
     // error it causes.
     std::optional<Problem> refusal;
+    // What the pupil is told about a status other than Ok.
+    std::optional<Problem> problem;
 };
 
 // Places the records of a schematic into the circuit (which the caller has emptied); new
 // elements get their kind's defaults with `noise` before the file's values replace them.
 ReadResult readSchematic(QIODevice& in, Circuit& circuit, const NoiseModel& noise);
-// Opens `path` and reads it.
+// Opens `path` and reads it; only a regular file is read.
 ReadResult readSchematicFile(const QString& path, Circuit& circuit, const NoiseModel& noise);
 
-// What the pupil is told about a status other than Ok.
+// What the pupil is told about a header that is none of the three, or a read error.
 Problem readProblem(ReadStatus status);
+
+// A file that is there but is no regular file (a device, a pipe), as an error number of its own.
+constexpr int NotRegularFileError = -1;
+// What the pupil is told when `path` cannot be opened for the system error `systemError`
+// (ENOENT, EACCES, EISDIR, NotRegularFileError, ...): it says what happened.
+Problem openProblem(const QString& path, int systemError);
 
 struct WriteFailure;
 // What the pupil is told when a schematic could not be written to `path`.

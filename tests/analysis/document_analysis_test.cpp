@@ -195,6 +195,13 @@ TEST(DocumentAnalysisLimitTest, LimitErrorsStopTheAnalysisBeforeAnyDelivery) {
     }
     std::string zeroResistance = labPlan(3, 2);
     zeroResistance.replace(zeroResistance.find("R:100"), 5, "R:0  ");
+    // Values only a file brings: they used to end in the separate circuits message.
+    std::string negativeResistance = labPlan(3, 2);
+    negativeResistance.replace(negativeResistance.find("R:100"), 5, "R:-5 ");
+    const std::string darkBulb = R"(
+        ┌ E B:21:0 A ┐
+        └ ─ ─      ─ ┘
+    )";
     const struct {
         const char* name;
         std::string plan;
@@ -203,7 +210,10 @@ TEST(DocumentAnalysisLimitTest, LimitErrorsStopTheAnalysisBeforeAnyDelivery) {
         {"81 branches", ringPlan(0, 81), "80"},
         {"41 nodes besides node 0", ringPlan(0, 42), "40"},
         {"a node number above 255", twoRings, "255"},
-        {"a zero resistance", zeroResistance, "Opornik-2"},
+        {"a zero resistance", zeroResistance, "Element Opornik-2 ma rezystancję równą zeru"},
+        {"a negative resistance", negativeResistance, "Element Opornik-2 ma ujemną rezystancję"},
+        {"a bulb rated for 0 V", darkBulb,
+         "Element Żarówka-1 ma moc lub napięcie znamionowe równe zeru"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -11,6 +11,7 @@
 #include "files/schematic.h"
 #include "files/schematic_text.h"
 #include "files/table_file.h"
+#include "support/file_size_limit.h"
 #include "support/test_support.h"
 
 namespace lumvar {
@@ -29,28 +30,7 @@ constexpr const char* Loop = R"(
     └ R ┘
 )";
 
-// While it lives, files may not grow beyond a few bytes: a write fails after the file was
-// created.
-class FileSizeLimit {
-  public:
-    FileSizeLimit() {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        handler_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit small = old_;
-        small.rlim_cur = 100;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        signal(SIGXFSZ, handler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit old_{};
-    sighandler_t handler_;
-};
+using test::FileSizeLimit;
 
 class DocumentFiles : public ::testing::Test, public test::DocumentFixture {
   protected:

@@ -1,5 +1,6 @@
 // lumvar-cli as a teacher or a script runs it: the built program, started as a process.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -358,6 +359,31 @@ TEST_F(LumvarCli, UpgradeWritesWhatSaveWould) {
     const Result bad = cli({QStringLiteral("upgrade"), old, QStringLiteral("-o"), dir.path()});
     EXPECT_EQ(bad.code, 3);
     EXPECT_TRUE(bad.err.contains(QStringLiteral("nie powiodło się")));
+}
+
+TEST_F(LumvarCli, PipesAndDevicesAreNeitherReadNorReplaced) {
+    const QString fifo = dir.filePath(QStringLiteral("x.smt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const QString zero = dir.filePath(QStringLiteral("zera.smt"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    // Reading /dev/zero never met a line end and a pipe blocked in open(): both came back
+    // only when killed.
+    for (const QString& path : {QStringLiteral("/dev/zero"), fifo, zero}) {
+        for (const char* command : {"check", "solve"}) {
+            const Result r = cli({QString::fromUtf8(command), path});
+            EXPECT_EQ(r.code, 3) << command << " " << path.toStdString();
+            EXPECT_TRUE(r.err.contains(QStringLiteral("to nie jest zwykły plik.")))
+                << r.err.toStdString();
+        }
+    }
+    // Saving onto a pipe reported success and left an ordinary file in its place.
+    const QString plan = put("plan.smt", {"WZN 0 0 22 0 0 0 0 -1 -1", "END"});
+    const Result r = cli({QStringLiteral("upgrade"), plan, QStringLiteral("-o"), fifo});
+    EXPECT_EQ(r.code, 3);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("błąd wejścia/wyjścia"))) << r.err.toStdString();
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The schematic file format: the writer byte for byte, the reader's versions, records and
 // failures, and round trips through both.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QBuffer>
 #include <QDir>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <tuple>
 #include <vector>
 
@@ -364,10 +366,52 @@ TEST_F(SchematicFormat, FilesThatAreNotTextAreNoSchematic) {
         EXPECT_FALSE(result.refusal);
         EXPECT_EQ(elementCount(circuit), 0);
     }
-    // A file that cannot be opened counts as one with a wrong header.
-    for (const QString& path : {dir.filePath(QStringLiteral("brak.smt")), dir.path()})
-        EXPECT_EQ(readSchematicFile(path, circuit, Noise).status, ReadStatus::NotSchematic)
-            << path.toStdString();
+}
+
+TEST_F(SchematicFormat, LinesThatNeverEndStopTheReading) {
+    // No line of ours is longer than 64 KB: the reading stops there instead of going on for
+    // as long as the data does.
+    QByteArray endless = toCp1250(headerV14()) + "\r\n\r\nWZN 0 0 40 0 100 0 0 -1 -1\r\n";
+    endless += "WZN 0 1 40 0 100 0 0 -1 -1 " + QByteArray(70 * 1024, '0');
+    ReadResult result = read(endless);
+    EXPECT_EQ(result.status, ReadStatus::ReadError);
+    EXPECT_EQ(elementCount(circuit), 1);
+    // The line after the header is skipped, but not for ever.
+    result = read(toCp1250(headerV14()) + "\r\n" + QByteArray(70 * 1024, ' ') + "\r\nEND\r\n");
+    EXPECT_EQ(result.status, ReadStatus::ReadError);
+}
+
+TEST_F(SchematicFormat, WhatIsNoRegularFileIsNotReadAndTheMessageSaysWhy) {
+    const QString fifo = dir.filePath(QStringLiteral("potok.smt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const QString zero = dir.filePath(QStringLiteral("zera.smt"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    const struct {
+        QString path;
+        QString why;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("brak.smt")), QStringLiteral("plik nie istnieje.")},
+        {dir.path(), QStringLiteral("to jest folder.")},
+        // A pipe would block the reader until somebody writes into it, and a device that
+        // never ends a line would keep it reading for ever.
+        {fifo, QStringLiteral("to nie jest zwykły plik.")},
+        {zero, QStringLiteral("to nie jest zwykły plik.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        Circuit target;
+        const ReadResult result = readSchematicFile(c.path, target, Noise);
+        EXPECT_EQ(result.status, ReadStatus::CannotOpen);
+        ASSERT_TRUE(result.problem);
+        EXPECT_EQ(result.problem->text, QStringLiteral("Nie można otworzyć pliku '%1': %2")
+                                            .arg(QFileInfo(c.path).fileName(), c.why));
+        EXPECT_EQ(result.problem->caption, QStringLiteral("Uwaga!"));
+        EXPECT_EQ(result.problem->icon, MsgIcon::Warning);
+        EXPECT_TRUE(target.isEmpty());
+    }
+    // Root may read anything, so the lack of permission is checked on its message alone.
+    EXPECT_EQ(openProblem(QStringLiteral("/a/b/plan.smt"), EACCES).text,
+              QStringLiteral("Nie można otworzyć pliku 'plan.smt': brak uprawnień do odczytu."));
 }
 
 TEST_F(SchematicFormat, FullBoardRoundTripsAndTrailingMegabytesAreIgnored) {

@@ -4,4 +4,5 @@ lumvar_test(test_ui_main UI SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/board_drawing_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/main_window_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/lesson_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/files_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/main_window_fixture.h)

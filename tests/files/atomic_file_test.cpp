@@ -1,0 +1,79 @@
+// Writing a file: the new contents replace the old only when all of them are on the disk, and
+// only a regular file (or a link to one) is ever replaced.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "files/atomic_file.h"
+#include "files/schematic.h"
+#include "files/schematic_text.h"
+#include "support/file_size_limit.h"
+
+namespace lumvar {
+namespace {
+
+class AtomicFile : public ::testing::Test {
+  protected:
+    QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    QTemporaryDir dir;
+};
+
+TEST_F(AtomicFile, WritesAndReplacesThroughALink) {
+    const QString target = path("cel.smt");
+    ASSERT_TRUE(test::writeAll(target, "stare"));
+    const QString link = path("dowiazanie.smt");
+    ASSERT_TRUE(QFile::link(target, link));
+    EXPECT_FALSE(writeFileAtomically(link, "nowe"));
+    EXPECT_EQ(test::readAll(target), "nowe");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());  // the link stays a link
+    EXPECT_FALSE(writeFileAtomically(path("nowy.smt"), "treść"));
+    EXPECT_EQ(test::readAll(path("nowy.smt")), "treść");
+}
+
+TEST_F(AtomicFile, AFullDiskKeepsTheOldFileAndSaysSo) {
+    const QString old = path("stary.uis");
+    ASSERT_TRUE(test::writeAll(old, "stara tabela"));
+    const QByteArray big(4096, 'x');
+    std::optional<WriteFailure> onOld, onNew;
+    {
+        test::FileSizeLimit limit;
+        onOld = writeFileAtomically(old, big);
+        onNew = writeFileAtomically(path("nowy.uis"), big);
+    }
+    ASSERT_TRUE(onOld);
+    EXPECT_EQ(onOld->stage, WriteFailure::Stage::Write);
+    EXPECT_TRUE(onOld->previousKept);
+    EXPECT_EQ(test::readAll(old), "stara tabela");
+    ASSERT_TRUE(onNew);
+    EXPECT_FALSE(onNew->previousKept);  // there was nothing to keep
+    EXPECT_FALSE(QFileInfo::exists(path("nowy.uis")));
+    // The pupil is told that the old file is unchanged only when there was one.
+    EXPECT_TRUE(
+        writeProblem(old, *onOld)
+            .text.endsWith(QStringLiteral("\nPoprzednia zawartość pliku nie została zmieniona.")));
+    EXPECT_EQ(writeProblem(path("nowy.uis"), *onNew).text,
+              QStringLiteral("Wystąpił błąd wejścia/wyjścia podczas zapisu pliku 'nowy.uis'."));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(),
+              1);  // no temporary left
+}
+
+TEST_F(AtomicFile, APipeOrAFolderIsNeverReplaced) {
+    const QString fifo = path("potok.smt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const auto onFifo = writeFileAtomically(fifo, "treść");
+    ASSERT_TRUE(onFifo);
+    EXPECT_EQ(onFifo->stage, WriteFailure::Stage::Write);  // told as an input/output error
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.smt")));
+    const auto onFolder = writeFileAtomically(path("folder.smt"), "treść");
+    ASSERT_TRUE(onFolder);
+    EXPECT_EQ(onFolder->stage, WriteFailure::Stage::Create);
+    EXPECT_TRUE(QFileInfo(path("folder.smt")).isDir());
+}
+
+}  // namespace
+}  // namespace lumvar
