@@ -1,21 +1,40 @@
 #!/bin/sh
-# Builds the fuzz targets with clang 14 and libFuzzer and runs the schematic reader's target.
-#   fuzz/run.sh [SECONDS]      (default 60)
-# BUILD_DIR chooses the build folder (default build-fuzz in the repository); the corpus grows
-# in $BUILD_DIR/corpus, seeded from fuzz/seeds and data/examples.
+# Builds the fuzz targets with clang 14 and libFuzzer and runs each for a while.
+#   fuzz/run.sh [SECONDS [TARGET...]]   (default 60 seconds each; all targets)
+# Targets: schematic_fuzz analysis_fuzz text_fuzz options_fuzz. BUILD_DIR chooses the build
+# folder (default build-fuzz in the repository); each target's corpus grows in
+# $BUILD_DIR/corpus/TARGET, the schematic targets seeded from fuzz/seeds and data/examples.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
+[ $# -gt 0 ] && shift
+targets=${*:-schematic_fuzz analysis_fuzz text_fuzz options_fuzz}
 build=${BUILD_DIR:-$root/build-fuzz}
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DLUMVAR_FUZZ=ON -DLUMVAR_TESTS=OFF -DLUMVAR_BENCH=OFF >/dev/null
-cmake --build "$build" -j"${JOBS:-2}" --target schematic_fuzz
+# shellcheck disable=SC2086
+cmake --build "$build" -j"${JOBS:-2}" --target $targets
 
-mkdir -p "$build/corpus" "$build/artifacts"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
-exec "$build/bin/schematic_fuzz" \
-    -max_total_time="$seconds" -max_len=16384 -timeout=10 -rss_limit_mb=4096 \
-    -dict="$root/fuzz/schematic.dict" \
-    -artifact_prefix="$build/artifacts/" \
-    "$build/corpus" "$root/fuzz/seeds" "$root/data/examples"
+for target in $targets; do
+    corpus="$build/corpus/$target"
+    mkdir -p "$corpus" "$build/artifacts"
+    set -- "$corpus"
+    dict=""
+    case $target in
+        schematic_fuzz|analysis_fuzz)
+            set -- "$corpus" "$root/fuzz/seeds" "$root/data/examples"
+            dict="-dict=$root/fuzz/schematic.dict" ;;
+    esac
+    echo "== $target, $seconds s"
+    # shellcheck disable=SC2086
+    "$build/bin/$target" -max_total_time="$seconds" -max_len=16384 -timeout=10 \
+        -rss_limit_mb=4096 $dict -artifact_prefix="$build/artifacts/$target-" \
+        -print_final_stats=1 "$@" 2>&1 | grep -E "^(Done|stat::number_of_executed_units|==|SUMMARY|ERROR|#[0-9]+ +DONE)" || true
+    # A crash leaves an artifact behind: that fails the run.
+    if ls "$build/artifacts/$target-"* >/dev/null 2>&1; then
+        echo "$target found a failing input:" "$build/artifacts/$target-"*
+        exit 1
+    fi
+done

@@ -100,15 +100,6 @@ constexpr Command UpgradeCommand{
     false,
     true};
 
-struct Options {
-    QString file;
-    QString output;
-    QStringList flags;
-    std::optional<int> seed;
-    bool help = false;
-    bool has(const char* flag) const { return flags.contains(QLatin1String(flag)); }
-};
-
 int usageError(const Command& c, const QString& problem, QTextStream& err) {
     err << "lumvar-cli " << c.name << ": " << problem << "\n"
         << "Spróbuj: lumvar-cli " << c.name << " --help\n";
@@ -171,6 +162,19 @@ std::optional<Options> parse(const Command& c, const QStringList& args, QTextStr
     status = ExitOk;
     return o;
 }
+
+}  // namespace
+
+std::optional<Options> parseOptions(const QString& command, const QStringList& args,
+                                    QTextStream& err) {
+    int status = ExitOk;
+    for (const Command* c : {&CheckCommand, &SolveCommand, &RenderCommand, &UpgradeCommand})
+        if (command == QLatin1String(c->name)) return parse(*c, args, err, status);
+    err << "lumvar-cli: nieznane polecenie: " << command << "\n";
+    return std::nullopt;
+}
+
+namespace {
 
 // --- A circuit loaded from a file -----------------------------------------------------------
 

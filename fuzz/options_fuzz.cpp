@@ -1,0 +1,38 @@
+// libFuzzer target for lumvar-cli's options: any arguments (NUL-separated in the input) give
+// either options that hold together or a usage message, never a crash.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <cstdint>
+#include <cstdlib>
+
+#include "cli/commands.h"
+
+using namespace lumvar;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    QStringList args;
+    for (const QByteArray& part : input.split('\0'))
+        args << QString::fromLocal8Bit(part);
+    const QString command = args.takeFirst();
+    QString errors;
+    QTextStream err(&errors);
+    const auto options = cli::parseOptions(command, args, err);
+    err.flush();
+    if (!options) {
+        if (errors.isEmpty()) std::abort();  // a refusal always says why
+        return 0;
+    }
+    // What was accepted holds together.
+    if (!options->help) {
+        if (options->file.isEmpty()) std::abort();
+        if (options->has("--exact") && options->seed) std::abort();
+        if (options->seed && (*options->seed < 0 || *options->seed > 999999)) std::abort();
+        if ((command == QLatin1String("render") || command == QLatin1String("upgrade")) &&
+            options->output.isEmpty())
+            std::abort();
+    }
+    return 0;
+}
