@@ -16,6 +16,14 @@ QString toQtFilter(const QString& pipeFilter) {
     return out.join(QStringLiteral(";;"));
 }
 
+QString messageBoxText(const QString& text) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QStringLiteral("\n\r"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
 MsgAnswer ScriptedDialogService::message(const QString& text, const QString& caption, MsgIcon icon,
                                          MsgButtons buttons) {
     asked.push_back({Kind::Message, text, caption, icon, buttons, {}});

@@ -26,6 +26,10 @@ struct FileDialogRequest {
 
 QString toQtFilter(const QString& pipeFilter);
 
+// A message as a box shows it: the program's texts break lines with "\n\r" or "\r\n" (and
+// keep them so, as the pupil's files and the tests know them); on screen each is one break.
+QString messageBoxText(const QString& text);
+
 class DialogService {
   public:
     virtual ~DialogService() = default;

@@ -33,7 +33,7 @@ MsgAnswer QtDialogService::message(const QString& text, const QString& caption, 
     StayOnTopLowered lowered;
     QMessageBox box(owner_ ? owner_.data() : QApplication::activeWindow());
     box.setWindowTitle(caption);
-    box.setText(text);
+    box.setText(messageBoxText(text));
     switch (icon) {
         case MsgIcon::None:
             box.setIcon(QMessageBox::NoIcon);

@@ -68,7 +68,10 @@ QImage titlePicture(int width, int height) {
     return img;
 }
 
-AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner) {
+AboutDialog::AboutDialog(QWidget* owner)
+    // A fixed dialog: a title and a close button, nothing to minimise, maximise or resize.
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("O programie"));
     setFixedSize(361, 489);

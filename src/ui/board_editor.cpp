@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "app/document.h"
+#include "render/board_image.h"
 #include "ui/board_view.h"
 
 namespace lumvar {
@@ -28,6 +29,8 @@ BoardEditor::BoardEditor(Document& document, const Widgets& widgets, QObject* pa
     connect(w_.removeAction, &QAction::triggered, this, &BoardEditor::removeSelected);
     connect(w_.rotateAction, &QAction::triggered, this, &BoardEditor::rotateSelected);
     connect(w_.showAction, &QAction::triggered, this, &BoardEditor::showSelectedParameters);
+    for (PaletteView* palette : {w_.elements, w_.wires})
+        connect(palette, &PaletteView::pieceChosen, this, &BoardEditor::placeChosenPiece);
 }
 
 BoardEditor::~BoardEditor() {
@@ -54,7 +57,7 @@ bool BoardEditor::eventFilter(QObject* watched, QEvent* event) {
                 endDrag(dragGlobal_, false);
                 return true;
             }
-            if (w == w_.board) boardKeyPressed(key->key());
+            if (w == w_.board) return boardKeyPressed(key);
             return false;
         }
         default:
@@ -184,6 +187,7 @@ bool BoardEditor::boardPointAt(QPoint global, QPoint* pos) const {
 
 void BoardEditor::palettePressed(PaletteView* palette, Qt::MouseButton button, QPoint pos) {
     const auto index = palette->indexAt(pos);
+    if (index) palette->setCurrentIndex(*index);
     if (!index || !document_.isEditMode()) return;
     if (palette->kind() == PaletteView::Kind::Elements) {
         elementPaletteIndex_ = *index;
@@ -268,9 +272,28 @@ void BoardEditor::menuAboutToShow() {
         w_.board->selectCell(*cell);
 }
 
-void BoardEditor::boardKeyPressed(int key) {
-    if (key == Qt::Key_Delete) document_.removeRange(w_.board->selection());
+bool BoardEditor::boardKeyPressed(QKeyEvent* key) {
+    if (key->key() == Qt::Key_Menu ||
+        (key->key() == Qt::Key_F10 && (key->modifiers() & Qt::ShiftModifier))) {
+        // The element menu from the keyboard, at the current cell.
+        const Cell c = w_.board->currentCell();
+        const Element* e = document_.circuit().at(c);
+        if (e && !e->isWire()) {
+            lastGlobal_ = w_.board->mapToGlobal(cellRect(c).center());
+            w_.menu->popup(lastGlobal_);
+        }
+        return true;
+    }
+    if (key->key() == Qt::Key_Delete) document_.removeRange(w_.board->selection());
     w_.board->update();
+    return false;
+}
+
+void BoardEditor::placeChosenPiece(Piece piece) {
+    // As a drop from the palette onto the board's current cell, with the same bulb rule.
+    if (!document_.isEditMode()) return;
+    if (piece == Piece::Bulb && document_.circuit().bulbOnBoard()) return;
+    document_.dropPiece(piece, w_.board->currentCell());
 }
 
 }  // namespace lumvar

@@ -11,6 +11,7 @@
 #include "model/circuit.h"
 
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QMouseEvent;
 class QScrollArea;
@@ -73,7 +74,11 @@ class BoardEditor : public QObject {
     void palettePressed(PaletteView* palette, Qt::MouseButton button, QPoint pos);
     void boardPressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
     void boardReleased(Qt::MouseButton button, QPoint pos);
-    void boardKeyPressed(int key);
+    // Del over the selection, and the element menu from the keyboard; true when the key is
+    // used up.
+    bool boardKeyPressed(QKeyEvent* key);
+    // A piece chosen with Enter in a palette goes onto the board's current cell.
+    void placeChosenPiece(Piece piece);
     void beginDrag(QWidget* source, Qt::MouseButton button, QPoint global);
     void dragTo(QPoint global);
     void endDrag(QPoint global, bool drop);

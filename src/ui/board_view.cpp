@@ -1,13 +1,32 @@
 #include "ui/board_view.h"
 
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
+#include <QToolTip>
+#include <algorithm>
 
 #include "app/document.h"
 #include "render/board_image.h"
 
 namespace lumvar {
+
+namespace {
+
+// A dotted frame just inside a cell, black on white so that it shows on any background.
+void drawFocusFrame(QPainter& p, const QRect& cell) {
+    const QRect r = cell.adjusted(0, 0, -1, -1);
+    p.setPen(QPen(Qt::white, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r);
+    QPen dots(Qt::black, 1, Qt::DotLine);
+    p.setPen(dots);
+    p.drawRect(r);
+}
+
+}  // namespace
 
 BoardView::BoardView(const Document& document, const PieceImages& images, QWidget* parent)
     : QWidget(parent),
@@ -38,10 +57,57 @@ void BoardView::selectCell(Cell c) {
 
 void BoardView::selectRange(Cell current, Cell anchor) {
     if (!document_.circuit().contains(current) || !document_.circuit().contains(anchor)) return;
+    const bool moved = !(current == current_);
     current_ = current;
+    anchor_ = anchor;
     selection_ = {std::min(current.column, anchor.column), std::min(current.row, anchor.row),
                   std::max(current.column, anchor.column), std::max(current.row, anchor.row)};
     update();
+    if (moved) emit currentCellChanged(current_);
+}
+
+int BoardView::visibleRows() const {
+    const QWidget* viewport = parentWidget();
+    return std::max(1, (viewport ? viewport->height() : height()) / CellPitch);
+}
+
+void BoardView::keyPressEvent(QKeyEvent* event) {
+    Cell c = current_;
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    switch (event->key()) {
+        case Qt::Key_Left:
+            --c.column;
+            break;
+        case Qt::Key_Right:
+            ++c.column;
+            break;
+        case Qt::Key_Up:
+            --c.row;
+            break;
+        case Qt::Key_Down:
+            ++c.row;
+            break;
+        case Qt::Key_Home:
+            c.column = 0;
+            if (ctrl) c.row = 0;
+            break;
+        case Qt::Key_End:
+            c.column = Circuit::Columns - 1;
+            if (ctrl) c.row = Circuit::Rows - 1;
+            break;
+        case Qt::Key_PageUp:
+            c.row -= visibleRows();
+            break;
+        case Qt::Key_PageDown:
+            c.row += visibleRows();
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    c.row = std::clamp(c.row, 0, Circuit::Rows - 1);
+    c.column = std::clamp(c.column, 0, Circuit::Columns - 1);
+    selectRange(c, event->modifiers() & Qt::ShiftModifier ? anchor_ : c);
 }
 
 void BoardView::paintEvent(QPaintEvent* event) {
@@ -54,7 +120,9 @@ void BoardView::paintEvent(QPaintEvent* event) {
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
             const Cell c{row, column};
-            const bool focused = hasFocus() && c == current_;
+            // The current cell of a single selection shows white under its frame while the
+            // board has the focus; in a range it is selected like the rest.
+            const bool focused = hasFocus() && selection_.isSingle() && c == current_;
             drawCell(canvas_, c, document_.circuit().at(c), selection_.contains(c), focused,
                      highlight, images_);
         }
@@ -66,17 +134,14 @@ void BoardView::paintEvent(QPaintEvent* event) {
         p.drawLine(i * CellPitch - 1, exposed.top(), i * CellPitch - 1, exposed.bottom());
     for (int i = 1; i < Circuit::Rows; ++i)
         p.drawLine(exposed.left(), i * CellPitch - 1, exposed.right(), i * CellPitch - 1);
-    if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = cellRect(current_);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
-    }
+    // The current cell's frame, always: the style draws one only after keyboard navigation.
+    drawFocusFrame(p, cellRect(current_));
 }
 
 PaletteView::PaletteView(Kind kind, const Document& document, const PieceImages& images,
                          QWidget* parent)
     : QWidget(parent), kind_(kind), document_(document), images_(images) {
+    setAttribute(Qt::WA_Hover);
     setObjectName(kind == Kind::Elements ? QStringLiteral("DGElementy")
                                          : QStringLiteral("DGPolaczenia"));
     setFixedSize(Columns * CellPitch - 1, rows() * CellPitch - 1);
@@ -110,6 +175,83 @@ void PaletteView::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), QColor(GridLineColor));
     for (int i = 0; i < count(); ++i)
         p.drawImage(QPoint((i % Columns) * CellPitch, (i / Columns) * CellPitch), cellImage(i));
+    if (hasFocus()) drawFocusFrame(p, cellRect({current_ / Columns, current_ % Columns}));
+}
+
+void PaletteView::setCurrentIndex(int index) {
+    if (index < 0 || index >= count() || index == current_) return;
+    current_ = index;
+    update();
+}
+
+void PaletteView::keyPressEvent(QKeyEvent* event) {
+    const int row = current_ / Columns, column = current_ % Columns;
+    switch (event->key()) {
+        case Qt::Key_Left:
+            if (column > 0) setCurrentIndex(current_ - 1);
+            break;
+        case Qt::Key_Right:
+            if (column + 1 < Columns) setCurrentIndex(current_ + 1);
+            break;
+        case Qt::Key_Up:
+            if (row > 0) setCurrentIndex(current_ - Columns);
+            break;
+        case Qt::Key_Down:
+            if (row + 1 < rows()) setCurrentIndex(current_ + Columns);
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            emit pieceChosen(pieceAt(current_));
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
+
+void PaletteView::mousePressEvent(QMouseEvent* event) {
+    if (const auto index = indexAt(event->position().toPoint())) setCurrentIndex(*index);
+    QWidget::mousePressEvent(event);
+}
+
+bool PaletteView::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (const auto index = indexAt(help->pos()))
+            QToolTip::showText(help->globalPos(), pieceDescription(pieceAt(*index)), this,
+                               cellRect({*index / Columns, *index % Columns}));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+QString pieceDescription(Piece piece) {
+    switch (piece) {
+        case Piece::Resistor:
+            return QStringLiteral("Opornik");
+        case Piece::Source:
+            return QStringLiteral("Źródło");
+        case Piece::Bulb:
+            return QStringLiteral("Żarówka");
+        case Piece::Ammeter:
+            return QStringLiteral("Amperomierz");
+        case Piece::Voltmeter:
+            return QStringLiteral("Woltomierz");
+        case Piece::PushButton:
+            return QStringLiteral("Przycisk");
+        case Piece::Horizontal:
+        case Piece::Vertical:
+            return QStringLiteral("Połączenie: prosty odcinek");
+        case Piece::Crossing:
+            return QStringLiteral("Połączenie: skrzyżowanie bez połączenia");
+        case Piece::Junction:
+            return QStringLiteral("Połączenie: węzeł");
+        default:
+            return isJunction(piece) ? QStringLiteral("Połączenie: rozgałęzienie")
+                                     : QStringLiteral("Połączenie: narożnik");
+    }
 }
 
 }  // namespace lumvar

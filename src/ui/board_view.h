@@ -29,14 +29,25 @@ class BoardView : public QWidget {
     // The current cell and the range from it to `anchor`.
     void selectRange(Cell current, Cell anchor);
 
+  signals:
+    // The current cell moved (the window keeps it in view).
+    void currentCellChanged(Cell cell);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // The keys of a grid: arrows, Home and End (with Ctrl: the board's corners), Page Up and
+    // Page Down move the current cell; with Shift they extend the selection.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    // Rows that the visible part of the board holds, for Page Up and Page Down.
+    int visibleRows() const;
+
     const Document& document_;
     const PieceImages& images_;
     QImage canvas_;  // the cells are drawn here with their copy modes, then shown
     Cell current_;
+    Cell anchor_;  // the fixed end of a selection extended from the keyboard
     CellRange selection_;
 };
 
@@ -57,14 +68,30 @@ class PaletteView : public QWidget {
     std::optional<int> indexAt(QPoint pos) const;
     // What the palette draws in a cell.
     QImage cellImage(int index) const;
+    // The cell the keyboard is on.
+    int currentIndex() const { return current_; }
+    void setCurrentIndex(int index);
+
+  signals:
+    // Enter (or Space) on a cell: the piece is to be placed on the board's current cell.
+    void pieceChosen(Piece piece);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // The arrows move among the cells; Enter or Space chooses the piece.
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    // Each piece tells its name.
+    bool event(QEvent* event) override;
 
   private:
     Kind kind_;
+    int current_ = 0;
     const Document& document_;
     const PieceImages& images_;
 };
+
+// The name of a piece as its palette cell tells it ("Opornik", "Połączenie: narożnik" ...).
+QString pieceDescription(Piece piece);
 
 }  // namespace lumvar

@@ -11,7 +11,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumvar"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Lumvar"));
+    // No display name: Qt would append it to every window's caption ("Uwaga! — Lumvar"), and
+    // the narrow element windows would show it instead of the element's name.
     lumvar::installPolishTranslation(app);
 
     auto* splash = new lumvar::SplashScreen;

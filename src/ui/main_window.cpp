@@ -19,9 +19,11 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/document.h"
 #include "platform/qt_dialogs.h"
+#include "render/board_image.h"
 #include "render/piece_images.h"
 #include "ui/about_dialog.h"
 #include "ui/board_editor.h"
@@ -30,6 +32,20 @@
 #include "ui/results_window.h"
 
 namespace lumvar {
+
+namespace {
+
+// The board's scroll box: moving the focus with Tab onto the board or out of it must not
+// scroll the board (a plain scroll area shows the focused widget's corner).
+class BoardScrollArea : public QScrollArea {
+  public:
+    using QScrollArea::QScrollArea;
+
+  protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
+}  // namespace
 
 MainWindow::MainWindow(DialogService* dialogs, QWidget* parent) : QMainWindow(parent) {
     if (!dialogs) {
@@ -59,6 +75,14 @@ MainWindow::MainWindow(DialogService* dialogs, QWidget* parent) : QMainWindow(pa
     buildMeasurementsPage();
     buildActions();
     connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::pageChanging);
+
+    // Tab goes from the board to the palettes and on through the buttons.
+    boardScroll_->setFocusPolicy(Qt::NoFocus);
+    QWidget* const order[] = {board_,         elementPalette_, wirePalette_, editButton_,
+                              measureButton_, recordButton_,   openButton_,  saveButton_,
+                              clearButton_,   infoButton_};
+    for (size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
 
     editor_ = new BoardEditor(
         *document_,
@@ -97,7 +121,7 @@ void MainWindow::buildCircuitPage() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    boardScroll_ = new QScrollArea;
+    boardScroll_ = new BoardScrollArea;
     boardScroll_->setObjectName(QStringLiteral("boardScroll"));
     boardScroll_->setFrameShape(QFrame::NoFrame);
     board_ = new BoardView(*document_, *images_);
@@ -105,6 +129,11 @@ void MainWindow::buildCircuitPage() {
     boardScroll_->horizontalScrollBar()->setSingleStep(20);
     boardScroll_->verticalScrollBar()->setSingleStep(20);
     layout->addWidget(boardScroll_, 1);
+    // The keyboard's current cell stays in view.
+    connect(board_, &BoardView::currentCellChanged, this, [this](Cell c) {
+        const QPoint centre = cellRect(c).center();
+        boardScroll_->ensureVisible(centre.x(), centre.y(), CellPitch, CellPitch);
+    });
 
     auto* panelWidget = new QWidget;
     panelWidget->setObjectName(QStringLiteral("circuitPanel"));
@@ -160,6 +189,11 @@ void MainWindow::buildModeButtons(QVBoxLayout* panel) {
     modeGroup_->addButton(editButton_);
     modeGroup_->addButton(measureButton_);
     editButton_->setChecked(true);
+    // The pressed mode must be plain to see, whatever the desktop's style.
+    for (QToolButton* b : {editButton_, measureButton_})
+        b->setStyleSheet(
+            QStringLiteral("QToolButton:checked { background-color: palette(highlight);"
+                           " color: palette(highlighted-text); font-weight: bold; }"));
     auto* modes = new QHBoxLayout;
     modes->addWidget(editButton_);
     modes->addWidget(measureButton_);
@@ -389,7 +423,11 @@ void MainWindow::refreshTable() {
                 item->setBackground(palette().color(QPalette::Button));
         }
     }
-    table_->setColumnWidth(0, 27);
+    // Every column as wide as its title and values, and never narrower than it was drawn.
+    for (int c = 0; c < t.columnCount(); ++c) {
+        table_->resizeColumnToContents(c);
+        table_->setColumnWidth(c, std::max(table_->columnWidth(c), c == 0 ? 27 : 80));
+    }
 }
 
 }  // namespace lumvar

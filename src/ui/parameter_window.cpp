@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
+#include <algorithm>
 #include <tuple>
 
 #include "app/document.h"
@@ -71,7 +72,6 @@ ParameterWindow::ParameterWindow(Document& document, ElementId id) : ElementWind
     autoRefresh_->setText(QStringLiteral("Odśwież automatycznie"));
     autoRefresh_->setCheckable(true);
     autoRefresh_->setChecked(false);
-    autoRefresh_->setGeometry(39, 80, 121, 25);
     connect(autoRefresh_, &QToolButton::clicked, this, &ParameterWindow::autoRefreshToggled);
 
     firstCaption_ = new QLabel(this);
@@ -118,12 +118,31 @@ ParameterWindow::ParameterWindow(Document& document, ElementId id) : ElementWind
 
 ParameterWindow::~ParameterWindow() = default;
 
+ResistanceField::ResistanceField(QWidget* parent) : QSpinBox(parent) {
+    setRange(0, 999);  // at most three digits
+}
+
+void ResistanceField::keyPressEvent(QKeyEvent* event) {
+    const QString typed = event->text();
+    const bool printable = !typed.isEmpty() && typed.at(0).isPrint();
+    if (printable && !typed.at(0).isDigit() && !(event->modifiers() & Qt::ControlModifier)) {
+        event->accept();  // refused: the field keeps its text
+        return;
+    }
+    QSpinBox::keyPressEvent(event);
+}
+
+void ResistanceField::focusOutEvent(QFocusEvent* event) {
+    // The spin box would put its last value back into an emptied field: marked as cleared,
+    // it stays empty.
+    if (text().isEmpty()) clear();
+    QSpinBox::focusOutEvent(event);
+}
+
 QSpinBox* ParameterWindow::newResistanceField(const QString& name, int value) {
-    auto* s = new QSpinBox(this);
+    auto* s = new ResistanceField(this);
     s->setObjectName(name);
-    s->setRange(0, 999);  // at most three digits
     s->setValue(value);
-    s->installEventFilter(this);
     // Every change of the text, typed or stepped; an emptied field sends none.
     connect(s, &QSpinBox::textChanged, this, &ParameterWindow::resistanceFieldChanged);
     return s;
@@ -134,7 +153,9 @@ void ParameterWindow::commonLayout() {
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         w->hide();
     apply_->setGeometry(48, 110, 103, 25);
-    autoRefresh_->setGeometry(39, 80, 121, 25);
+    // As wide as its text needs, never narrower than drawn, centred.
+    const int autoWidth = std::max(121, autoRefresh_->sizeHint().width());
+    autoRefresh_->setGeometry((CommonWidth - autoWidth) / 2, 80, autoWidth, 25);
     record_->setGeometry(8, 52, 181, 17);
     for (QWidget* w : {static_cast<QWidget*>(apply_), static_cast<QWidget*>(autoRefresh_),
                        static_cast<QWidget*>(record_)})
@@ -191,6 +212,9 @@ NumberEdit* ParameterWindow::newNumberEdit(const QString& name, int left, int de
     e->setMinimum(min);
     e->setValue(value);
     e->show();
+    e->onEnterPressed = [this](NumberEdit*) {
+        if (apply_->isVisible()) applyChangesClicked();
+    };
     return e;
 }
 
@@ -333,20 +357,12 @@ void ParameterWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
-bool ParameterWindow::isResistanceField(QObject* o) const {
-    return o == kilo_ || o == ohms_ || o == milli_;
-}
-
-// Only the main keyboard's digit keys reach the three resistance fields. Every other key,
-// editing and arrow keys included, is swallowed.
-bool ParameterWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && isResistanceField(watched)) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool digit = key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9 &&
-                           !(key->modifiers() & Qt::KeypadModifier);
-        if (!digit) return true;
+void ParameterWindow::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && apply_->isVisible()) {
+        applyChangesClicked();
+        return;
     }
-    return ElementWindow::eventFilter(watched, event);
+    ElementWindow::keyPressEvent(event);
 }
 
 }  // namespace lumvar

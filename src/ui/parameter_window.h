@@ -3,18 +3,32 @@
 // "Odśwież automatycznie" is down, or on closing; for a push-button only the switch button.
 #pragma once
 
+#include <QSpinBox>
+
 #include "ui/element_window.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QSpinBox;
 class QToolButton;
 
 namespace lumvar {
 
 class NumberEdit;
+
+// A resistor's digit field: only digits go in (main row or number pad), any other printable
+// character is refused; editing and navigation keys and Tab work as in any spin box. A field
+// the pupil emptied stays empty when it loses the focus, so that applying tells why.
+class ResistanceField : public QSpinBox {
+    Q_OBJECT
+  public:
+    explicit ResistanceField(QWidget* parent);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
 
 class ParameterWindow : public ElementWindow {
     Q_OBJECT
@@ -37,7 +51,8 @@ class ParameterWindow : public ElementWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Enter applies, as "Zatwierdź zmiany" does.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QSpinBox* newResistanceField(const QString& name, int value);
@@ -53,7 +68,6 @@ class ParameterWindow : public ElementWindow {
     void placeOhm(QLabel* ohm, const QLabel* caption);
     void fill();
     void recompute();
-    bool isResistanceField(QObject* o) const;
 
     QSpinBox* kilo_ = nullptr;
     QSpinBox* ohms_ = nullptr;

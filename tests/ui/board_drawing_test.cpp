@@ -11,6 +11,18 @@ QImage grabbed(QWidget* w, const QRect& r) {
     return w->grab(r).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// The current cell's dotted frame on the cell's outermost pixels: black dots on white, along
+// the top edge (which no picture touches but a vertical lead's two middle pixels).
+bool framed(const QImage& cell) {
+    int black = 0, white = 0;
+    for (int x = 0; x < CellSize; ++x) {
+        if (x == 19 || x == 20) continue;
+        black += cell.pixelColor(x, 0) == QColor(Qt::black);
+        white += cell.pixelColor(x, 0) == QColor(Qt::white);
+    }
+    return black >= 12 && white >= 12;
+}
+
 QRect paletteRect(int index) {
     return cellRect({index / PaletteView::Columns, index % PaletteView::Columns});
 }
@@ -68,12 +80,30 @@ TEST_F(BoardDrawingTest, SelectedRangeShowsElementsOnTheSelectionColour) {
     EXPECT_EQ(element.pixelColor(3, 35), highlight);          // and around it
     const QImage empty = grabbed(board(), cellRect({2, 2}));
     EXPECT_EQ(empty.pixelColor(20, 20), highlight);
-    // The focused cell, where the selection began, keeps the white background.
-    const QImage focused = grabbed(board(), cellRect({3, 2}));
-    EXPECT_EQ(focused.pixelColor(20, 20), QColor(Qt::white));
+    // The cell where the selection began is selected like the rest, and framed.
+    const QImage anchor = grabbed(board(), cellRect({3, 2}));
+    EXPECT_EQ(anchor.pixelColor(20, 20), highlight);
+    EXPECT_TRUE(framed(anchor));
+    EXPECT_FALSE(framed(empty));
     const QImage outside = grabbed(board(), cellRect({2, 5}));
     EXPECT_EQ(outside.pixelColor(20, 20), QColor(Qt::white));
     EXPECT_EQ(outside.pixelColor(0, 19), QColor(Qt::black));
+}
+
+TEST_F(BoardDrawingTest, TheCurrentCellIsFramedAfterAClickARotationAndARemoval) {
+    loadPlan("R R", {4, 4});
+    leftClick(board(), cellCentre(4, 4));
+    EXPECT_TRUE(framed(grabbed(board(), cellRect({4, 4}))));
+    EXPECT_FALSE(framed(grabbed(board(), cellRect({4, 5}))));
+    // The menu's commands used to draw the frame into a picture that the next repaint covered.
+    rightClick(4, 4);
+    choose("actionRotateElement");
+    EXPECT_EQ(at(4, 4)->orientation(), 1);
+    EXPECT_TRUE(framed(grabbed(board(), cellRect({4, 4}))));
+    rightClick(4, 4);
+    choose("actionRemoveElement");
+    EXPECT_EQ(at(4, 4), nullptr);
+    EXPECT_TRUE(framed(grabbed(board(), cellRect({4, 4}))));
 }
 
 }  // namespace

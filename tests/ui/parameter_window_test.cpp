@@ -105,7 +105,11 @@ TEST_F(ParameterWindowTest, ResistorWindowChangesTheCircuitOnTheApplyButton) {
     EXPECT_EQ(apply->text(), QStringLiteral("&Zatwierdź zmiany"));
     EXPECT_EQ(apply->geometry(), QRect(48, 110, 103, 25));
     EXPECT_EQ(automat->text(), QStringLiteral("Odśwież automatycznie"));
-    EXPECT_EQ(automat->geometry(), QRect(39, 80, 121, 25));
+    // As wide as its text needs (at least as drawn), centred under the fields.
+    EXPECT_GE(automat->width(), std::max(121, automat->sizeHint().width()));
+    EXPECT_EQ(automat->y(), 80);
+    EXPECT_EQ(automat->height(), 25);
+    EXPECT_LE(std::abs(automat->geometry().center().x() - 207 / 2), 1);
     EXPECT_FALSE(automat->isChecked());
     EXPECT_EQ(record->text(), QStringLiteral("Zapisuj pomiary do tabeli"));
     EXPECT_EQ(record->pos(), QPoint(8, 52));
@@ -182,20 +186,25 @@ TEST_F(ParameterWindowTest, AutomaticRefreshRecomputesOnEveryKeystroke) {
         expectReading();
     }
 
-    // Only the main keyboard's digits reach the field: editing keys, arrows, letters and the
-    // keypad's digits are swallowed.
-    const double before = reading();
-    for (const auto& [key, mods] : {std::pair{Qt::Key_Backspace, Qt::NoModifier},
-                                    {Qt::Key_Delete, Qt::NoModifier},
-                                    {Qt::Key_Left, Qt::NoModifier},
-                                    {Qt::Key_Up, Qt::NoModifier},
-                                    {Qt::Key_A, Qt::NoModifier},
-                                    {Qt::Key_Minus, Qt::NoModifier},
-                                    {Qt::Key_7, Qt::KeypadModifier}}) {
-        QTest::keyClick(ohms, key, mods);
+    // Letters and signs are refused; the keypad's digits, editing keys and arrows work as in
+    // any spin box (they used to be swallowed, so that "250" could not be changed at all).
+    for (const char key : {'a', '-', ',', ' '}) {
+        QTest::keyClick(ohms, key);
         EXPECT_EQ(ohms->text(), QStringLiteral("250")) << key;
     }
-    EXPECT_EQ(reading(), before);
+    QTest::keyClick(ohms, Qt::Key_Backspace);
+    EXPECT_EQ(ohms->text(), QStringLiteral("25"));
+    EXPECT_EQ(resistor().resistance(), noised(Piece::Resistor, 25));
+    QTest::keyClick(ohms, Qt::Key_Home);
+    QTest::keyClick(ohms, Qt::Key_Delete);
+    EXPECT_EQ(ohms->text(), QStringLiteral("5"));
+    QTest::keyClick(ohms, Qt::Key_End);
+    QTest::keyClick(ohms, Qt::Key_7, Qt::KeypadModifier);
+    EXPECT_EQ(ohms->text(), QStringLiteral("57"));
+    EXPECT_EQ(resistor().resistance(), noised(Piece::Resistor, 57));
+    QTest::keyClick(ohms, Qt::Key_Up);
+    EXPECT_EQ(ohms->value(), 58);
+    expectReading();
 
     QTest::mouseClick(automat, Qt::LeftButton);
     EXPECT_FALSE(automat->isChecked());
@@ -203,7 +212,7 @@ TEST_F(ParameterWindowTest, AutomaticRefreshRecomputesOnEveryKeystroke) {
     EXPECT_EQ(form->height(), 168);
     // Typing with the button up changes nothing until applied.
     retype(ohms, "9");
-    EXPECT_EQ(resistor().resistance(), noised(Piece::Resistor, 250));
+    EXPECT_EQ(resistor().resistance(), noised(Piece::Resistor, 58));
 }
 
 TEST_F(ParameterWindowTest, SourceWindowTakesTheEmfAsTypedWithAutomaticRefresh) {
@@ -290,6 +299,47 @@ TEST_F(ParameterWindowTest, ClosingWithAnEmptiedFieldIsRefusedAndOtherwiseOnlyHi
     EXPECT_EQ(kilo->value(), 2);
     EXPECT_EQ(child<QSpinBox>(form, "ohmsField")->value(), 0);
     EXPECT_FALSE(automat->isChecked());
+}
+
+TEST_F(ParameterWindowTest, TheKeyboardEmptiesMovesAndApplies) {
+    loadPlan(labLoop());
+    startMeasuring();
+    ParameterWindow* form = open(ResistorCell);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    auto* kilo = child<QSpinBox>(form, "kiloField");
+    auto* ohms = child<QSpinBox>(form, "ohmsField");
+    auto* apply = child<QPushButton>(form, "btZatwierdz");
+    retype(child<QSpinBox>(form, "milliField"), "0");
+    const double stored = resistor().resistance();
+
+    // Emptied with the keyboard and applied with the mouse: the click takes the focus away,
+    // and the spin box used to put the old value back before the button saw the field, so
+    // the message never came.
+    ohms->setFocus();
+    ohms->selectAll();
+    QTest::keyClick(ohms, Qt::Key_Backspace);
+    ASSERT_TRUE(ohms->text().isEmpty());
+    apply->setFocus();  // as the press on the button does
+    EXPECT_TRUE(ohms->text().isEmpty());
+    QTest::mouseClick(apply, Qt::LeftButton);
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{QStringLiteral("Pola parametrów elementu nie mogą być puste.")});
+    EXPECT_EQ(resistor().resistance(), stored);
+
+    // Tab and Shift+Tab move between the fields (the fields used to keep the focus).
+    kilo->setFocus();
+    QTest::keyClick(kilo, Qt::Key_Tab);
+    EXPECT_TRUE(ohms->hasFocus());
+    QTest::keyClick(ohms, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(kilo->hasFocus());
+
+    // Enter applies, as the button does, in a field as well as in the window.
+    ohms->setFocus();
+    QTest::keyClicks(ohms, QStringLiteral("47"));
+    QTest::keyClick(ohms, Qt::Key_Return);
+    EXPECT_EQ(resistor().resistance(), noised(Piece::Resistor, 47));
+    expectReading();
 }
 
 TEST_F(ParameterWindowTest, PushButtonSwitchesTheCircuitAndItsPicture) {
