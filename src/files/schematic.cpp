@@ -329,8 +329,8 @@ Problem openProblem(const QString& path, int systemError) {
         what = QStringLiteral("to nie jest zwykły plik.");
     else
         what = QString::fromLocal8Bit(std::strerror(systemError)) + QLatin1Char('.');
-    return Problem::warning(QStringLiteral("Nie można otworzyć pliku '%1': %2")
-                                .arg(QFileInfo(path).fileName(), what));
+    return Problem::warning(
+        QStringLiteral("Nie można otworzyć pliku '%1': %2").arg(QFileInfo(path).fileName(), what));
 }
 
 ReadResult readSchematicFile(const QString& path, Circuit& circuit, const NoiseModel& noise) {

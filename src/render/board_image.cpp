@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "render/pixel_painter.h"
+
 namespace lumvar {
 
 namespace {
@@ -51,24 +53,25 @@ void drawCell(QImage& canvas, Cell c, const Element* e, bool selected, bool focu
     if (e) {
         drawElement(canvas, r.topLeft(), *e, images, mode);
     } else if (selected) {
-        QImage blank(CellSize, CellSize, QImage::Format_RGB32);
+        QImage blank = scaledImage(CellSize, CellSize, canvas.devicePixelRatio());
         blank.fill(Qt::white);
         drawPicture(canvas, r.topLeft(), blank, mode);
     }
 }
 
 QImage renderBoard(const Circuit& circuit, const PieceImages& images) {
-    QImage out(boardImageSize(), QImage::Format_RGB32);
+    QImage out = scaledImage(boardImageSize().width(), boardImageSize().height(), images.scale());
     out.fill(Qt::white);
     circuit.forEach([&](const Element& e, Cell c) {
         drawElement(out, cellRect(c).topLeft(), e, images, CopyMode::Copy);
     });
+    // The grid lines as blocks one pixel wide, exact at every scale.
     QPainter p(&out);
-    p.setPen(QColor(GridLineColor));
+    const QSize size = boardImageSize();
     for (int column = 1; column < Circuit::Columns; ++column)
-        p.drawLine(column * CellPitch - 1, 0, column * CellPitch - 1, out.height() - 1);
+        p.fillRect(QRect(column * CellPitch - 1, 0, 1, size.height()), QColor(GridLineColor));
     for (int row = 1; row < Circuit::Rows; ++row)
-        p.drawLine(0, row * CellPitch - 1, out.width() - 1, row * CellPitch - 1);
+        p.fillRect(QRect(0, row * CellPitch - 1, size.width(), 1), QColor(GridLineColor));
     return out;
 }
 
@@ -76,10 +79,11 @@ QImage paletteCell(Piece piece, bool tinted, const QColor& selection, const Piec
     const QImage& picture = images.picture(piece);
     if (!isWire(piece)) return tinted ? selectedStyle(picture, selection) : picture;
     // The wire piece inside a white 5-pixel frame: its outermost 5 pixels are cut off.
-    QImage bitmap(CellSize, CellSize, QImage::Format_RGB32);
+    const double s = images.scale();
+    QImage bitmap = scaledImage(CellSize, CellSize, s);
     bitmap.fill(Qt::white);
     QPainter p(&bitmap);
-    p.drawImage(QPoint(5, 5), picture, QRect(5, 5, 30, 30));
+    p.drawImage(QPointF(5, 5), picture, QRectF(5 * s, 5 * s, 30 * s, 30 * s));
     return bitmap;
 }
 

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 #include "model/meter.h"
+#include "render/pixel_painter.h"
 
 namespace lumvar {
 
@@ -21,22 +23,30 @@ int roundEven(double v) {
 }
 
 // Direct pixel access to a 32-bit image: the faces are repainted 20 times a second per
-// window, and QImage::setPixel per pixel costs more than all the rest of a face.
+// window, and QImage::setPixel per pixel costs more than all the rest of a face. On a finer
+// image (a high-density screen) the same shapes go through a vector painter instead.
 class Surface {
   public:
     explicit Surface(QImage& img)
         : bits_(reinterpret_cast<QRgb*>(img.bits())),
           stride_(static_cast<int>(img.bytesPerLine() / 4)),
           w_(img.width()),
-          h_(img.height()) {}
+          h_(img.height()) {
+        if (img.devicePixelRatio() == 1.0) return;
+        fine_ = std::make_unique<PixelPainter>(img);
+        w_ = static_cast<int>(std::lround(img.deviceIndependentSize().width()));
+        h_ = static_cast<int>(std::lround(img.deviceIndependentSize().height()));
+    }
     int width() const { return w_; }
     int height() const { return h_; }
 
     void put(int x, int y, QRgb c) {
+        if (fine_) return fine_->put(x, y, QColor(c));
         if (x >= 0 && y >= 0 && x < w_ && y < h_) bits_[y * stride_ + x] = c;
     }
     // The block [left, right) x [top, bottom).
     void fill(int left, int top, int right, int bottom, QColor color) {
+        if (fine_) return fine_->fill(left, top, right, bottom, color);
         const QRgb c = color.rgb();
         for (int y = std::max(top, 0); y < std::min(bottom, h_); ++y)
             for (int x = std::max(left, 0); x < std::min(right, w_); ++x)
@@ -45,6 +55,7 @@ class Surface {
     // A one-pixel line, end point excluded (Bresenham, as raster::Line, but on the raw bits:
     // going through QImage per line doubles the cost of a face).
     void line(int x0, int y0, int x1, int y1, QColor color) {
+        if (fine_) return fine_->line(x0, y0, x1, y1, color);
         const QRgb c = color.rgb();
         const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
         const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
@@ -91,7 +102,13 @@ class Surface {
     int stride_;
     int w_;
     int h_;
+    std::unique_ptr<PixelPainter> fine_;
 };
+
+// The face's size in its design's pixels (the buffer may be finer).
+QSize designSize(const QImage& buffer) {
+    return buffer.deviceIndependentSize().toSize();
+}
 
 // The faces draw on a 32-bit surface whatever the buffer's format.
 void ensure32Bit(QImage& buffer) {
@@ -104,7 +121,9 @@ void ensure32Bit(QImage& buffer) {
 QFont faceFont(const QPainter& p, int points) {
     QFont f = p.font();
     f.setPointSize(points);
-    f.setStyleStrategy(QFont::NoAntialias);
+    // At scale 1 without smoothing, as on the original 1-bit text output; finer screens get
+    // smooth text.
+    if (p.device()->devicePixelRatio() == 1) f.setStyleStrategy(QFont::NoAntialias);
     return f;
 }
 
@@ -133,7 +152,7 @@ DigitalGeometry::DigitalGeometry(int width, int height)
 void paintAnalogFace(QImage& buffer, const FaceReading& meter, Needle& needle) {
     if (buffer.isNull()) return;
     ensure32Bit(buffer);
-    const AnalogGeometry g(buffer.width(), buffer.height());
+    const AnalogGeometry g(designSize(buffer).width(), designSize(buffer).height());
     const double a = needle.step(meter.reading, meter.fullScale, g.h);
     const QPoint tip = g.at(a, 0.98);
 
@@ -231,8 +250,8 @@ void drawDigit(QImage& buffer, int x, int y, int w, int h, int code) {
 void paintDigitalFace(QImage& buffer, const FaceReading& meter) {
     if (buffer.isNull()) return;
     ensure32Bit(buffer);
-    const int W = buffer.width();
-    const int H = buffer.height();
+    const int W = designSize(buffer).width();
+    const int H = designSize(buffer).height();
     const DigitalGeometry g(W, H);
     const DisplayReading shown = formatReading(meter.reading, meter.fullScale);
 

@@ -1,27 +1,24 @@
 #include "render/piece_images.h"
 
-#include <QPainter>
-
-#include "render/raster.h"
+#include "render/pixel_painter.h"
 
 namespace lumvar {
 
 namespace {
 
-using raster::fill;
-using raster::rect;
-
 constexpr QRgb Black = qRgb(0, 0, 0);
 constexpr QRgb White = qRgb(255, 255, 255);
 
-QImage blank() {
-    QImage img(PictureSize, PictureSize, QImage::Format_RGB32);
+// Every picture is drawn on a blank image of the set's scale through a PixelPainter: pixel
+// for pixel at scale 1, as vectors on a finer image.
+QImage blank(double scale) {
+    QImage img = scaledImage(PictureSize, PictureSize, scale);
     img.fill(White);
     return img;
 }
 
-// A quarter turn counter-clockwise: pixel (x, y) goes to (y, 39 - x). Scan lines rather than
-// pixel calls: every main window draws these when it starts.
+// A quarter turn counter-clockwise at scale 1: pixel (x, y) goes to (y, 39 - x). Scan lines
+// rather than pixel calls: every main window draws these when it starts.
 QImage turnLeft(const QImage& img, int times) {
     QImage out = img.convertToFormat(QImage::Format_RGB32);
     for (int t = 0; t < times; ++t) {
@@ -36,21 +33,23 @@ QImage turnLeft(const QImage& img, int times) {
     return out;
 }
 
-// A 2-pixel stroke between two points.
-void thick(QImage& img, int x0, int y0, int x1, int y1) {
-    raster::line(img, x0, y0, x1, y1, Black);
-    raster::line(img, x0 + 1, y0, x1 + 1, y1, Black);
-    raster::line(img, x0, y0 + 1, x1, y1 + 1, Black);
+// A picture drawn by `draw` and turned `turns` times: its pixels turned at scale 1, the
+// drawing itself on a finer image.
+template <typename Draw>
+QImage drawnTurned(double scale, int turns, Draw&& draw) {
+    QImage img = blank(scale);
+    {
+        PixelPainter p(img, turns);
+        draw(p);
+    }
+    return scale == 1.0 ? turnLeft(img, turns) : img;
 }
 
-void circle(QImage& img, double x, double y, double w, double h, int penWidth) {
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen{QColor(Black)};
-    pen.setWidth(penWidth);
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QRectF(x, y, w, h));
+// A 2-pixel stroke between two points.
+void thick(PixelPainter& p, int x0, int y0, int x1, int y1) {
+    p.line(x0, y0, x1, y1, Black);
+    p.line(x0 + 1, y0, x1 + 1, y1, Black);
+    p.line(x0, y0 + 1, x1, y1 + 1, Black);
 }
 
 // The rectangles of the turns: left, top, right, bottom in picture pixels.
@@ -65,130 +64,135 @@ constexpr int TurnRects[8][4] = {
     {20, 35, 21, 41},  // bottom lead stub
 };
 
-void turnRect(QImage& img, int index, QRgb pen, QRgb brush) {
+void turnRect(PixelPainter& p, int index, QRgb pen, QRgb brush) {
     const auto& r = TurnRects[index];
-    rect(img, r[0], r[1], r[2], r[3], pen, brush, 2);
+    p.rect(r[0], r[1], r[2], r[3], pen, brush, 2);
 }
 
 // The lead stubs of the round symbols: the same rectangles their turn draws and erases.
-void roundSymbolLeads(QImage& img) {
-    turnRect(img, 4, Black, Black);
-    turnRect(img, 5, Black, Black);
+void roundSymbolLeads(PixelPainter& p) {
+    turnRect(p, 4, Black, Black);
+    turnRect(p, 5, Black, Black);
 }
 
-void plusMarkTopLeft(QImage& img) {
-    rect(img, 5, 3, 7, 9, Black, Black, 1);
-    rect(img, 3, 5, 9, 7, Black, Black, 1);
+void plusMarkTopLeft(PixelPainter& p) {
+    p.rect(5, 3, 7, 9, Black, Black, 1);
+    p.rect(3, 5, 9, 7, Black, Black, 1);
 }
 
-QImage resistor() {
-    QImage img = blank();
-    turnRect(img, 2, Black, White);
-    turnRect(img, 0, Black, White);
+QImage resistor(double scale) {
+    QImage img = blank(scale);
+    PixelPainter p(img);
+    turnRect(p, 2, Black, White);
+    turnRect(p, 0, Black, White);
     return img;
 }
 
-void plus(QImage& img, int cx, int cy) {
-    fill(img, cx - 3, cy - 1, cx + 3, cy + 1, Black);
-    fill(img, cx - 1, cy - 3, cx + 1, cy + 3, Black);
+void plus(PixelPainter& p, int cx, int cy) {
+    p.fill(cx - 3, cy - 1, cx + 3, cy + 1, Black);
+    p.fill(cx - 1, cy - 3, cx + 1, cy + 3, Black);
 }
 
-void minus(QImage& img, int cx, int cy) {
-    fill(img, cx - 3, cy - 1, cx + 3, cy + 1, Black);
+void minus(PixelPainter& p, int cx, int cy) {
+    p.fill(cx - 3, cy - 1, cx + 3, cy + 1, Black);
 }
 
-// Source with its plus terminal on the right; the signs are added per orientation so that
-// they stay upright.
-QImage sourcePlates() {
-    QImage img = blank();
-    fill(img, 0, 19, 15, 21, Black);   // minus lead
-    fill(img, 15, 13, 19, 27, Black);  // thick short plate
-    fill(img, 23, 7, 25, 33, Black);   // thin long plate
-    fill(img, 25, 19, 40, 21, Black);  // plus lead
-    return img;
-}
-
-QImage source(int turns) {
-    QImage img = turnLeft(sourcePlates(), turns);
+// Source with its plus terminal on the right, turned; the signs are added per orientation so
+// that they stay upright.
+QImage source(double scale, int turns) {
+    QImage img = drawnTurned(scale, turns, [](PixelPainter& p) {
+        p.fill(0, 19, 15, 21, Black);   // minus lead
+        p.fill(15, 13, 19, 27, Black);  // thick short plate
+        p.fill(23, 7, 25, 33, Black);   // thin long plate
+        p.fill(25, 19, 40, 21, Black);  // plus lead
+    });
+    PixelPainter p(img);
     switch (turns) {
         case 0:  // plus right
-            minus(img, 7, 9);
-            plus(img, 33, 9);
+            minus(p, 7, 9);
+            plus(p, 33, 9);
             break;
         case 1:  // plus at the top
-            plus(img, 31, 7);
-            minus(img, 31, 33);
+            plus(p, 31, 7);
+            minus(p, 31, 33);
             break;
         case 2:  // plus left
-            plus(img, 7, 9);
-            minus(img, 33, 9);
+            plus(p, 7, 9);
+            minus(p, 33, 9);
             break;
         default:  // plus at the bottom
-            minus(img, 31, 7);
-            plus(img, 31, 33);
+            minus(p, 31, 7);
+            plus(p, 31, 33);
             break;
     }
     return img;
 }
 
-QImage bulb() {
-    QImage img = blank();
-    roundSymbolLeads(img);
-    circle(img, 7.5, 7.5, 24, 24, 2);
-    raster::line(img, 12, 12, 28, 28, Black);
-    raster::line(img, 27, 12, 11, 28, Black);
+QImage bulb(double scale) {
+    QImage img = blank(scale);
+    PixelPainter p(img);
+    roundSymbolLeads(p);
+    p.ellipse(QRectF(7.5, 7.5, 24, 24), 2, Black);
+    p.line(12, 12, 28, 28, Black);
+    p.line(27, 12, 11, 28, Black);
     return img;
 }
 
-QImage meter(bool voltmeter) {
-    QImage img = blank();
-    roundSymbolLeads(img);
-    circle(img, 7.5, 7.5, 24, 24, 2);
+QImage meter(double scale, bool voltmeter) {
+    QImage img = blank(scale);
+    PixelPainter p(img);
+    roundSymbolLeads(p);
+    p.ellipse(QRectF(7.5, 7.5, 24, 24), 2, Black);
     if (voltmeter) {
-        thick(img, 14, 12, 19, 27);
-        thick(img, 24, 12, 19, 27);
+        thick(p, 14, 12, 19, 27);
+        thick(p, 24, 12, 19, 27);
     } else {
-        thick(img, 14, 27, 19, 12);
-        thick(img, 24, 27, 19, 12);
-        fill(img, 16, 21, 23, 23, Black);
+        thick(p, 14, 27, 19, 12);
+        thick(p, 24, 27, 19, 12);
+        p.fill(16, 21, 23, 23, Black);
     }
-    plusMarkTopLeft(img);
+    plusMarkTopLeft(p);
     return img;
 }
 
-QImage pushButton(bool closed) {
-    QImage img = blank();
-    if (closed) {
-        fill(img, 0, 19, 28, 21, Black);
-    } else {
-        fill(img, 0, 19, 11, 21, Black);
-        thick(img, 10, 19, 27, 10);  // the blade, slanting up to the right
-    }
-    circle(img, 28, 18, 4, 4, 1);      // the contact
-    fill(img, 33, 19, 40, 21, Black);  // right lead
-    return img;
+QImage pushButton(double scale, bool closed, int turns) {
+    return drawnTurned(scale, turns, [closed](PixelPainter& p) {
+        if (closed) {
+            p.fill(0, 19, 28, 21, Black);
+        } else {
+            p.fill(0, 19, 11, 21, Black);
+            thick(p, 10, 19, 27, 10);  // the blade, slanting up to the right
+        }
+        p.ellipse(QRectF(28, 18, 4, 4), 1, Black);  // the contact
+        p.fill(33, 19, 40, 21, Black);              // right lead
+    });
 }
 
-QImage wire(Piece piece) {
-    QImage img = blank();
+QImage wire(double scale, Piece piece) {
+    QImage img = blank(scale);
+    PixelPainter p(img);
     const SideFlags flags = wireSides(piece);
     if (piece == Piece::Crossing) {
-        fill(img, 0, 19, 40, 21, Black);  // the horizontal path runs straight through
-        fill(img, 19, 0, 21, 12, Black);  // the vertical one is broken around it
-        fill(img, 19, 28, 21, 40, Black);
-        fill(img, 14, 12, 26, 14, Black);  // short bars on both sides of the break
-        fill(img, 14, 26, 26, 28, Black);
+        p.fill(0, 19, 40, 21, Black);  // the horizontal path runs straight through
+        p.fill(19, 0, 21, 12, Black);  // the vertical one is broken around it
+        p.fill(19, 28, 21, 40, Black);
+        p.fill(14, 12, 26, 14, Black);  // short bars on both sides of the break
+        p.fill(14, 26, 26, 28, Black);
         return img;
     }
-    if (flags & side::Left) fill(img, 0, 19, 21, 21, Black);
-    if (flags & side::Right) fill(img, 19, 19, 40, 21, Black);
-    if (flags & side::Top) fill(img, 19, 0, 21, 21, Black);
-    if (flags & side::Bottom) fill(img, 19, 19, 21, 40, Black);
+    if (flags & side::Left) p.fill(0, 19, 21, 21, Black);
+    if (flags & side::Right) p.fill(19, 19, 40, 21, Black);
+    if (flags & side::Top) p.fill(19, 0, 21, 21, Black);
+    if (flags & side::Bottom) p.fill(19, 19, 21, 40, Black);
     if (isJunction(piece)) {
         // The junction dot: a small diamond around the centre.
-        for (int y = 14; y < 26; ++y)
-            for (int x = 14; x < 26; ++x)
-                if (std::abs(2 * x - 39) + std::abs(2 * y - 39) <= 10) img.setPixel(x, y, Black);
+        if (p.exact()) {
+            for (int y = 14; y < 26; ++y)
+                for (int x = 14; x < 26; ++x)
+                    if (std::abs(2 * x - 39) + std::abs(2 * y - 39) <= 10) p.put(x, y, Black);
+        } else {
+            p.polygon(QPolygonF({{20, 14.5}, {25.5, 20}, {20, 25.5}, {14.5, 20}}), Black);
+        }
     }
     return img;
 }
@@ -196,13 +200,14 @@ QImage wire(Piece piece) {
 // The resistor's quarter turn: the picture is drawn anew standing or lying.
 void turnResistor(QImage& img, SideFlags& flags) {
     img.fill(White);
+    PixelPainter p(img);
     if (flags & side::Left) {
-        turnRect(img, 3, Black, White);
-        turnRect(img, 1, Black, White);
+        turnRect(p, 3, Black, White);
+        turnRect(p, 1, Black, White);
         flags = side::Vertical;
     } else if (flags & side::Top) {
-        turnRect(img, 2, Black, White);
-        turnRect(img, 0, Black, White);
+        turnRect(p, 2, Black, White);
+        turnRect(p, 0, Black, White);
         flags = side::Horizontal;
     }
 }
@@ -210,31 +215,32 @@ void turnResistor(QImage& img, SideFlags& flags) {
 // The round symbols' quarter turn: the lead stubs move, and a meter's "+" mark sits top-left
 // while its plus terminal is at the top or the left, bottom-right otherwise.
 void turnRoundSymbol(QImage& img, bool bulb, SideFlags& flags, int& forwardSide) {
+    PixelPainter p(img);
     if (flags & side::Left) {
-        turnRect(img, 4, White, White);
-        turnRect(img, 5, White, White);
-        turnRect(img, 6, Black, Black);
-        turnRect(img, 7, Black, Black);
+        turnRect(p, 4, White, White);
+        turnRect(p, 5, White, White);
+        turnRect(p, 6, Black, Black);
+        turnRect(p, 7, Black, Black);
         flags = side::Vertical;
     } else if (flags & side::Top) {
-        turnRect(img, 4, Black, Black);
-        turnRect(img, 5, Black, Black);
-        turnRect(img, 6, White, White);
-        turnRect(img, 7, White, White);
+        turnRect(p, 4, Black, Black);
+        turnRect(p, 5, Black, Black);
+        turnRect(p, 6, White, White);
+        turnRect(p, 7, White, White);
         flags = side::Horizontal;
     }
-    const int w = img.width(), h = img.height();
+    const int w = PictureSize, h = PictureSize;
     const bool plusBehind = forwardSide == 2 || forwardSide == 3;
     forwardSide = (forwardSide + 3) % 4;
     if (bulb) return;
     if (plusBehind && forwardSide == 1) {
-        rect(img, 0, 0, 9, 9, White, White, 1);
-        rect(img, w - 8, h - 6, w - 2, h - 4, Black, Black, 1);
-        rect(img, w - 6, h - 8, w - 4, h - 2, Black, Black, 1);
+        p.rect(0, 0, 9, 9, White, White, 1);
+        p.rect(w - 8, h - 6, w - 2, h - 4, Black, Black, 1);
+        p.rect(w - 6, h - 8, w - 4, h - 2, Black, Black, 1);
     } else if (!plusBehind && forwardSide == 3) {
-        rect(img, w - 9, h - 9, w, h, White, White, 1);
-        rect(img, 5, 3, 7, 9, Black, Black, 1);
-        rect(img, 3, 5, 9, 7, Black, Black, 1);
+        p.rect(w - 9, h - 9, w, h, White, White, 1);
+        p.rect(5, 3, 7, 9, Black, Black, 1);
+        p.rect(3, 5, 9, 7, Black, Black, 1);
     }
 }
 
@@ -245,23 +251,23 @@ constexpr int ClosedButtonTurns[4] = {12, 13, 14, 15};
 
 }  // namespace
 
-PieceImages::PieceImages() {
+PieceImages::PieceImages(double scale) : scale_(scale) {
     auto& e = elementList_;
-    e.push_back(resistor());         // 0
-    e.push_back(source(0));          // 1
-    e.push_back(bulb());             // 2
-    e.push_back(meter(false));       // 3 ammeter
-    e.push_back(meter(true));        // 4 voltmeter
-    e.push_back(pushButton(false));  // 5
+    e.push_back(resistor(scale));              // 0
+    e.push_back(source(scale, 0));             // 1
+    e.push_back(bulb(scale));                  // 2
+    e.push_back(meter(scale, false));          // 3 ammeter
+    e.push_back(meter(scale, true));           // 4 voltmeter
+    e.push_back(pushButton(scale, false, 0));  // 5
     for (int t = 1; t <= 3; ++t)
-        e.push_back(source(t));  // 6..8
+        e.push_back(source(scale, t));  // 6..8
     for (int t = 1; t <= 3; ++t)
-        e.push_back(turnLeft(pushButton(false), t));  // 9..11
-    e.push_back(pushButton(true));                    // 12
+        e.push_back(pushButton(scale, false, t));  // 9..11
+    e.push_back(pushButton(scale, true, 0));       // 12
     for (int t = 1; t <= 3; ++t)
-        e.push_back(turnLeft(pushButton(true), t));  // 13..15
+        e.push_back(pushButton(scale, true, t));  // 13..15
     for (int i = 0; i < WirePieceCount; ++i)
-        wireList_.push_back(wire(wirePaletteItem(i)));
+        wireList_.push_back(wire(scale, wirePaletteItem(i)));
 
     // The elements as their turns leave them, turn by turn from the picture of a new one.
     for (int i = 0; i < ElementPieceCount; ++i) {

@@ -17,7 +17,10 @@ constexpr int PictureSize = 40;
 
 class PieceImages {
   public:
-    PieceImages();
+    // The pictures for a screen of `scale` device pixels per pixel: at 1 pixel for pixel as
+    // designed, finer ones drawn anew as vectors (images of that device pixel ratio).
+    explicit PieceImages(double scale = 1.0);
+    double scale() const { return scale_; }
 
     // The picture of a piece turned `orientation` times (a push-button open or closed).
     const QImage& picture(Piece piece, int orientation = 0, bool closed = false) const;
@@ -30,6 +33,7 @@ class PieceImages {
     const std::vector<QImage>& wireList() const { return wireList_; }
 
   private:
+    double scale_;
     std::vector<QImage> elementList_;
     std::vector<QImage> wireList_;
     // By element piece and orientation; the push-button open, then closed.

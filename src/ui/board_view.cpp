@@ -10,6 +10,7 @@
 
 #include "app/document.h"
 #include "render/board_image.h"
+#include "render/pixel_painter.h"
 
 namespace lumvar {
 
@@ -27,6 +28,12 @@ void drawFocusFrame(QPainter& p, const QRect& cell) {
 }
 
 }  // namespace
+
+const PieceImages& ScreenPieceImages::forScale(double scale) {
+    if (scale == 1.0) return standard_;
+    if (!fine_ || fine_->scale() != scale) fine_ = std::make_unique<PieceImages>(scale);
+    return *fine_;
+}
 
 BoardView::BoardView(const Document& document, const PieceImages& images, QWidget* parent)
     : QWidget(parent),
@@ -113,6 +120,11 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
 void BoardView::paintEvent(QPaintEvent* event) {
     const QRect exposed = event->rect();
     const QColor highlight = palette().color(QPalette::Highlight);
+    // On a high-density screen the cells are drawn as finely as it shows them.
+    const double scale = devicePixelRatioF();
+    const PieceImages& images = images_.forScale(scale);
+    if (canvas_.devicePixelRatio() != scale)
+        canvas_ = scaledImage(boardImageSize().width(), boardImageSize().height(), scale);
     const int firstRow = std::max(0, exposed.top() / CellPitch);
     const int lastRow = std::min(Circuit::Rows - 1, exposed.bottom() / CellPitch);
     const int firstColumn = std::max(0, exposed.left() / CellPitch);
@@ -124,16 +136,20 @@ void BoardView::paintEvent(QPaintEvent* event) {
             // board has the focus; in a range it is selected like the rest.
             const bool focused = hasFocus() && selection_.isSingle() && c == current_;
             drawCell(canvas_, c, document_.circuit().at(c), selection_.contains(c), focused,
-                     highlight, images_);
+                     highlight, images);
         }
     }
     QPainter p(this);
-    p.drawImage(exposed.topLeft(), canvas_, exposed);
-    p.setPen(QColor(GridLineColor));
+    p.drawImage(QRectF(exposed), canvas_,
+                QRectF(exposed.x() * scale, exposed.y() * scale, exposed.width() * scale,
+                       exposed.height() * scale));
+    // The grid lines as blocks one pixel wide, exact at every screen scale.
     for (int i = 1; i < Circuit::Columns; ++i)
-        p.drawLine(i * CellPitch - 1, exposed.top(), i * CellPitch - 1, exposed.bottom());
+        p.fillRect(QRect(i * CellPitch - 1, exposed.top(), 1, exposed.height()),
+                   QColor(GridLineColor));
     for (int i = 1; i < Circuit::Rows; ++i)
-        p.drawLine(exposed.left(), i * CellPitch - 1, exposed.right(), i * CellPitch - 1);
+        p.fillRect(QRect(exposed.left(), i * CellPitch - 1, exposed.width(), 1),
+                   QColor(GridLineColor));
     // The current cell's frame, always: the style draws one only after keyboard navigation.
     drawFocusFrame(p, cellRect(current_));
 }
@@ -167,7 +183,8 @@ std::optional<int> PaletteView::indexAt(QPoint pos) const {
 QImage PaletteView::cellImage(int index) const {
     const Piece piece = pieceAt(index);
     const bool tinted = piece == Piece::Bulb && document_.circuit().bulbOnBoard();
-    return paletteCell(piece, tinted, palette().color(QPalette::Highlight), images_);
+    return paletteCell(piece, tinted, palette().color(QPalette::Highlight),
+                       images_.forScale(devicePixelRatioF()));
 }
 
 void PaletteView::paintEvent(QPaintEvent*) {

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 #include "model/circuit.h"
@@ -13,6 +14,18 @@
 namespace lumvar {
 
 class Document;
+
+// The pieces' pictures for the screen a widget is on: the shared ones at scale 1, pictures
+// drawn anew for a high-density screen.
+class ScreenPieceImages {
+  public:
+    explicit ScreenPieceImages(const PieceImages& standard) : standard_(standard) {}
+    const PieceImages& forScale(double scale);
+
+  private:
+    const PieceImages& standard_;
+    std::unique_ptr<PieceImages> fine_;
+};
 
 class BoardView : public QWidget {
     Q_OBJECT
@@ -44,7 +57,7 @@ class BoardView : public QWidget {
     int visibleRows() const;
 
     const Document& document_;
-    const PieceImages& images_;
+    ScreenPieceImages images_;
     QImage canvas_;  // the cells are drawn here with their copy modes, then shown
     Cell current_;
     Cell anchor_;  // the fixed end of a selection extended from the keyboard
@@ -88,7 +101,7 @@ class PaletteView : public QWidget {
     Kind kind_;
     int current_ = 0;
     const Document& document_;
-    const PieceImages& images_;
+    mutable ScreenPieceImages images_;  // a cache of pictures, drawn when first shown
 };
 
 // The name of a piece as its palette cell tells it ("Opornik", "Połączenie: narożnik" ...).

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "app/document.h"
+#include "render/pixel_painter.h"
 
 namespace lumvar {
 
@@ -140,12 +141,20 @@ void MeterWindow::animateNeedle() {
     paintAnalogFace();
 }
 
+void MeterWindow::fitBuffer() {
+    // As finely as the screen shows the faces.
+    const double scale = devicePixelRatioF();
+    if (buffer_.devicePixelRatio() != scale) buffer_ = scaledImage(FaceWidth, FaceHeight, scale);
+}
+
 void MeterWindow::paintAnalogFace() {
+    fitBuffer();
     lumvar::paintAnalogFace(buffer_, faceReading(), needle_);
     analogFace_->display(buffer_);
 }
 
 void MeterWindow::paintDigitalFace() {
+    fitBuffer();
     lumvar::paintDigitalFace(buffer_, faceReading());
     digitalFace_->display(buffer_);
 }

@@ -50,6 +50,7 @@ class MeterWindow : public ElementWindow {
 
   private:
     FaceReading faceReading() const;
+    void fitBuffer();
     void paintAnalogFace();
     void paintDigitalFace();
     void fillResistanceChoices();

@@ -8,6 +8,10 @@
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef LUMVAR_TEST_SCALE_FACTOR
+    // A program of tests for a high-density screen.
+    qputenv("QT_SCALE_FACTOR", LUMVAR_TEST_SCALE_FACTOR);
+#endif
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     QApplication app(argc, argv);
     lumvar::installPolishTranslation(app);

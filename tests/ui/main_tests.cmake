@@ -7,3 +7,9 @@ lumvar_test(test_ui_main UI SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/files_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/usability_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/main_window_fixture.h)
+
+# The same windows on a high-density screen.
+lumvar_test(test_ui_scaled UI SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/scaled_screen_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/main_window_fixture.h
+    SCALE 2)

@@ -1,0 +1,52 @@
+// Drawing in the pixel coordinates the pictures and the meter faces were designed in. On an
+// image of device pixel ratio 1 it writes exactly the pixels the window system did (right and
+// bottom edges excluded, one-pixel Bresenham lines); on a finer image (a high-density screen)
+// the same shapes as vectors, so that they stay sharp at every scale.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPolygonF>
+#include <QRectF>
+#include <memory>
+
+class QPainter;
+
+namespace lumvar {
+
+class PixelPainter {
+  public:
+    // `turns` quarter turns counter-clockwise of a `size` x `size` picture, on a fine image
+    // only: at scale 1 the pictures are turned by their pixels.
+    explicit PixelPainter(QImage& img, int turns = 0, int size = 40);
+    ~PixelPainter();
+    PixelPainter(const PixelPainter&) = delete;
+    PixelPainter& operator=(const PixelPainter&) = delete;
+
+    // Pixel for pixel, at scale 1.
+    bool exact() const { return !painter_; }
+    void setTurns(int turns);
+
+    // The block [left, right) x [top, bottom).
+    void fill(int left, int top, int right, int bottom, QColor color);
+    // A rectangle outline in `pen` of the given width (each stroke covers its line and the
+    // width - 1 pixels before it) with its inside filled with `brush`.
+    void rect(int left, int top, int right, int bottom, QColor pen, QColor brush, int penWidth);
+    // A line from (x0, y0) to (x1, y1), end point excluded, one pixel wide.
+    void line(int x0, int y0, int x1, int y1, QColor color);
+    void put(int x, int y, QColor color);
+    // An ellipse outline as the window system's painter draws it.
+    void ellipse(const QRectF& r, int penWidth, QColor pen);
+    // A filled polygon (fine images only; at scale 1 shapes are set pixel by pixel).
+    void polygon(const QPolygonF& points, QColor color);
+
+  private:
+    QImage& img_;
+    int size_;
+    std::unique_ptr<QPainter> painter_;
+};
+
+// An image for drawing at `scale` (device pixels per design pixel) a `width` x `height` design.
+QImage scaledImage(int width, int height, double scale);
+
+}  // namespace lumvar
