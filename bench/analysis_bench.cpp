@@ -131,7 +131,13 @@ Boards& theBoards() {
 std::vector<std::string> netlist(const Document& document) {
     const auto network = extractNetwork(document.circuit());
     std::vector<std::string> lines{"bench"};
-    auto node = [](int n) { return n == 0 ? std::string("0") : "n" + std::to_string(n); };
+    // Appended rather than joined with "+": GCC 12 takes the inlined join for an overlapping
+    // copy at -O3 (a false -Wrestrict).
+    auto node = [](int n) {
+        std::string name = n == 0 ? "0" : "n";
+        if (n != 0) name.append(std::to_string(n));
+        return name;
+    };
     char buf[512];
     int k = 0;
     for (const Branch& b : network->branches) {

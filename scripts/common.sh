@@ -10,6 +10,7 @@ LUMVAR_PACKAGES=(
     libgtest-dev libbenchmark-dev
     ngspice libngspice0-dev
     clang libclang-rt-14-dev
+    desktop-file-utils appstream dpkg-dev
 )
 
 lumvar_install() {

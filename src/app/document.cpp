@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 #include "analysis/delivery.h"
 #include "analysis/listing.h"
+#include "app/program_folders.h"
 #include "files/atomic_file.h"
 #include "files/schematic.h"
 #include "files/table_file.h"
@@ -37,9 +39,20 @@ Document::Document(DialogService& dialogs, NoiseModel noise, QObject* parent)
 
 Document::~Document() = default;
 
-void Document::setStartFolder(const QString& folder) {
-    startFolder_ = QDir::toNativeSeparators(folder);
-    if (!startFolder_.endsWith(QDir::separator())) startFolder_ += QDir::separator();
+void Document::setManualFolder(const QString& folder) {
+    manualFolder_ = QDir::toNativeSeparators(folder);
+    if (!manualFolder_.endsWith(QDir::separator())) manualFolder_ += QDir::separator();
+}
+
+QString Document::dialogFolder() const {
+    return lumvar::dialogFolder(fileName_, lastFolder_);
+}
+
+void Document::noteChosen(const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (folder == lastFolder_) return;
+    lastFolder_ = folder;
+    emit lastFolderChanged(folder);
 }
 
 QStringList Document::listing() const {
@@ -337,10 +350,11 @@ void Document::saveTable() {
         "Pliki tabeli pomiarów (*.uis)|*.uis|Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki "
         "(*.*)|*.*");
     request.defaultExt = QStringLiteral(".uis");
-    request.initialDir = startFolder_;
+    request.initialDir = dialogFolder();
     request.promptOverwrite = true;
     const std::optional<QString> path = dialogs_.saveFile(request);
     if (!path) return;
+    noteChosen(*path);
     if (const auto failure = writeFileAtomically(*path, tableFileContents(table_)))
         report({QStringLiteral("Nie można zapisać pliku \"%1\".\n")
                         .arg(QDir::toNativeSeparators(*path)) +
@@ -365,8 +379,9 @@ Document::WriteResult Document::saveResult() {
 }
 
 Document::WriteResult Document::saveAsResult() {
-    const auto path = dialogs_.saveFile(schematicRequest(startFolder_, true));
+    const auto path = dialogs_.saveFile(schematicRequest(dialogFolder(), true));
     if (!path || path->isEmpty()) return WriteResult::NotSaved;
+    noteChosen(*path);
     setFileName(*path);
     return saveResult();
 }
@@ -413,16 +428,21 @@ void Document::open() {
             return;
         }
     }
-    const auto path = dialogs_.openFile(schematicRequest(startFolder_, false));
+    const auto path = dialogs_.openFile(schematicRequest(dialogFolder(), false));
     if (!path || path->isEmpty()) return;
+    noteChosen(*path);
+    openFile(*path);
+}
+
+void Document::openFile(const QString& path) {
     if (!isEditMode()) {
         mode_ = Mode::Edit;
         emit modeChanged();
     }
     clearBoard(false);
     clearTable();
-    setFileName(*path);
-    const ReadResult result = readSchematicFile(*path, circuit_, noise_);
+    setFileName(path);
+    const ReadResult result = readSchematicFile(path, circuit_, noise_);
     if (result.refusal) report(*result.refusal);
     if (result.problem) report(*result.problem);
     setModified(false);
@@ -445,17 +465,17 @@ void Document::load(Circuit&& circuit) {
 
 void Document::showManual() {
     const QString name = QStringLiteral("Lumvar.html");
-    const QString path = startFolder_ + name;
+    const QString path = manualFolder_ + name;
     const QString caption = QStringLiteral("Uwaga !");
     if (!QFile::exists(path)) {
         dialogs_.message(QStringLiteral("Brak dostępu do pliku pomocy: ") + name +
-                             QStringLiteral(" w folderze: ") + startFolder_,
+                             QStringLiteral(" w folderze: ") + manualFolder_,
                          caption, MsgIcon::Information, MsgButtons::Ok);
         return;
     }
     if (!dialogs_.openDocument(path))
         dialogs_.message(QStringLiteral("Błąd uruchomienia pliku pomocy: ") + name +
-                             QStringLiteral(" w folderze: ") + startFolder_,
+                             QStringLiteral(" w folderze: ") + manualFolder_,
                          caption, MsgIcon::Information, MsgButtons::Ok);
 }
 

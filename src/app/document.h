@@ -43,9 +43,12 @@ class Document : public QObject {
     bool isEditMode() const { return mode_ == Mode::Edit; }
     bool isModified() const { return modified_; }
     const QString& fileName() const { return fileName_; }
-    // The folder the file dialogs start in and the manual lives in, with a trailing separator.
-    const QString& startFolder() const { return startFolder_; }
-    void setStartFolder(const QString& folder);
+    // The folder the pupil's manual lives in, with a trailing separator.
+    const QString& manualFolder() const { return manualFolder_; }
+    void setManualFolder(const QString& folder);
+    // The folder a file dialog chose from last (the window remembers it between runs).
+    const QString& lastFolder() const { return lastFolder_; }
+    void setLastFolder(const QString& folder) { lastFolder_ = folder; }
 
     // The last successful analysis, and its listing (empty before the first).
     const Solution* lastSolution() const { return hasSolution_ ? &solution_ : nullptr; }
@@ -116,6 +119,9 @@ class Document : public QObject {
     bool confirmClose();
     // "Otwórz": offers to save changes, then replaces the board by a file's contents.
     void open();
+    // Open's second half, for a file the pupil chose otherwise (on the command line): edit mode,
+    // the board and the table cleared, the file read, its problems told.
+    void openFile(const QString& path);
     // Replaces the board by a circuit made elsewhere, as Open does with a file's: edit mode,
     // an empty table, nothing to save. The file name stays.
     void load(Circuit&& circuit);
@@ -142,6 +148,8 @@ class Document : public QObject {
     void elementWindowRequested(ElementId id);
     // An analysis finished and the results window is wanted.
     void resultsReady();
+    // A file dialog chose from this folder.
+    void lastFolderChanged(const QString& folder);
 
   private:
     // Shows a problem as its message box (selecting its cell first).
@@ -160,6 +168,9 @@ class Document : public QObject {
     WriteResult saveAsResult();
     WriteResult saveOrAskResult();
     std::optional<MsgAnswer> askToSave();
+    // The folder a file dialog starts in, and noting the one it chose.
+    QString dialogFolder() const;
+    void noteChosen(const QString& path);
 
     DialogService& dialogs_;
     NoiseModel noise_;
@@ -168,7 +179,8 @@ class Document : public QObject {
     Mode mode_ = Mode::Edit;
     bool modified_ = false;
     QString fileName_;
-    QString startFolder_;
+    QString manualFolder_;
+    QString lastFolder_;
     bool showResults_ = false;
 
     // Scratch storage of the analyses, kept between them.

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <optional>
 
 #include "analysis/delivery.h"
@@ -324,6 +325,12 @@ Readings readingsOf(const Circuit& circuit, const Solution& solution) {
     return r;
 }
 
+void quietAboutRuntimeFolder(QtMsgType type, const QMessageLogContext& context,
+                             const QString& message) {
+    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR"))) return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 // --- Faces beside the board -----------------------------------------------------------------
 
 constexpr int FaceWidth = 200;
@@ -445,8 +452,10 @@ int render(const QStringList& args, QTextStream& out, QTextStream& err) {
         return ExitOk;
     }
     // Text is drawn into the image: fonts need a GUI application, which the offscreen
-    // platform gives without a display.
+    // platform gives without a display. Its complaint about a missing runtime folder (a
+    // headless session) is no message of ours.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietAboutRuntimeFolder);
     int argc = 1;
     char name[] = "lumvar-cli";
     char* argv[] = {name, nullptr};

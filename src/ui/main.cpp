@@ -1,6 +1,7 @@
 // Lumvar: the program's entry point. Shows the splash window, then the main window; the
 // splash goes 800 ms after the main window is first shown.
 #include <QApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QTimer>
 
@@ -11,6 +12,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumvar"));
+    QApplication::setOrganizationName(QStringLiteral("Lumvar"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("lumvar")));
     // No display name: Qt would append it to every window's caption ("Uwaga! — Lumvar"), and
     // the narrow element windows would show it instead of the element's name.
     lumvar::installPolishTranslation(app);
@@ -22,7 +25,8 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
 
     lumvar::MainWindow window;
-    window.move(window.screen()->availableGeometry().center() - window.rect().center());
+    if (!window.restoreSavedGeometry())
+        window.move(window.screen()->availableGeometry().center() - window.rect().center());
     // The splash stays 800 ms after the main window appears; a timer keeps the window live
     // meanwhile instead of blocking it.
     QObject::connect(&window, &lumvar::MainWindow::firstShown, splash, [splash] {
@@ -30,5 +34,8 @@ int main(int argc, char** argv) {
         QTimer::singleShot(800, splash, [splash] { splash->deleteLater(); });
     });
     window.show();
+    // "lumvar FILE.smt", as the desktop opens a circuit file with the program.
+    const QStringList args = QApplication::arguments();
+    if (args.size() > 1) window.openFile(args.at(1));
     return app.exec();
 }

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -59,7 +60,13 @@ MainWindow::MainWindow(DialogService* dialogs, QWidget* parent) : QMainWindow(pa
 
     images_ = std::make_unique<PieceImages>();
     document_ = std::make_unique<Document>(*dialogs, NoiseModel::fromClock());
-    document_->setStartFolder(QCoreApplication::applicationDirPath());
+    folders_ = ProgramFolders::locate(QCoreApplication::applicationDirPath());
+    document_->setManualFolder(folders_.data);
+    // The folder the file dialogs chose from last time.
+    document_->setLastFolder(QSettings().value(QStringLiteral("files/lastFolder")).toString());
+    connect(document_.get(), &Document::lastFolderChanged, this, [](const QString& folder) {
+        QSettings().setValue(QStringLiteral("files/lastFolder"), folder);
+    });
     elementWindows_ = std::make_unique<ElementWindows>(*document_);
 
     pages_ = new QTabWidget(this);
@@ -109,8 +116,8 @@ MainWindow::MainWindow(DialogService* dialogs, QWidget* parent) : QMainWindow(pa
 }
 
 MainWindow::~MainWindow() {
-    // Nothing writes "wynik.txt", but a stale one beside the program is removed all the same.
-    const QString stale = document_->startFolder() + QStringLiteral("wynik.txt");
+    // Nothing writes "wynik.txt", but a stale one is removed all the same.
+    const QString stale = folders_.results + QStringLiteral("/wynik.txt");
     if (QFile::exists(stale)) QFile::remove(stale);
     // The element windows go before the document they show.
     elementWindows_.reset();
@@ -379,10 +386,23 @@ void MainWindow::open() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Asks about unsaved changes; a cancelled or failed save keeps the window open.
-    if (document_->confirmClose())
-        event->accept();
-    else
+    if (!document_->confirmClose()) {
         event->ignore();
+        return;
+    }
+    QSettings().setValue(QStringLiteral("window/geometry"), saveGeometry());
+    event->accept();
+}
+
+bool MainWindow::restoreSavedGeometry() {
+    const QByteArray saved = QSettings().value(QStringLiteral("window/geometry")).toByteArray();
+    return !saved.isEmpty() && restoreGeometry(saved);
+}
+
+void MainWindow::openFile(const QString& path) {
+    document_->openFile(path);
+    board_->update();
+    updateActions();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <memory>
 
+#include "app/program_folders.h"
+
 class QAction;
 class QButtonGroup;
 class QCheckBox;
@@ -38,6 +40,11 @@ class MainWindow : public QMainWindow {
     ~MainWindow() override;
 
     Document& document() { return *document_; }
+    const ProgramFolders& folders() const { return folders_; }
+    // Opens a file given on the command line (no question: nothing to save yet).
+    void openFile(const QString& path);
+    // The size and place the window had when it was last closed; false when there are none.
+    bool restoreSavedGeometry();
     BoardEditor& editor() { return *editor_; }
     ElementWindows& elementWindows() { return *elementWindows_; }
 
@@ -77,6 +84,7 @@ class MainWindow : public QMainWindow {
     void refreshTable();
 
     std::unique_ptr<DialogService> ownDialogs_;
+    ProgramFolders folders_;
     std::unique_ptr<PieceImages> images_;
     std::unique_ptr<Document> document_;
     std::unique_ptr<ElementWindows> elementWindows_;

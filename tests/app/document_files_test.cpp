@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "files/schematic.h"
@@ -35,7 +37,7 @@ using test::FileSizeLimit;
 class DocumentFiles : public ::testing::Test, public test::DocumentFixture {
   protected:
     DocumentFiles() {
-        document.setStartFolder(dir.path());
+        document.setLastFolder(dir.path());
         QObject::connect(&document, &Document::modeChanged, [this] { ++modeChanges; });
         // A file to open: a closed push-button and a recorded resistor.
         other = path("inny.smt");
@@ -66,10 +68,32 @@ class DocumentFiles : public ::testing::Test, public test::DocumentFixture {
     int modeChanges = 0;
 };
 
-TEST_F(DocumentFiles, StartFolderEndsWithASeparator) {
-    EXPECT_EQ(document.startFolder(), QDir::toNativeSeparators(dir.path()) + QDir::separator());
-    document.setStartFolder(document.startFolder());
-    EXPECT_EQ(document.startFolder(), QDir::toNativeSeparators(dir.path()) + QDir::separator());
+TEST_F(DocumentFiles, DialogsStartInTheFilesFolderElseTheLastOneElseTheDocuments) {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir(dir.path()).mkdir(QStringLiteral("lekcje"));
+    const QString lessons = path("lekcje");
+    QSignalSpy remembered(&document, &Document::lastFolderChanged);
+    auto startsIn = [&] {
+        dialogs.asked.clear();
+        document.saveTable();  // nothing recorded: no dialog
+        dialogs.answerFile(std::nullopt);
+        document.saveAs();
+        return dialogs.asked.back().request.initialDir;
+    };
+    document.setLastFolder(QString());
+    EXPECT_EQ(startsIn(), documents);  // never used: the user's documents
+    document.setLastFolder(path("usunięty"));
+    EXPECT_EQ(startsIn(), documents);  // the last one is gone
+    document.setLastFolder(dir.path());
+    EXPECT_EQ(startsIn(), dir.path());
+    // A file chosen in a dialog is remembered, and the current file's folder comes first.
+    dialogs.answerFile(lessons + QStringLiteral("/obwód.smt"));
+    ASSERT_TRUE(document.saveAs());
+    EXPECT_EQ(document.lastFolder(), lessons);
+    ASSERT_EQ(remembered.size(), 1);
+    EXPECT_EQ(remembered[0][0].toString(), lessons);
+    document.setLastFolder(dir.path());
+    EXPECT_EQ(startsIn(), lessons);
 }
 
 TEST_F(DocumentFiles, SaveWithoutAFileNameDoesNothing) {
@@ -93,7 +117,7 @@ TEST_F(DocumentFiles, SaveAsAsksForANameAndSaves) {
     const FileDialogRequest& request = dialogs.asked.back().request;
     EXPECT_EQ(request.filter, Filter);
     EXPECT_EQ(request.defaultExt, QStringLiteral(".smt"));
-    EXPECT_EQ(request.initialDir, document.startFolder());
+    EXPECT_EQ(request.initialDir, dir.path());  // the folder used last
     EXPECT_TRUE(request.promptOverwrite);
     EXPECT_EQ(document.fileName(), file);
     EXPECT_FALSE(document.isModified());
@@ -224,7 +248,7 @@ TEST_F(DocumentFiles, OpenReplacesTheBoardAndEmptiesTheTable) {
     EXPECT_EQ(dialogs.asked[0].kind, Kind::Open);
     EXPECT_EQ(dialogs.asked[0].request.filter, Filter);
     EXPECT_EQ(dialogs.asked[0].request.defaultExt, QStringLiteral(".smt"));
-    EXPECT_EQ(dialogs.asked[0].request.initialDir, document.startFolder());
+    EXPECT_EQ(dialogs.asked[0].request.initialDir, dir.path());  // the current file's folder
     const Circuit& c = document.circuit();
     EXPECT_EQ(c.at({0, 0}), nullptr);
     ASSERT_NE(c.at({5, 5}), nullptr);
@@ -375,7 +399,7 @@ TEST_F(DocumentFiles, TableIsSavedOnlyWithRecordedRowsAndFailuresAreTold) {
     EXPECT_EQ(request.defaultExt, QStringLiteral(".uis"));
     EXPECT_EQ(request.filter, QStringLiteral("Pliki tabeli pomiarów (*.uis)|*.uis|Pliki tekstowe "
                                              "(*.txt)|*.txt|Wszystkie pliki (*.*)|*.*"));
-    EXPECT_EQ(request.initialDir, document.startFolder());
+    EXPECT_EQ(request.initialDir, dir.path());
     EXPECT_TRUE(request.promptOverwrite);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("inny.smt")});
 

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QStandardPaths>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    // Settings, documents and data folders of their own: tests never touch the user's.
+    QStandardPaths::setTestModeEnabled(true);
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QLocale>
+#include <QStandardPaths>
 
 #include "platform/qt_dialogs.h"
 
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     qputenv("QT_SCALE_FACTOR", LUMVAR_TEST_SCALE_FACTOR);
 #endif
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    // Settings, documents and data folders of their own: tests never touch the user's.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     lumvar::installPolishTranslation(app);
     ::testing::InitGoogleTest(&argc, argv);

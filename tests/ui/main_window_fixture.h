@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
+#include <QSettings>
 #include <QtTest/QTest>
 #include <memory>
 #include <string_view>
@@ -31,6 +32,7 @@ namespace lumvar::test {
 class MainWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        QSettings().clear();  // what an earlier test's window remembered
         window = std::make_unique<MainWindow>(&dialogs);
         document().setNoise(NoiseModel(TestSeed, true));
         window->show();

@@ -64,7 +64,7 @@ TEST_F(MainWindowTest, StartsInEditModeWithThePolishPanel) {
     auto* timer = child<QTimer>("needleTimer");
     EXPECT_EQ(timer->interval(), 50);
     EXPECT_TRUE(timer->isActive());
-    EXPECT_TRUE(document().startFolder().endsWith(QLatin1Char('/')));
+    EXPECT_TRUE(document().manualFolder().endsWith(QLatin1Char('/')));
 }
 
 TEST_F(MainWindowTest, ActionsFollowModeAndFileName) {
@@ -165,7 +165,7 @@ TEST_F(MainWindowTest, HelpMenuOpensFromTheInformationButton) {
     EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("Informacje o programie"));
     EXPECT_EQ(menu->actions()[1]->text(), QStringLiteral("Instrukcja"));
     // Its manual item acts on a click.
-    document().setStartFolder(QStringLiteral("/nonexistent/lumvar/"));
+    document().setManualFolder(QStringLiteral("/nonexistent/lumvar/"));
     QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       menu->actionGeometry(menu->actions()[1]).center());
     EXPECT_FALSE(menu->isVisible());
@@ -192,7 +192,7 @@ TEST_F(MainWindowTest, ManualOpensWithTheDesktopHandlerOrTellsWhyNot) {
         const std::string what = c.folder.toStdString() + (c.opens ? "" : " (fails)");
         dialogs.asked.clear();
         dialogs.documentOpens = c.opens;
-        document().setStartFolder(c.folder);
+        document().setManualFolder(c.folder);
         manual->trigger();
         ASSERT_EQ(dialogs.count(Kind::Document), c.handedOver ? 1 : 0) << what;
         if (c.handedOver) {
@@ -265,7 +265,7 @@ TEST(MainWindowLifetime, StaleResultFileIsDeletedAtExit) {
     QString path;
     {
         MainWindow window(&dialogs);
-        path = window.document().startFolder() + QStringLiteral("wynik.txt");
+        path = window.folders().results + QStringLiteral("/wynik.txt");
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("stare wyniki");

@@ -1,0 +1,25 @@
+// Where the program finds what it brings and where it keeps what it writes on its own.
+#pragma once
+
+#include <QString>
+
+namespace lumvar {
+
+struct ProgramFolders {
+    // The folder of the running program.
+    QString program;
+    // Its manual and example circuits: beside the program in a build, in share/lumvar once
+    // installed.
+    QString data;
+    // Where the program's own result file lives: the program's folder, or the application's
+    // data folder when the pupil may not write into the program's (an installed program).
+    QString results;
+
+    static ProgramFolders locate(const QString& programFolder);
+};
+
+// The folder the file dialogs start in: the current file's, else the one used last, else the
+// user's documents folder.
+QString dialogFolder(const QString& fileName, const QString& lastFolder);
+
+}  // namespace lumvar
