@@ -15,6 +15,8 @@
 #include "analysis/extraction.h"
 #include "analysis/solver.h"
 #include "app/document.h"
+#include "files/atomic_file.h"
+#include "files/schematic.h"
 #include "support/plan.h"
 
 using namespace lumvar;
@@ -288,8 +290,35 @@ BENCHMARK(BM_MatrixCopy);
 
 }  // namespace
 
+// The boards as files, for timing whole processes (bench/cli_vs_ngspice.sh): NAME.smt for
+// lumvar-cli and NAME.cir (an operating point, whose node voltages ngspice -b prints).
+int writeBoards(const QString& folder) {
+    const std::pair<const char*, const Document*> boards[] = {
+        {"lab", &theBoards().lab.document},
+        {"largest", &theBoards().largest.document},
+        {"bulb", &theBoards().bulb.document}};
+    for (const auto& [name, document] : boards) {
+        auto lines = netlist(*document);
+        lines.insert(lines.end() - 1, ".op");
+        QByteArray deck;
+        for (const auto& l : lines)
+            deck.append(l.c_str()).append('\n');
+        const QString base = folder + QLatin1Char('/') + QLatin1String(name);
+        for (const auto& [path, bytes] :
+             {std::pair{base + QStringLiteral(".smt"), writeSchematic(document->circuit())},
+              std::pair{base + QStringLiteral(".cir"), deck}})
+            if (const auto failure = writeFileAtomically(path, bytes)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+                return 1;
+            }
+    }
+    return 0;
+}
+
 int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    if (argc == 3 && std::string(argv[1]) == "--write-boards")
+        return writeBoards(QString::fromLocal8Bit(argv[2]));
     ngSpice_Init(quiet, quietStat, exited, nullptr, nullptr, nullptr, nullptr);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

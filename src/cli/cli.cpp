@@ -30,9 +30,10 @@ constexpr const char* Usage =
 
 }  // namespace
 
-int run(int argc, char** argv) {
+int run(int argc, char** argv, CommandFunction render) {
     // No application object: checking, solving and upgrading need none, and starting a GUI
-    // application would cost more than the work itself. Only "render" starts one.
+    // application (or only loading its libraries) would cost more than the work itself. Only
+    // "render" starts one.
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList args;

@@ -1,9 +1,15 @@
 // lumvar-cli: the command-line tool, linking core only.
 #pragma once
 
+#include <QStringList>
+#include <QTextStream>
+
 namespace lumvar::cli {
 
-// Parses the arguments and runs one command; returns the exit status.
-int run(int argc, char** argv);
+using CommandFunction = int (*)(const QStringList& args, QTextStream& out, QTextStream& err);
+
+// Parses the arguments and runs one command; returns the exit status. The render command is
+// given apart: the program loads it only when it is asked to draw.
+int run(int argc, char** argv, CommandFunction render);
 
 }  // namespace lumvar::cli

@@ -1,0 +1,115 @@
+// The render command, apart from the others: it alone needs a GUI application and the
+// drawing code, which lumvar-cli loads only when it is asked to draw.
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QPainter>
+#include <cstdio>
+
+#include "cli/session.h"
+#include "files/atomic_file.h"
+#include "model/meter.h"
+#include "render/board_image.h"
+#include "render/faces.h"
+
+namespace lumvar::cli {
+
+namespace {
+
+void quietAboutRuntimeFolder(QtMsgType type, const QMessageLogContext& context,
+                             const QString& message) {
+    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR"))) return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+// --- Faces beside the board -----------------------------------------------------------------
+
+constexpr int FaceWidth = 200;
+constexpr int FaceHeight = 75;
+constexpr int PanelMargin = 8;
+constexpr int PanelTitle = 18;
+constexpr int PanelHeight = PanelTitle + 2 * FaceHeight + 4 + 2 * PanelMargin;
+constexpr int PanelWidth = FaceWidth + 2 * PanelMargin;
+
+// Each meter's two faces, in columns to the right of the board; the needle is given the
+// time to settle that the pupil's eye gives it.
+QImage withMeterFaces(const QImage& boardImage, const Circuit& circuit, const Solution& solution) {
+    std::vector<const Element*> meters;
+    for (ElementId id : circuit.meters())
+        if (const Element* m = circuit.element(id)) meters.push_back(m);
+    if (meters.empty()) return boardImage;
+    const int perColumn = std::max(1, boardImage.height() / PanelHeight);
+    const int columns = static_cast<int>((meters.size() + perColumn - 1) / perColumn);
+    QImage out(boardImage.width() + columns * PanelWidth, boardImage.height(),
+               QImage::Format_RGB32);
+    out.fill(QColor(212, 208, 200));
+    QPainter p(&out);
+    p.drawImage(0, 0, boardImage);
+    for (size_t i = 0; i < meters.size(); ++i) {
+        const Element* m = meters[i];
+        const int x =
+            boardImage.width() + static_cast<int>(i / perColumn) * PanelWidth + PanelMargin;
+        const int y = static_cast<int>(i % perColumn) * PanelHeight + PanelMargin;
+        p.setPen(Qt::black);
+        p.drawText(QRect(x, y, FaceWidth, PanelTitle), Qt::AlignLeft | Qt::AlignVCenter,
+                   m->name() + QStringLiteral("  ") + labelOf(solution, m->id()));
+        QImage analog(FaceWidth, FaceHeight, QImage::Format_RGB32);
+        QImage digital(FaceWidth, FaceHeight, QImage::Format_RGB32);
+        analog.fill(Qt::white);
+        digital.fill(Qt::white);
+        if (m->reading()) {
+            const FaceReading face{*m->reading(), m->fullScale(), unitLetter(m->piece())};
+            Needle needle;
+            for (int tick = 0; tick < 100; ++tick)
+                paintAnalogFace(analog, face, needle);
+            paintDigitalFace(digital, face);
+        }
+        p.drawImage(x, y + PanelTitle, analog);
+        p.drawImage(x, y + PanelTitle + FaceHeight + 4, digital);
+    }
+    return out;
+}
+
+}  // namespace
+
+int render(const QStringList& args, QTextStream& out, QTextStream& err) {
+    int status = ExitOk;
+    const auto o = parse(RenderCommand, args, err, status);
+    if (!o) return status;
+    if (o->help) {
+        out << QString::fromUtf8(RenderCommand.help);
+        return ExitOk;
+    }
+    // Text is drawn into the image: fonts need a GUI application, which the offscreen
+    // platform gives without a display. Its complaint about a missing runtime folder (a
+    // headless session) is no message of ours.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietAboutRuntimeFolder);
+    int argc = 1;
+    char name[] = "lumvar-cli";
+    char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+
+    const bool measuring = o->has("--measure");
+    Session s;
+    if (measuring) s.noise = noiseFor(*o);
+    if (!load(s, o->file, err)) return ExitFile;
+    Solution solution;
+    if (measuring && measure(s, solution) != Outcome::Ok) {
+        for (const QString& m : s.messages)
+            err << "lumvar-cli render: " << oneLine(m) << "\n";
+        return ExitCircuit;
+    }
+    const PieceImages images;
+    QImage image = renderBoard(s.circuit, images);
+    if (measuring) image = withMeterFaces(image, s.circuit, solution);
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG") ||
+        writeFileAtomically(o->output, png)) {
+        err << "lumvar-cli render: nie można zapisać obrazu: " << o->output << "\n";
+        return ExitFile;
+    }
+    return ExitOk;
+}
+
+}  // namespace lumvar::cli

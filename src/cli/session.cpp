@@ -1,0 +1,134 @@
+#include "cli/session.h"
+
+#include <QFileInfo>
+
+#include "analysis/delivery.h"
+#include "analysis/extraction.h"
+#include "files/schematic.h"
+
+namespace lumvar::cli {
+
+namespace {
+
+int usageError(const Command& c, const QString& problem, QTextStream& err) {
+    err << "lumvar-cli " << c.name << ": " << problem << "\n"
+        << "Spróbuj: lumvar-cli " << c.name << " --help\n";
+    return ExitUsage;
+}
+
+}  // namespace
+
+std::optional<Options> parse(const Command& c, const QStringList& args, QTextStream& err,
+                             int& status) {
+    Options o;
+    status = ExitUsage;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            o.help = true;
+        } else if (c.takes(a)) {
+            o.flags << a;
+        } else if (c.takesSeed && a == QLatin1String("--seed")) {
+            bool ok = false;
+            const int seed = i + 1 < args.size() ? args[i + 1].toInt(&ok) : 0;
+            if (!ok || seed < 0 || seed > 999999) {
+                usageError(c, QStringLiteral("--seed wymaga liczby całkowitej 0..999999"), err);
+                return std::nullopt;
+            }
+            o.seed = seed;
+            ++i;
+        } else if (c.takesOutput && a == QLatin1String("-o")) {
+            if (i + 1 >= args.size()) {
+                usageError(c, QStringLiteral("-o wymaga nazwy pliku"), err);
+                return std::nullopt;
+            }
+            o.output = args[++i];
+        } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
+            usageError(c, QStringLiteral("nieznana opcja: ") + a, err);
+            return std::nullopt;
+        } else if (!o.file.isEmpty()) {
+            usageError(c, QStringLiteral("podano więcej niż jeden plik schematu: ") + a, err);
+            return std::nullopt;
+        } else {
+            o.file = a;
+        }
+    }
+    if (o.help) return o;
+    if (o.file.isEmpty()) {
+        usageError(c, QStringLiteral("brak pliku schematu"), err);
+        return std::nullopt;
+    }
+    if (c.takesOutput && o.output.isEmpty()) {
+        usageError(c, QStringLiteral("brak pliku wynikowego (-o PLIK)"), err);
+        return std::nullopt;
+    }
+    if (o.has("--exact") && o.seed) {
+        usageError(c, QStringLiteral("--exact i --seed wykluczają się"), err);
+        return std::nullopt;
+    }
+    if ((o.has("--exact") || o.seed) && c.takes(QStringLiteral("--measure")) &&
+        !o.has("--measure")) {
+        usageError(c, QStringLiteral("--exact i --seed działają tylko z --measure"), err);
+        return std::nullopt;
+    }
+    status = ExitOk;
+    return o;
+}
+
+QString oneLine(QString text) {
+    return text.remove(QLatin1Char('\r')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+NoiseModel noiseFor(const Options& o) {
+    if (o.has("--exact")) return NoiseModel::exact();
+    if (o.seed) return NoiseModel(*o.seed, true);
+    return NoiseModel::fromClock();
+}
+
+bool load(Session& s, const QString& path, QTextStream& err) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        err << "lumvar-cli: nie ma pliku: " << path << "\n";
+    else if (info.isDir())
+        err << "lumvar-cli: to jest folder, a nie plik: " << path << "\n";
+    const ReadResult result = readSchematicFile(path, s.circuit, s.noise);
+    if (result.refusal) s.tell(*result.refusal);
+    if (result.problem) s.tell(*result.problem);
+    if (result.status == ReadStatus::Ok) return true;
+    if (info.exists() && !info.isDir()) {
+        err << "lumvar-cli: nie można odczytać pliku " << path << ":\n";
+        for (const QString& m : s.messages)
+            err << "  " << oneLine(m) << "\n";
+    }
+    return false;
+}
+
+Outcome measure(Session& s, Solution& solution) {
+    if (auto problem = checkCircuit(s.circuit)) {
+        s.tell(*problem);
+        return Outcome::CheckFailed;
+    }
+    auto network = extractNetwork(s.circuit);
+    if (!network) {
+        s.tell(network.error());
+        return Outcome::Error;
+    }
+    auto solved = lumvar::solve(*network);
+    if (!solved) {
+        s.tell(solved.error());
+        return Outcome::Error;
+    }
+    solution = std::move(*solved);
+    for (const Problem& notice : solution.notices)
+        s.tell(notice);
+    deliver(solution, s.circuit, s.noise);
+    return s.errorShown ? Outcome::Error : Outcome::Ok;
+}
+
+QString labelOf(const Solution& solution, ElementId id) {
+    for (const BranchResult& b : solution.branches)
+        if (b.element == id) return b.label.toString();
+    return {};
+}
+
+}  // namespace lumvar::cli

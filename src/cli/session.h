@@ -1,0 +1,132 @@
+// What lumvar-cli's commands share: their options, and a circuit read and measured as the
+// program reads and measures it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "analysis/solver.h"
+#include "cli/commands.h"
+#include "model/circuit.h"
+#include "model/noise.h"
+#include "model/problem.h"
+
+namespace lumvar::cli {
+
+// --- Options --------------------------------------------------------------------------------
+
+struct Command {
+    const char* name;
+    const char* help;
+    std::array<const char*, 2> flags;  // options without a value
+    bool takesSeed = false;            // --seed N
+    bool takesOutput = false;          // -o FILE, required
+
+    bool takes(const QString& flag) const {
+        return std::any_of(flags.begin(), flags.end(),
+                           [&](const char* f) { return f && flag == QLatin1String(f); });
+    }
+};
+
+inline constexpr Command CheckCommand{
+    "check",
+    "Użycie: lumvar-cli check PLIK.smt\n"
+    "\n"
+    "Sprawdza obwód tak jak przycisk \"Pomiary\": czy każde połączenie jest zamknięte, czy\n"
+    "plansza nie jest pusta i czy jest na niej źródło. Wypisuje komunikat sprawdzenia.\n"
+    "\n"
+    "Kod wyjścia: 0 obwód można obliczyć, 1 nie można, 2 złe opcje, 3 pliku nie można odczytać.\n",
+    {}};
+
+inline constexpr Command SolveCommand{
+    "solve",
+    "Użycie: lumvar-cli solve PLIK.smt [--exact | --seed N] [--json]\n"
+    "\n"
+    "Oblicza obwód tak jak tryb pomiarów i wypisuje wydruk wyników oraz, dla każdego\n"
+    "miernika i źródła, jego nazwę i wartości.\n"
+    "\n"
+    "Opcje:\n"
+    "  --exact     bez błędu pomiaru (szumu)\n"
+    "  --seed N    stałe ziarno błędu pomiaru, N = 0..999999 (domyślnie losowe)\n"
+    "  --json      jeden obiekt JSON: status, messages, meters, sources\n"
+    "\n"
+    "Kod wyjścia: 0 obliczono, 1 obwodu nie można obliczyć lub obliczenie się nie powiodło,\n"
+    "2 złe opcje, 3 pliku nie można odczytać.\n",
+    {"--exact", "--json"},
+    true};
+
+inline constexpr Command RenderCommand{
+    "render",
+    "Użycie: lumvar-cli render PLIK.smt -o OBRAZ.png [--measure [--exact | --seed N]]\n"
+    "\n"
+    "Rysuje planszę tak, jak pokazuje ją program (1229 x 1229 pikseli), do pliku PNG.\n"
+    "\n"
+    "Opcje:\n"
+    "  -o OBRAZ.png  plik wynikowy (wymagany)\n"
+    "  --measure     oblicza obwód i dorysowuje obok planszy obie tarcze każdego miernika\n"
+    "  --exact       bez błędu pomiaru (z --measure)\n"
+    "  --seed N      stałe ziarno błędu pomiaru (z --measure)\n"
+    "\n"
+    "Kod wyjścia: 0 zapisano, 1 obwodu nie można obliczyć (z --measure), 2 złe opcje,\n"
+    "3 pliku nie można odczytać lub zapisać.\n",
+    {"--measure", "--exact"},
+    true,
+    true};
+
+inline constexpr Command UpgradeCommand{
+    "upgrade",
+    "Użycie: lumvar-cli upgrade PLIK.smt -o NOWY.smt\n"
+    "\n"
+    "Odczytuje plik schematu w dowolnej wersji (1.0, 1.2, 1.4) i zapisuje go w wersji 1.4,\n"
+    "dokładnie tak jak polecenie \"Zapisz\" programu. Tak jak ono, nie zapisuje położeń okien\n"
+    "elementów, których okna nie były otwarte (tu: żadnych).\n"
+    "\n"
+    "Kod wyjścia: 0 zapisano, 2 złe opcje, 3 pliku nie można odczytać lub zapisać.\n",
+    {},
+    false,
+    true};
+
+// Reads a command's arguments; nothing, after the usage error on `err`, when they are wrong
+// (`status` then holds the exit status).
+std::optional<Options> parse(const Command& c, const QStringList& args, QTextStream& err,
+                             int& status);
+
+// --- A circuit loaded from a file -----------------------------------------------------------
+
+// The messages the pupil would see, one per line: the file's texts hold "\n\r" breaks.
+QString oneLine(QString text);
+
+// What a command works on: the circuit read from the file, the noise, and the messages the
+// program would have shown, in order.
+struct Session {
+    Circuit circuit;
+    NoiseModel noise = NoiseModel::exact();
+    QStringList messages;
+    bool errorShown = false;  // a message with the error icon was among them
+    void tell(const Problem& p) {
+        messages << p.text;
+        errorShown = errorShown || p.icon == MsgIcon::Error;
+    }
+};
+
+// The noise the options ask for: none, a fixed seed, or the clock's.
+NoiseModel noiseFor(const Options& o);
+
+// Reads the file as Open does; false (with the reason on `err`) when it was not read whole.
+bool load(Session& s, const QString& path, QTextStream& err);
+
+enum class Outcome { Ok, CheckFailed, Error };
+
+// Measurement mode as the "Pomiary" button enters it: the check, then the analysis. The
+// solver's notices leave the readings delivered; an error message means the outcome is an
+// error all the same.
+Outcome measure(Session& s, Solution& solution);
+
+// The label the analysis gave an element.
+QString labelOf(const Solution& solution, ElementId id);
+
+}  // namespace lumvar::cli

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix, validates what a desktop reads there (the
+# desktop entry, the AppStream data, the file types) and runs the installed lumvar-cli on an
+# installed example: solving as the build tree does, and drawing through its installed module.
+#   check_install.sh BUILD_DIR
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+share=$prefix/share
+desktop-file-validate "$share/applications/lumvar.desktop"
+appstreamcli validate --no-net "$share/metainfo/pl.lumvar.Lumvar.metainfo.xml"
+for f in mime/packages/lumvar.xml icons/hicolor/scalable/apps/lumvar.svg \
+    icons/hicolor/48x48/apps/lumvar.png icons/hicolor/48x48/mimetypes/application-x-lumvar-schematic.png \
+    man/man1/lumvar-cli.1.gz lumvar/Lumvar.html; do
+    [ -s "$share/$f" ] || { echo "not installed: share/$f" >&2; exit 1; }
+done
+[ -x "$prefix/bin/lumvar" ] || { echo "not installed: bin/lumvar" >&2; exit 1; }
+
+example=$share/lumvar/examples/prawo_ohma.smt
+installed=$("$prefix/bin/lumvar-cli" solve --exact "$example")
+built=$("$build/bin/lumvar-cli" solve --exact "$example")
+[ "$installed" = "$built" ] || { echo "the installed lumvar-cli solves differently" >&2; exit 1; }
+grep -q "odczyt" <<<"$installed"
+
+errors=$prefix/render.err
+QT_QPA_PLATFORM= "$prefix/bin/lumvar-cli" render "$example" -o "$prefix/board.png" 2>"$errors"
+[ -s "$prefix/board.png" ] || { echo "the installed lumvar-cli drew nothing" >&2; exit 1; }
+[ ! -s "$errors" ] || { echo "messages on stderr:" >&2; cat "$errors" >&2; exit 1; }
+echo "installed and validated in $prefix"
