@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <algorithm>
 
 #include "analysis/delivery.h"
 #include "analysis/listing.h"
@@ -35,9 +36,17 @@ QString emptyFieldText() {
 }  // namespace
 
 Document::Document(DialogService& dialogs, NoiseModel noise, QObject* parent)
-    : QObject(parent), dialogs_(dialogs), noise_(noise), solver_(std::make_unique<NodalSolver>()) {}
+    : QObject(parent), dialogs_(dialogs), noise_(noise), solver_(std::make_unique<NodalSolver>()) {
+    // Enough steps for a lesson; each holds one copy of the board and the table.
+    history_.setUndoLimit(200);
+    connect(&history_, &QUndoStack::cleanChanged, this, &Document::followHistory);
+    connect(&history_, &QUndoStack::indexChanged, this, &Document::followHistory);
+}
 
-Document::~Document() = default;
+Document::~Document() {
+    // Clearing the stack on its way out must not report a modified flag to the windows.
+    history_.disconnect(this);
+}
 
 void Document::setManualFolder(const QString& folder) {
     manualFolder_ = QDir::toNativeSeparators(folder);
@@ -84,16 +93,79 @@ void Document::setFileName(const QString& name) {
     emit fileStateChanged();
 }
 
+// --- Undo --------------------------------------------------------------------------------------
+
+void Document::followHistory() {
+    const int clean = history_.cleanIndex();
+    const int index = history_.index();
+    // A saved state that cannot be reached again (steps taken after undoing past it) is left.
+    bool modified = clean < 0;
+    for (int i = std::min(clean, index); !modified && i < std::max(clean, index); ++i)
+        modified = static_cast<const StateCommand*>(history_.command(i))->marksModified();
+    setModified(modified);
+}
+
+template <typename Change>
+void Document::recorded(const QString& text, bool marksModified, Change&& change, MergeKind merge,
+                        ElementId element) {
+    // A command run inside another is part of the outer one's step.
+    if (recording_) {
+        change();
+        return;
+    }
+    recording_ = true;
+    DocumentState before{circuit_.copy(), table_, std::nullopt};
+    const QString fileBefore = fileName_;
+    change();
+    recording_ = false;
+    if (fileName_ != fileBefore) before.fileName = fileBefore;
+    if (!before.fileName && circuit_.sameContents(before.circuit) && table_ == before.table) return;
+    history_.push(new StateCommand(*this, text, std::move(before), marksModified, merge, element));
+}
+
+void Document::exchangeState(DocumentState& state) {
+    // Pieces that come or go, move or turn may leave the board incomplete: like any edit of
+    // the board, that happens in edit mode.
+    if (!isEditMode() && !circuit_.sameLayout(state.circuit)) enterEditMode();
+    std::swap(circuit_, state.circuit);
+    std::swap(table_, state.table);
+    if (state.fileName) {
+        QString name = fileName_;
+        setFileName(*state.fileName);
+        state.fileName = std::move(name);
+    }
+    // Ids are never given twice, also after a step back past an element's creation.
+    circuit_.reserveIdsBelow(state.circuit.nextId());
+    const Circuit& previous = state.circuit;
+    // What is not the pupil's step stays as it is now: readings, and windows where they are.
+    circuit_.forEach([&](Element& e, Cell) {
+        const Element* now = previous.element(e.id());
+        if (!now) return;
+        e.setWindowPosition(now->windowPosition());
+        if (now->reading()) e.setReading(*now->reading());
+        e.setSourceValues(now->sourceVoltage(), now->sourceCurrent());
+    });
+    previous.forEach([&](const Element& e, Cell) {
+        if (!circuit_.element(e.id())) emit elementRemoved(e.id());
+    });
+    circuit_.forEach([&](const Element& e, Cell) { emit elementRestored(e.id()); });
+    emit circuitChanged();
+    emit tableChanged();
+    if (isEditMode())
+        emit readingsChanged();
+    else
+        analyse();
+}
+
 // --- Editing the board -------------------------------------------------------------------------
 
 void Document::removeAt(Cell cell) {
     const Element* e = circuit_.at(cell);
     if (!e) return;
-    setModified(true);
-    const bool recorded = e->recordFlag();
+    const bool recordFlag = e->recordFlag();
     const ElementId id = e->id();
     // The table's columns are rebuilt while the element still stands: it keeps its columns.
-    if (recorded) {
+    if (recordFlag) {
         table_.rebuildColumns(circuit_);
         emit tableChanged();
     }
@@ -111,25 +183,32 @@ bool Document::dropPiece(Piece piece, Cell cell) {
         report(numbersExhaustedProblem());
         return false;
     }
-    bool replacedMeter = false;
-    if (old) {
-        replacedMeter = old->isMeter();
-        removeAt(cell);
-    }
-    Element* e = circuit_.place(piece, cell, noise_);
-    if (!e) return false;
-    setModified(true);
-    table_.noteElementCreated(e->id());
-    if (replacedMeter) rebuildTableColumns();
-    emit circuitChanged();
-    return true;
+    bool placed = false;
+    recorded(old ? QStringLiteral("zastąpienie elementu") : QStringLiteral("wstawienie elementu"),
+             true, [&] {
+                 bool replacedMeter = false;
+                 if (circuit_.at(cell)) {
+                     replacedMeter = circuit_.at(cell)->isMeter();
+                     removeAt(cell);
+                 }
+                 Element* e = circuit_.place(piece, cell, noise_);
+                 if (!e) return;
+                 placed = true;
+                 table_.noteElementCreated(e->id());
+                 if (replacedMeter) rebuildTableColumns();
+                 emit circuitChanged();
+             });
+    return placed;
 }
 
 void Document::dropElement(Cell from, Cell to) {
     if (!isEditMode() || from == to || !circuit_.at(from) || !circuit_.contains(to)) return;
-    if (circuit_.at(to)) removeAt(to);
-    circuit_.move(from, to);
-    emit circuitChanged();
+    // Onto another element, the move removes that one.
+    recorded(QStringLiteral("przeniesienie elementu"), circuit_.at(to) != nullptr, [&] {
+        if (circuit_.at(to)) removeAt(to);
+        circuit_.move(from, to);
+        emit circuitChanged();
+    });
 }
 
 void Document::removeElement(Cell cell) {
@@ -137,23 +216,29 @@ void Document::removeElement(Cell cell) {
     const Element* e = circuit_.at(cell);
     if (!e) return;
     const bool meter = e->isMeter();
-    removeAt(cell);
-    if (meter) rebuildTableColumns();
+    recorded(QStringLiteral("usunięcie elementu"), true, [&] {
+        removeAt(cell);
+        if (meter) rebuildTableColumns();
+    });
 }
 
 void Document::removeRange(const CellRange& range) {
     if (!isEditMode()) return;
-    for (int row = range.top; row <= range.bottom; ++row)
-        for (int column = range.left; column <= range.right; ++column)
-            removeAt({row, column});
+    recorded(QStringLiteral("usunięcie zaznaczonych elementów"), true, [&] {
+        for (int row = range.top; row <= range.bottom; ++row)
+            for (int column = range.left; column <= range.right; ++column)
+                removeAt({row, column});
+    });
 }
 
 void Document::rotateElement(Cell cell) {
     if (!isEditMode()) return;
     Element* e = circuit_.at(cell);
     if (!e) return;
-    e->rotate();
-    emit circuitChanged();
+    recorded(QStringLiteral("obrót elementu"), false, [&] {
+        e->rotate();
+        emit circuitChanged();
+    });
 }
 
 bool Document::clearBoard(bool ask) {
@@ -161,6 +246,13 @@ bool Document::clearBoard(bool ask) {
     if (ask && this->ask(QStringLiteral("Czy na pewno chcesz wyczyścić planszę?"),
                          MsgButtons::YesNo) != MsgAnswer::Yes)
         return false;
+    recorded(QStringLiteral("wyczyszczenie planszy"), true, [&] { clearBoardNow(); });
+    // A cleared board is a new, unsaved one with nothing to save.
+    history_.setClean();
+    return true;
+}
+
+void Document::clearBoardNow() {
     std::vector<ElementId> ids;
     circuit_.forEach([&](const Element& e, Cell) { ids.push_back(e.id()); });
     circuit_.clear();
@@ -169,9 +261,7 @@ bool Document::clearBoard(bool ask) {
     emit circuitChanged();
     table_.reset();
     emit tableChanged();
-    setModified(false);
     setFileName(QString());
-    return true;
 }
 
 // --- Parameters --------------------------------------------------------------------------------
@@ -185,7 +275,10 @@ bool Document::setResistorFields(ElementId id, const QString& kilo, const QStrin
         return false;
     }
     const double r = joinResistance(kilo.toInt(), ohms.toInt(), milli.toInt());
-    e->setResistance(r == 0 ? ZeroResistance : noise_.apply(e->piece(), r));
+    recorded(
+        QStringLiteral("zmiana parametrów"), false,
+        [&] { e->setResistance(r == 0 ? ZeroResistance : noise_.apply(e->piece(), r)); },
+        MergeKind::Parameters, id);
     emit elementChanged(id);
     return true;
 }
@@ -193,24 +286,34 @@ bool Document::setResistorFields(ElementId id, const QString& kilo, const QStrin
 void Document::setSourceParameters(ElementId id, double internalResistance, double emf) {
     Element* e = editable(id);
     if (!e) return;
-    e->setInternalResistance(internalResistance == 0 ? ZeroResistance : internalResistance);
-    e->setEmf(noise_.apply(e->piece(), emf));
+    recorded(
+        QStringLiteral("zmiana parametrów"), false,
+        [&] {
+            e->setInternalResistance(internalResistance == 0 ? ZeroResistance : internalResistance);
+            e->setEmf(noise_.apply(e->piece(), emf));
+        },
+        MergeKind::Parameters, id);
     emit elementChanged(id);
 }
 
 void Document::setBulbParameters(ElementId id, double power, const QString& voltageText) {
     Element* e = editable(id);
     if (!e) return;
-    e->setRatedPower(noise_.apply(e->piece(), power));
-    if (!voltageText.isEmpty())
-        e->setRatedVoltage(noise_.apply(e->piece(), QLocale().toDouble(voltageText)));
+    recorded(
+        QStringLiteral("zmiana parametrów"), false,
+        [&] {
+            e->setRatedPower(noise_.apply(e->piece(), power));
+            if (!voltageText.isEmpty())
+                e->setRatedVoltage(noise_.apply(e->piece(), QLocale().toDouble(voltageText)));
+        },
+        MergeKind::Parameters, id);
     emit elementChanged(id);
 }
 
 void Document::toggleSwitch(ElementId id) {
     Element* e = editable(id);
     if (!e || e->piece() != Piece::PushButton) return;
-    e->toggleSwitch();
+    recorded(QStringLiteral("przełączenie wyłącznika"), false, [&] { e->toggleSwitch(); });
     emit elementChanged(id);
     emit circuitChanged();
 }
@@ -218,7 +321,7 @@ void Document::toggleSwitch(ElementId id) {
 void Document::setRecordFlag(ElementId id, bool flag) {
     Element* e = editable(id);
     if (!e) return;
-    e->setRecordFlag(flag);
+    recorded(QStringLiteral("zapisywanie do tabeli"), false, [&] { e->setRecordFlag(flag); });
     emit elementChanged(id);
 }
 
@@ -235,7 +338,7 @@ RangeChoice Document::chooseRange(ElementId id, int index) {
     if (index < 0 || index >= static_cast<int>(ranges.size())) return RangeChoice::Unchanged;
     const double value = ranges[static_cast<size_t>(index)].value;
     if (e->fullScale() == value) return RangeChoice::Unchanged;
-    e->setFullScale(value);
+    recorded(QStringLiteral("zmiana zakresu"), false, [&] { e->setFullScale(value); });
     emit elementChanged(id);
     return RangeChoice::Changed;
 }
@@ -245,7 +348,8 @@ void Document::chooseInternalResistance(ElementId id, int index) {
     if (!e || !e->isMeter()) return;
     const auto list = internalResistancesOf(e->piece());
     if (index < 0 || index >= static_cast<int>(list.size())) return;
-    e->setInternalResistance(list[static_cast<size_t>(index)].value);
+    recorded(QStringLiteral("zmiana oporu wewnętrznego"), false,
+             [&] { e->setInternalResistance(list[static_cast<size_t>(index)].value); });
     emit elementChanged(id);
     analyse();
 }
@@ -329,11 +433,15 @@ void Document::analyse() {
 
 void Document::recordRow() {
     if (isEditMode()) return;
-    table_.recordRow(circuit_);
+    recorded(QStringLiteral("zapis do tabeli"), false, [&] { table_.recordRow(circuit_); });
     emit tableChanged();
 }
 
 void Document::clearTable() {
+    recorded(QStringLiteral("wyczyszczenie tabeli"), false, [&] { clearTableNow(); });
+}
+
+void Document::clearTableNow() {
     table_.clear(circuit_);
     emit tableChanged();
 }
@@ -374,7 +482,7 @@ Document::WriteResult Document::write(const QString& path) {
 Document::WriteResult Document::saveResult() {
     if (fileName_.isEmpty()) return WriteResult::NotSaved;
     const WriteResult result = write(fileName_);
-    if (result == WriteResult::Written) setModified(false);
+    if (result == WriteResult::Written) history_.setClean();
     return result;
 }
 
@@ -439,13 +547,14 @@ void Document::openFile(const QString& path) {
         mode_ = Mode::Edit;
         emit modeChanged();
     }
-    clearBoard(false);
-    clearTable();
+    clearBoardNow();
+    clearTableNow();
     setFileName(path);
     const ReadResult result = readSchematicFile(path, circuit_, noise_);
     if (result.refusal) report(*result.refusal);
     if (result.problem) report(*result.problem);
-    setModified(false);
+    // Another file: nothing to take back, nothing to save.
+    history_.clear();
     emit circuitChanged();
 }
 
@@ -455,11 +564,11 @@ void Document::load(Circuit&& circuit) {
         emit modeChanged();
     }
     const QString name = fileName_;
-    clearBoard(false);
-    clearTable();
+    clearBoardNow();
+    clearTableNow();
     circuit_ = std::move(circuit);
     setFileName(name);
-    setModified(false);
+    history_.clear();
     emit circuitChanged();
 }
 

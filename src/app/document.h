@@ -7,11 +7,13 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUndoStack>
 #include <memory>
 #include <optional>
 
 #include "analysis/extraction.h"
 #include "analysis/solver.h"
+#include "app/history.h"
 #include "model/circuit.h"
 #include "model/measurement_table.h"
 #include "model/noise.h"
@@ -38,6 +40,11 @@ class Document : public QObject {
     const NoiseModel& noise() const { return noise_; }
     void setNoise(const NoiseModel& noise) { noise_ = noise; }
     DialogService& dialogs() const { return dialogs_; }
+
+    // Every command that changed the board or the table, for undo and redo. The modified flag
+    // follows its clean state: set while a step that placed or removed an element lies between
+    // the last save (or open, or clearing) and now.
+    QUndoStack& history() { return history_; }
 
     Mode mode() const { return mode_; }
     bool isEditMode() const { return mode_ == Mode::Edit; }
@@ -136,6 +143,9 @@ class Document : public QObject {
     void elementChanged(ElementId id);
     // An element left the board (its windows go with it).
     void elementRemoved(ElementId id);
+    // Undo or redo put the element's parameters and record flag back: its windows show them
+    // anew.
+    void elementRestored(ElementId id);
     void modeChanged();
     // An analysis delivered new readings (or edit mode set every meter to 0).
     void readingsChanged();
@@ -152,6 +162,17 @@ class Document : public QObject {
     void lastFolderChanged(const QString& folder);
 
   private:
+    friend class StateCommand;
+    // Undo and redo: the document takes the state and leaves its own in its place.
+    void exchangeState(DocumentState& state);
+    // Runs a change and, when the board, the table or the file name came out different,
+    // records it for undo under `text`.
+    template <typename Change>
+    void recorded(const QString& text, bool marksModified, Change&& change,
+                  MergeKind merge = MergeKind::None, ElementId element = 0);
+    void followHistory();
+    void clearBoardNow();
+    void clearTableNow();
     // Shows a problem as its message box (selecting its cell first).
     void report(const Problem& problem);
     MsgAnswer ask(const QString& text, MsgButtons buttons);
@@ -182,6 +203,8 @@ class Document : public QObject {
     QString manualFolder_;
     QString lastFolder_;
     bool showResults_ = false;
+    QUndoStack history_;
+    bool recording_ = false;
 
     // Scratch storage of the analyses, kept between them.
     Network network_;

@@ -106,4 +106,35 @@ Problem numbersExhaustedProblem() {
         "Na planszy jest już 255 elementów tego rodzaju.\nNie można dodać kolejnego."));
 }
 
+Circuit Circuit::copy() const {
+    Circuit c;
+    for (size_t i = 0; i < cells_.size(); ++i)
+        if (cells_[i]) c.cells_[i] = std::make_unique<Element>(*cells_[i]);
+    c.pools_ = pools_;
+    c.meters_ = meters_;
+    c.nextId_ = nextId_;
+    c.count_ = count_;
+    return c;
+}
+
+bool Circuit::sameContents(const Circuit& other) const {
+    if (meters_ != other.meters_) return false;
+    for (size_t i = 0; i < cells_.size(); ++i) {
+        const Element* a = cells_[i].get();
+        const Element* b = other.cells_[i].get();
+        if (!a != !b || (a && !a->sameContents(*b))) return false;
+    }
+    return true;
+}
+
+bool Circuit::sameLayout(const Circuit& other) const {
+    for (size_t i = 0; i < cells_.size(); ++i) {
+        const Element* a = cells_[i].get();
+        const Element* b = other.cells_[i].get();
+        if (!a != !b) return false;
+        if (a && (a->id() != b->id() || a->orientation() != b->orientation())) return false;
+    }
+    return true;
+}
+
 }  // namespace lumvar

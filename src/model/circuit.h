@@ -3,6 +3,7 @@
 // place(), insert(), take(), move() or clear().
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <memory>
@@ -62,6 +63,18 @@ class Circuit {
     bool move(Cell from, Cell to);
     // Empties every cell; the creation counters keep counting.
     void clear();
+
+    // A deep copy (copies are explicit: a board is not copied by accident). Undo keeps them.
+    Circuit copy() const;
+    // The next element gets an id of at least `id`: ids stay unique across restored copies,
+    // whose windows and table columns may still be known by id elsewhere.
+    ElementId nextId() const { return nextId_; }
+    void reserveIdsBelow(ElementId id) { nextId_ = std::max(nextId_, id); }
+    // The same elements with the same contents in the same cells, in the same order of
+    // placement (what a file or an analysis would see; readings and windows aside).
+    bool sameContents(const Circuit& other) const;
+    // The same pieces, turned alike, in the same cells: only parameters may differ.
+    bool sameLayout(const Circuit& other) const;
 
     // Ammeters and voltmeters in the order they were placed.
     const std::vector<ElementId>& meters() const { return meters_; }

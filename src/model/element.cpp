@@ -33,4 +33,11 @@ QString Element::displayText() const {
     return formatReading(*reading_, fullScale()).text;
 }
 
+bool Element::sameContents(const Element& other) const {
+    return id_ == other.id_ && piece_ == other.piece_ && orientation_ == other.orientation_ &&
+           recordFlag_ == other.recordFlag_ && number_ == other.number_ && first_ == other.first_ &&
+           second_ == other.second_ && savedLeft_ == other.savedLeft_ &&
+           savedTop_ == other.savedTop_;
+}
+
 }  // namespace lumvar

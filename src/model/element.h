@@ -88,6 +88,9 @@ class Element {
     // A source's voltage across its internal resistance and its current, from the last
     // analysis.
     double sourceVoltage() const { return sourceVoltage_; }
+    // The same element with the same parameters, turn, record flag and file-given window
+    // position; readings and the window's live position aside.
+    bool sameContents(const Element& other) const;
     double sourceCurrent() const { return sourceCurrent_; }
     void setSourceValues(double voltage, double current) {
         sourceVoltage_ = voltage;

@@ -57,6 +57,8 @@ class MeasurementTable {
     // Rebuilds the columns, then releases the lock and every exclusion.
     void clear(const Circuit& circuit);
 
+    bool operator==(const MeasurementTable&) const = default;
+
   private:
     void setCell(int column, int row, const QString& text);
     void addColumn();

@@ -25,6 +25,14 @@ void ElementWindow::bringUp() {
     activateWindow();
 }
 
+void ElementWindow::showElement() {
+    if (recordBox_) {
+        const QSignalBlocker quiet(recordBox_);  // not the pupil's click
+        recordBox_->setChecked(element().recordFlag());
+    }
+    refresh();
+}
+
 QCheckBox* ElementWindow::makeRecordBox(const QString& text) {
     recordBox_ = new QCheckBox(text, this);
     recordBox_->setObjectName(QStringLiteral("cbZapisz"));

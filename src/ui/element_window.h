@@ -22,6 +22,9 @@ class ElementWindow : public QWidget {
     void bringUp();
     // The element's state changed (a reading arrived, a parameter or the table's lock changed).
     virtual void refresh() = 0;
+    // The element's parameters and record flag were put back (undo, redo): every control
+    // shows them anew.
+    virtual void showElement();
 
   protected:
     const Element& element() const;

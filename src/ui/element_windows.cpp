@@ -14,6 +14,9 @@ ElementWindows::ElementWindows(Document& document, QObject* parent)
     connect(&document_, &Document::elementChanged, this, [this](ElementId id) {
         if (ElementWindow* w = window(id); w && !qobject_cast<MeterWindow*>(w)) w->refresh();
     });
+    connect(&document_, &Document::elementRestored, this, [this](ElementId id) {
+        if (ElementWindow* w = window(id)) w->showElement();
+    });
 }
 
 ElementWindows::~ElementWindows() = default;
@@ -36,7 +39,12 @@ ElementWindow* ElementWindows::ensure(ElementId id) {
         w = std::make_unique<MeterWindow>(document_, id);
     else
         w = std::make_unique<ParameterWindow>(document_, id);
-    if (e->hasSavedWindowPosition()) w->move(e->savedWindowLeft(), e->savedWindowTop());
+    // Where its window stood before (an element brought back by undo), else where the file
+    // put it.
+    if (e->windowPosition())
+        w->move(*e->windowPosition());
+    else if (e->hasSavedWindowPosition())
+        w->move(e->savedWindowLeft(), e->savedWindowTop());
     document_.windowMade(id, w->pos());
     return windows_.emplace(id, std::move(w)).first->second.get();
 }

@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -87,7 +88,7 @@ MainWindow::MainWindow(DialogService* dialogs, QWidget* parent) : QMainWindow(pa
     boardScroll_->setFocusPolicy(Qt::NoFocus);
     QWidget* const order[] = {board_,         elementPalette_, wirePalette_, editButton_,
                               measureButton_, recordButton_,   openButton_,  saveButton_,
-                              clearButton_,   infoButton_};
+                              clearButton_,   undoButton_,     redoButton_,  infoButton_};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 
@@ -235,6 +236,13 @@ void MainWindow::buildFileButtons(QVBoxLayout* panel) {
     panel->addWidget(openButton_);
     panel->addWidget(saveButton_);
     panel->addWidget(clearButton_);
+
+    undoButton_ = namedButton(QStringLiteral("btCofnij"), QStringLiteral("Cofnij"));
+    redoButton_ = namedButton(QStringLiteral("btPonow"), QStringLiteral("Ponów"));
+    auto* history = new QHBoxLayout;
+    history->addWidget(undoButton_);
+    history->addWidget(redoButton_);
+    panel->addLayout(history);
     panel->addStretch(1);
 
     infoButton_ = namedButton(QStringLiteral("btInformacje"), QStringLiteral("&Informacje"));
@@ -303,6 +311,31 @@ void MainWindow::buildActions() {
     connect(clearAction_, &QAction::changed, this,
             [this] { clearButton_->setEnabled(clearAction_->isEnabled()); });
 
+    // Undo and redo: the stack names the step in the actions' texts ("Cofnij wstawienie
+    // elementu"); the buttons keep their short captions and tell the step in their tips.
+    QUndoStack& history = document_->history();
+    undoAction_ = history.createUndoAction(this, QStringLiteral("Cofnij"));
+    undoAction_->setObjectName(QStringLiteral("actionUndo"));
+    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redoAction_ = history.createRedoAction(this, QStringLiteral("Ponów"));
+    redoAction_->setObjectName(QStringLiteral("actionRedo"));
+    redoAction_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    for (QAction* a : {undoAction_, redoAction_}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
+    auto follow = [](QPushButton* button, QAction* action) {
+        button->setEnabled(action->isEnabled());
+        connect(action, &QAction::changed, button, [button, action] {
+            button->setEnabled(action->isEnabled());
+            button->setToolTip(action->text());
+        });
+        connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    };
+    follow(undoButton_, undoAction_);
+    follow(redoButton_, redoAction_);
+
     boardMenu_ = new QMenu(this);
     boardMenu_->setObjectName(QStringLiteral("PopupMenu"));
     QAction* remove = boardMenu_->addAction(QStringLiteral("&Usuń element"));
@@ -336,6 +369,9 @@ void MainWindow::showModeButtons() {
     QSignalBlocker a(editButton_), b(measureButton_);
     editButton_->setChecked(edit);
     measureButton_->setChecked(!edit);
+    // Rows are recorded in measurement mode only, however the mode changed (undo may return
+    // to edit mode).
+    setRecordButtonsEnabled(!edit);
     updateActions();
 }
 

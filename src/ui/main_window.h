@@ -116,6 +116,10 @@ class MainWindow : public QMainWindow {
     QAction* saveAction_ = nullptr;
     QAction* saveAsAction_ = nullptr;
     QAction* openAction_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+    QPushButton* undoButton_ = nullptr;
+    QPushButton* redoButton_ = nullptr;
     QMenu* boardMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     QTimer* needleTimer_ = nullptr;

@@ -305,6 +305,14 @@ void ParameterWindow::refresh() {
     update();
 }
 
+void ParameterWindow::showElement() {
+    // Filled from the element, not typed: nothing is applied back.
+    const QSignalBlocker a(kilo_), b(ohms_), c(milli_), d(firstEdit_), e(secondEdit_),
+        f(voltageList_);
+    fill();
+    ElementWindow::showElement();
+}
+
 void ParameterWindow::recompute() {
     document().analyse();
 }

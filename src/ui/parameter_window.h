@@ -41,6 +41,7 @@ class ParameterWindow : public ElementWindow {
     // field is empty (nothing changed then). Never analyses by itself.
     bool applyParameters();
     void refresh() override;
+    void showElement() override;
 
   private slots:
     void applyChangesClicked();
