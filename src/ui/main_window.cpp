@@ -321,8 +321,10 @@ void MainWindow::buildActions() {
     redoAction_->setObjectName(QStringLiteral("actionRedo"));
     redoAction_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    // From the element windows too: the pupil who just applied a parameter takes it back
+    // there (a focused text field keeps Ctrl+Z for its own text).
     for (QAction* a : {undoAction_, redoAction_}) {
-        a->setShortcutContext(Qt::WindowShortcut);
+        a->setShortcutContext(Qt::ApplicationShortcut);
         addAction(a);
     }
     auto follow = [](QPushButton* button, QAction* action) {
