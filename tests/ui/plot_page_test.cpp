@@ -1,6 +1,7 @@
 // The lab notebook on the real main window: a source's EMF and internal resistance lesson
 // recorded row by row as a pupil records it, the "Wykres" page following the table (its
-// chart's points and fitted line), and the table copied with Ctrl+C and exported as CSV.
+// chart's points and fitted line), the table copied with Ctrl+C and exported as CSV, and the
+// plot saved as PNG and SVG, the PNG the same as lumvar-cli draws from the saved table.
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QLineSeries>
 #include <QLogValueAxis>
+#include <QProcess>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QTabWidget>
@@ -235,6 +237,44 @@ TEST_F(PlotPageTest, CsvExportWritesTheTableOrSaysWhyNot) {
     ASSERT_EQ(dialogs.count(Kind::Message), 1);
     EXPECT_TRUE(dialogs.messages().front().startsWith(QStringLiteral("Nie można zapisać pliku")));
     EXPECT_EQ(dialogs.asked.back().icon, MsgIcon::Error);
+}
+
+TEST_F(PlotPageTest, SavedPlotIsTheOneLumvarCliDrawsFromTheSavedTable) {
+    measure();
+    recordRows({200, 150, 100, 70});
+    showPage("tsWykres");
+    const QString png = dir.filePath(QStringLiteral("wykres.png"));
+    const QString svg = dir.filePath(QStringLiteral("wykres.svg"));
+    for (const QString& path : {png, svg}) {
+        dialogs.answerFile(path);
+        QTest::mouseClick(child<QPushButton>("btZapiszWykres"), Qt::LeftButton);
+    }
+    ASSERT_EQ(dialogs.count(Kind::Save), 2);
+    EXPECT_TRUE(dialogs.asked.back().request.filter.contains(QStringLiteral("*.svg")));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    const QImage picture(png);
+    EXPECT_EQ(picture.size(), SavedPlotSize);
+    const QByteArray drawing = test::readAll(svg);
+    EXPECT_TRUE(drawing.contains("<svg")) << drawing.left(200).constData();
+    EXPECT_TRUE(drawing.contains(QStringLiteral("Woltomierz-1 [V]").toUtf8()));
+
+    // The table saved with "Zapisz" and drawn by lumvar-cli gives the same picture.
+    const QString table = dir.filePath(QStringLiteral("tabela.uis"));
+    dialogs.answerFile(table);
+    showPage("tsPomiary");
+    QTest::mouseClick(child<QPushButton>("btZapisz"), Qt::LeftButton);
+    const QString cliPng = dir.filePath(QStringLiteral("cli.png"));
+    QProcess cli;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("pl_PL.UTF-8"));
+    cli.setProcessEnvironment(env);
+    cli.start(
+        QStringLiteral(LUMVAR_CLI),
+        {QStringLiteral("plot"), table, QStringLiteral("--x"), QStringLiteral("Amperomierz-1 [mA]"),
+         QStringLiteral("--y"), QStringLiteral("Woltomierz-1"), QStringLiteral("-o"), cliPng});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().constData();
+    EXPECT_EQ(QImage(cliPng), picture);
 }
 
 }  // namespace
