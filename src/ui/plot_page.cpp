@@ -37,8 +37,8 @@ PlotPage::PlotPage(Document& document, QWidget* parent) : QWidget(parent), docum
     yBox_ = comboBox("cbOsY");
     fitBox_ = comboBox("cbDopasowanie");
     fitBox_->addItem(QStringLiteral("prosta y = a·x + b"), static_cast<int>(FitKind::Line));
-    fitBox_->addItem(QStringLiteral("potęgowa y = c·xⁿ (osie logarytmiczne)"),
-                     static_cast<int>(FitKind::Power));
+    fitBox_->addItem(QStringLiteral("potęgowa y = c·xⁿ"), static_cast<int>(FitKind::Power));
+    fitBox_->setToolTip(QStringLiteral("Zależność potęgowa rysuje się na osiach logarytmicznych."));
     saveButton_ = new QPushButton(QStringLiteral("Zapisz wykres"));
     saveButton_->setObjectName(QStringLiteral("btZapiszWykres"));
 
@@ -52,7 +52,10 @@ PlotPage::PlotPage(Document& document, QWidget* parent) : QWidget(parent), docum
     choices->addWidget(labelFor(QStringLiteral("&Dopasowanie:"), fitBox_));
     choices->addWidget(fitBox_);
     choices->addStretch(1);
-    choices->addWidget(saveButton_);
+    // The page's button sits where the measurement page has its buttons.
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(saveButton_);
 
     view_ = new QChartView(new QChart);
     view_->setObjectName(QStringLiteral("chartView"));
@@ -63,6 +66,7 @@ PlotPage::PlotPage(Document& document, QWidget* parent) : QWidget(parent), docum
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(choices);
     layout->addWidget(view_, 1);
+    layout->addLayout(buttons);
 
     for (QComboBox* box : {xBox_, yBox_, fitBox_})
         connect(box, &QComboBox::currentIndexChanged, this, &PlotPage::replot);
