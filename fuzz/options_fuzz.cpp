@@ -33,6 +33,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if ((command == QLatin1String("render") || command == QLatin1String("upgrade")) &&
             options->output.isEmpty())
             std::abort();
+        if (command == QLatin1String("plot")) {
+            const QString fit = options->value("--fit");
+            if (options->value("--x").trimmed().isEmpty() ||
+                options->value("--y").trimmed().isEmpty())
+                std::abort();
+            if (!fit.isEmpty() && fit != QLatin1String("line") && fit != QLatin1String("power"))
+                std::abort();
+            if (options->output.isEmpty() && !options->has("--json")) std::abort();
+        }
     }
     return 0;
 }

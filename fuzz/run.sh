@@ -1,14 +1,15 @@
 #!/bin/sh
 # Builds the fuzz targets with clang 14 and libFuzzer and runs each for a while.
 #   fuzz/run.sh [SECONDS [TARGET...]]   (default 60 seconds each; all targets)
-# Targets: schematic_fuzz analysis_fuzz text_fuzz options_fuzz. BUILD_DIR chooses the build
-# folder (default build-fuzz in the repository); each target's corpus grows in
-# $BUILD_DIR/corpus/TARGET, the schematic targets seeded from fuzz/seeds and data/examples.
+# Targets: schematic_fuzz analysis_fuzz text_fuzz options_fuzz table_fuzz. BUILD_DIR chooses
+# the build folder (default build-fuzz in the repository); each target's corpus grows in
+# $BUILD_DIR/corpus/TARGET, the schematic targets seeded from fuzz/seeds and data/examples,
+# the table target from the table files of the tests.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
-targets=${*:-schematic_fuzz analysis_fuzz text_fuzz options_fuzz}
+targets=${*:-schematic_fuzz analysis_fuzz text_fuzz options_fuzz table_fuzz}
 build=${BUILD_DIR:-$root/build-fuzz}
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -26,6 +27,8 @@ for target in $targets; do
         schematic_fuzz|analysis_fuzz)
             set -- "$corpus" "$root/fuzz/seeds" "$root/data/examples"
             dict="-dict=$root/fuzz/schematic.dict" ;;
+        table_fuzz)
+            set -- "$corpus" "$root/tests/data" ;;
     esac
     echo "== $target, $seconds s"
     # shellcheck disable=SC2086

@@ -6,6 +6,7 @@ LUMVAR_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 LUMVAR_PACKAGES=(
     build-essential cmake ninja-build
     qt6-base-dev qt6-translations-l10n fonts-dejavu-core
+    qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
     xvfb xauth
     libgtest-dev libbenchmark-dev
     ngspice libngspice0-dev

@@ -1,16 +1,18 @@
 # Fails when a source file includes a header of a layer it may not use:
-#   platform <- model <- analysis, files, render <- app <- ui; cli uses analysis, files, render.
+#   platform <- model <- analysis, files, render <- app <- ui; model <- chart <- ui;
+#   cli uses analysis, files, render, chart.
 set(allowed_platform platform)
 set(allowed_model model platform)
 set(allowed_analysis analysis model platform)
 set(allowed_files files model platform)
 set(allowed_render render model platform)
+set(allowed_chart chart model platform)
 set(allowed_app app analysis files model platform)
-set(allowed_ui ui app analysis files render model platform)
-set(allowed_cli cli analysis files render model platform)
+set(allowed_ui ui app analysis files render chart model platform)
+set(allowed_cli cli analysis files render chart model platform)
 
 set(failures "")
-foreach(layer platform model analysis files render app ui cli)
+foreach(layer platform model analysis files render chart app ui cli)
     file(GLOB sources ${SOURCE_DIR}/${layer}/*.cpp ${SOURCE_DIR}/${layer}/*.h)
     foreach(source ${sources})
         file(STRINGS ${source} includes REGEX "^#include \"[a-z_]+/")

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUndoStack>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -116,6 +117,15 @@ class Document : public QObject {
     void rebuildTableColumns();
     // "Zapisz" on the measurement page: asks for a file and writes the table.
     void saveTable();
+
+    // --- Exports (document_export.cpp). ---
+    // "Eksportuj CSV" on the measurement page: asks for a file and writes the table for a
+    // spreadsheet; like "Zapisz", only once rows were recorded.
+    void exportTableCsv();
+    // Asks for a file to export into (the dialog starts in the user's folders), writes what
+    // `contents` makes for the chosen name and tells a failure. False when nothing was written.
+    bool exportFile(const FileDialogRequest& request,
+                    const std::function<QByteArray(const QString& path)>& contents);
 
     // --- Files. ---
     bool save();

@@ -15,6 +15,7 @@ namespace {
 constexpr const char* Usage =
     "Użycie: lumvar-cli [--help] [--version]\n"
     "       lumvar-cli POLECENIE PLIK.smt [opcje]\n"
+    "       lumvar-cli plot TABELA.uis --x KOLUMNA --y KOLUMNA [opcje]\n"
     "\n"
     "Lumvar: symulator obwodów prądu stałego dla szkoły, uruchamiany bez okna.\n"
     "\n"
@@ -23,6 +24,7 @@ constexpr const char* Usage =
     "  solve      oblicza obwód i wypisuje wskazania mierników\n"
     "  render     rysuje planszę do pliku PNG\n"
     "  upgrade    zapisuje plik schematu w wersji 1.4\n"
+    "  plot       rysuje wykres z tabeli pomiarów (.uis) i dopasowuje prostą\n"
     "\n"
     "Opcje:\n"
     "  --help       pokazuje ten opis (z poleceniem: opis polecenia)\n"
@@ -30,10 +32,10 @@ constexpr const char* Usage =
 
 }  // namespace
 
-int run(int argc, char** argv, CommandFunction render) {
+int run(int argc, char** argv, CommandFunction render, CommandFunction drawPlot) {
     // No application object: checking, solving and upgrading need none, and starting a GUI
     // application (or only loading its libraries) would cost more than the work itself. Only
-    // "render" starts one.
+    // "render" and the drawing of "plot" start one.
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList args;
@@ -54,6 +56,7 @@ int run(int argc, char** argv, CommandFunction render) {
     if (command == QLatin1String("solve")) return solve(rest, out, err);
     if (command == QLatin1String("render")) return render(rest, out, err);
     if (command == QLatin1String("upgrade")) return upgrade(rest, out, err);
+    if (command == QLatin1String("plot")) return plot(rest, out, err, drawPlot);
     err << "lumvar-cli: nieznane polecenie: " << args.first() << "\n"
         << "Spróbuj: lumvar-cli --help\n";
     return 2;

@@ -16,6 +16,7 @@ namespace lumvar::cli {
 std::optional<Options> parseOptions(const QString& command, const QStringList& args,
                                     QTextStream& err) {
     int status = ExitOk;
+    if (command == QLatin1String(PlotCommand.name)) return parsePlot(args, err, status);
     for (const Command* c : {&CheckCommand, &SolveCommand, &RenderCommand, &UpgradeCommand})
         if (command == QLatin1String(c->name)) return parse(*c, args, err, status);
     err << "lumvar-cli: nieznane polecenie: " << command << "\n";

@@ -1,10 +1,14 @@
-// lumvar-cli's commands: check, solve, render and upgrade of a schematic file.
+// lumvar-cli's commands: check, solve, render and upgrade of a schematic file, and the plot
+// of a measurement table.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <map>
 #include <optional>
+
+#include "cli/cli.h"
 
 namespace lumvar::cli {
 
@@ -19,13 +23,18 @@ struct Options {
     QString file;
     QString output;  // -o FILE
     QStringList flags;
+    std::map<QString, QString> values;  // options with a value: "--x" -> "Woltomierz-1 [V]"
     std::optional<int> seed;
     bool help = false;
     bool has(const char* flag) const { return flags.contains(QLatin1String(flag)); }
+    QString value(const char* option) const {
+        const auto it = values.find(QLatin1String(option));
+        return it == values.end() ? QString() : it->second;
+    }
 };
 
-// Reads the arguments of "check", "solve", "render" or "upgrade"; nothing, after the usage
-// error on `err`, when they are wrong.
+// Reads the arguments of "check", "solve", "render", "upgrade" or "plot"; nothing, after the
+// usage error on `err`, when they are wrong.
 std::optional<Options> parseOptions(const QString& command, const QStringList& args,
                                     QTextStream& err);
 
@@ -34,5 +43,10 @@ int check(const QStringList& args, QTextStream& out, QTextStream& err);
 int solve(const QStringList& args, QTextStream& out, QTextStream& err);
 int render(const QStringList& args, QTextStream& out, QTextStream& err);
 int upgrade(const QStringList& args, QTextStream& out, QTextStream& err);
+// The plot command reads the table, fits and prints; `draw`, which needs the GUI libraries,
+// is called only when a picture is asked for (-o).
+int plot(const QStringList& args, QTextStream& out, QTextStream& err, CommandFunction draw);
+// The drawing half of the plot command: the picture written to -o.
+int drawPlot(const QStringList& args, QTextStream& out, QTextStream& err);
 
 }  // namespace lumvar::cli

@@ -9,26 +9,35 @@
 
 namespace {
 
-// The render command lives in a module of its own, beside the program in the build tree and
-// under the library folder once installed, so that the other commands do not load the GUI
-// libraries it needs: loading them costs more than checking or solving a circuit.
-int renderFromModule(const QStringList& args, QTextStream& out, QTextStream& err) {
+// The render command and the plot command's drawing live in modules of their own, beside the
+// program in the build tree and under the library folder once installed, so that the other
+// commands do not load the GUI libraries they need: loading them costs more than checking or
+// solving a circuit.
+int fromModule(const char* file, const char* entry, const char* command, const QStringList& args,
+               QTextStream& out, QTextStream& err) {
     const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
     const QString path =
-        program + QStringLiteral("/" LUMVAR_MODULE_FROM_BIN "/lumvar-cli-render.so");
+        program + QStringLiteral("/" LUMVAR_MODULE_FROM_BIN "/") + QString::fromLatin1(file);
     QLibrary module(path);
-    const auto render =
-        reinterpret_cast<lumvar::cli::CommandFunction>(module.resolve("lumvar_cli_render"));
-    if (!render) {
-        err << "lumvar-cli render: nie można wczytać modułu rysowania: " << module.errorString()
-            << "\n";
+    const auto run = reinterpret_cast<lumvar::cli::CommandFunction>(module.resolve(entry));
+    if (!run) {
+        err << "lumvar-cli " << command
+            << ": nie można wczytać modułu rysowania: " << module.errorString() << "\n";
         return lumvar::cli::ExitFile;
     }
-    return render(args, out, err);
+    return run(args, out, err);
+}
+
+int renderFromModule(const QStringList& args, QTextStream& out, QTextStream& err) {
+    return fromModule("lumvar-cli-render.so", "lumvar_cli_render", "render", args, out, err);
+}
+
+int plotFromModule(const QStringList& args, QTextStream& out, QTextStream& err) {
+    return fromModule("lumvar-cli-plot.so", "lumvar_cli_plot", "plot", args, out, err);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return lumvar::cli::run(argc, argv, renderFromModule);
+    return lumvar::cli::run(argc, argv, renderFromModule, plotFromModule);
 }

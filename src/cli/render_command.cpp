@@ -3,8 +3,7 @@
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QPainter>
-#include <cstdio>
-
+#include "cli/offscreen.h"
 #include "cli/session.h"
 #include "files/atomic_file.h"
 #include "model/meter.h"
@@ -14,12 +13,6 @@
 namespace lumvar::cli {
 
 namespace {
-
-void quietAboutRuntimeFolder(QtMsgType type, const QMessageLogContext& context,
-                             const QString& message) {
-    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR"))) return;
-    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-}
 
 // --- Faces beside the board -----------------------------------------------------------------
 
@@ -80,10 +73,8 @@ int render(const QStringList& args, QTextStream& out, QTextStream& err) {
         return ExitOk;
     }
     // Text is drawn into the image: fonts need a GUI application, which the offscreen
-    // platform gives without a display. Its complaint about a missing runtime folder (a
-    // headless session) is no message of ours.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quietAboutRuntimeFolder);
+    // platform gives without a display.
+    prepareOffscreenGui();
     int argc = 1;
     char name[] = "lumvar-cli";
     char* argv[] = {name, nullptr};

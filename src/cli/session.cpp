@@ -8,15 +8,11 @@
 
 namespace lumvar::cli {
 
-namespace {
-
 int usageError(const Command& c, const QString& problem, QTextStream& err) {
     err << "lumvar-cli " << c.name << ": " << problem << "\n"
         << "Spróbuj: lumvar-cli " << c.name << " --help\n";
     return ExitUsage;
 }
-
-}  // namespace
 
 std::optional<Options> parse(const Command& c, const QStringList& args, QTextStream& err,
                              int& status) {
@@ -37,6 +33,12 @@ std::optional<Options> parse(const Command& c, const QStringList& args, QTextStr
             }
             o.seed = seed;
             ++i;
+        } else if (c.takesValue(a)) {
+            if (i + 1 >= args.size()) {
+                usageError(c, QStringLiteral("%1 wymaga wartości").arg(a), err);
+                return std::nullopt;
+            }
+            o.values[a] = args[++i];
         } else if (c.takesOutput && a == QLatin1String("-o")) {
             if (i + 1 >= args.size()) {
                 usageError(c, QStringLiteral("-o wymaga nazwy pliku"), err);
@@ -47,7 +49,11 @@ std::optional<Options> parse(const Command& c, const QStringList& args, QTextStr
             usageError(c, QStringLiteral("nieznana opcja: ") + a, err);
             return std::nullopt;
         } else if (!o.file.isEmpty()) {
-            usageError(c, QStringLiteral("podano więcej niż jeden plik schematu: ") + a, err);
+            usageError(c,
+                       QStringLiteral("podano więcej niż jeden plik %1: ")
+                               .arg(QString::fromUtf8(c.fileKind)) +
+                           a,
+                       err);
             return std::nullopt;
         } else {
             o.file = a;
@@ -55,10 +61,10 @@ std::optional<Options> parse(const Command& c, const QStringList& args, QTextStr
     }
     if (o.help) return o;
     if (o.file.isEmpty()) {
-        usageError(c, QStringLiteral("brak pliku schematu"), err);
+        usageError(c, QStringLiteral("brak pliku %1").arg(QString::fromUtf8(c.fileKind)), err);
         return std::nullopt;
     }
-    if (c.takesOutput && o.output.isEmpty()) {
+    if (c.takesOutput && c.outputRequired && o.output.isEmpty()) {
         usageError(c, QStringLiteral("brak pliku wynikowego (-o PLIK)"), err);
         return std::nullopt;
     }

@@ -22,13 +22,21 @@ namespace lumvar::cli {
 struct Command {
     const char* name;
     const char* help;
-    std::array<const char*, 2> flags;  // options without a value
-    bool takesSeed = false;            // --seed N
-    bool takesOutput = false;          // -o FILE, required
+    std::array<const char*, 2> flags;     // options without a value
+    bool takesSeed = false;               // --seed N
+    bool takesOutput = false;             // -o FILE
+    bool outputRequired = true;           // (when it takes one)
+    const char* fileKind = "schematu";    // "brak pliku schematu"
+    std::array<const char*, 3> valued{};  // other options with a value ("--x COLUMN")
 
-    bool takes(const QString& flag) const {
-        return std::any_of(flags.begin(), flags.end(),
-                           [&](const char* f) { return f && flag == QLatin1String(f); });
+    bool takes(const QString& flag) const { return listed(flags, flag); }
+    bool takesValue(const QString& option) const { return listed(valued, option); }
+
+  private:
+    template <size_t N>
+    static bool listed(const std::array<const char*, N>& list, const QString& option) {
+        return std::any_of(list.begin(), list.end(),
+                           [&](const char* f) { return f && option == QLatin1String(f); });
     }
 };
 
@@ -90,10 +98,45 @@ inline constexpr Command UpgradeCommand{
     false,
     true};
 
+inline constexpr Command PlotCommand{
+    "plot",
+    "Użycie: lumvar-cli plot TABELA.uis --x KOLUMNA --y KOLUMNA (-o WYKRES.png|.svg | --json)\n"
+    "                        [--fit line|power]\n"
+    "\n"
+    "Rysuje wykres dwóch kolumn tabeli pomiarów (pliku zapisanego przyciskiem \"Zapisz\" na\n"
+    "stronie \"Pomiary\") z dopasowaną prostą, tak jak strona \"Wykres\" programu, i wypisuje\n"
+    "dopasowanie: współczynniki z niepewnościami standardowymi i R².\n"
+    "\n"
+    "KOLUMNA to tytuł kolumny z jednostką, tak jak w tabeli (\"Woltomierz-1 [V]\"), sam tytuł,\n"
+    "gdy tylko jedna kolumna go ma, albo numer kolumny (1 to pierwsza kolumna po \"Lp.\").\n"
+    "\n"
+    "Opcje:\n"
+    "  --x KOLUMNA    kolumna osi X (wymagana)\n"
+    "  --y KOLUMNA    kolumna osi Y (wymagana)\n"
+    "  --fit line     prosta y = a·x + b metodą najmniejszych kwadratów (domyślnie)\n"
+    "  --fit power    zależność potęgowa y = c·x^n na osiach logarytmicznych\n"
+    "  -o WYKRES      zapisuje wykres jako PNG albo SVG, według rozszerzenia pliku\n"
+    "  --json         wypisuje dopasowanie jako jeden obiekt JSON; bez -o nic nie rysuje\n"
+    "\n"
+    "Kod wyjścia: 0 dopasowano, 1 dopasowania nie da się wyznaczyć (za mało punktów, wszystkie\n"
+    "x równe; wykres z punktami i tak powstaje), 2 złe opcje lub nieznana kolumna, 3 pliku nie\n"
+    "można odczytać lub zapisać.\n",
+    {"--json"},
+    false,
+    true,
+    false,
+    "tabeli",
+    {"--x", "--y", "--fit"}};
+
 // Reads a command's arguments; nothing, after the usage error on `err`, when they are wrong
 // (`status` then holds the exit status).
 std::optional<Options> parse(const Command& c, const QStringList& args, QTextStream& err,
                              int& status);
+// The plot command's options: parse() and what they must hold together (both columns, a
+// known fit, a picture or JSON, a picture of a known kind).
+std::optional<Options> parsePlot(const QStringList& args, QTextStream& err, int& status);
+// Tells a usage error of the command; returns ExitUsage.
+int usageError(const Command& c, const QString& problem, QTextStream& err);
 
 // --- A circuit loaded from a file -----------------------------------------------------------
 

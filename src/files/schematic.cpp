@@ -11,13 +11,11 @@
 #include <limits>
 #include <system_error>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <cerrno>
 #include <cstring>
 
 #include "files/atomic_file.h"
+#include "files/input_file.h"
 #include "platform/text.h"
 
 namespace lumvar {
@@ -334,24 +332,9 @@ Problem openProblem(const QString& path, int systemError) {
 }
 
 ReadResult readSchematicFile(const QString& path, Circuit& circuit, const NoiseModel& noise) {
-    // Opened without waiting (a pipe would block until a writer comes) and looked at before a
-    // byte is read: only a regular file has an end.
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return {ReadStatus::CannotOpen, std::nullopt, openProblem(path, errno)};
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return {ReadStatus::CannotOpen, std::nullopt,
-                openProblem(path, S_ISDIR(info.st_mode) ? EISDIR : NotRegularFileError)};
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return {ReadStatus::CannotOpen, std::nullopt, openProblem(path, EIO)};
-    }
-    return readSchematic(file, circuit, noise);
+    auto file = openRegularFile(path);
+    if (!file) return {ReadStatus::CannotOpen, std::nullopt, openProblem(path, file.error())};
+    return readSchematic(**file, circuit, noise);
 }
 
 Problem readProblem(ReadStatus status) {

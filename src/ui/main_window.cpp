@@ -31,7 +31,9 @@
 #include "ui/board_editor.h"
 #include "ui/board_view.h"
 #include "ui/element_windows.h"
+#include "ui/plot_page.h"
 #include "ui/results_window.h"
+#include "ui/table_page_export.h"
 
 namespace lumvar {
 
@@ -79,6 +81,7 @@ MainWindow::MainWindow(DialogService* dialogs, QWidget* parent) : QMainWindow(pa
     measurementsPage_->setObjectName(QStringLiteral("tsPomiary"));
     pages_->addTab(circuitPage_, QStringLiteral("Obwód"));
     pages_->addTab(measurementsPage_, QStringLiteral("Pomiary"));
+    pages_->addTab(new PlotPage(*document_), QStringLiteral("Wykres"));
     buildCircuitPage();
     buildMeasurementsPage();
     buildActions();
@@ -276,6 +279,7 @@ void MainWindow::buildMeasurementsPage() {
     bottom->addStretch(1);
     bottom->addWidget(tableRecordButton_);
     layout->addWidget(panel);
+    addTableExports(*document_, table_, bottom, 2);
     connect(tableRecordButton_, &QPushButton::clicked, document_.get(), &Document::recordRow);
     connect(saveTableButton_, &QPushButton::clicked, document_.get(), &Document::saveTable);
     connect(clearTableButton_, &QPushButton::clicked, document_.get(), &Document::clearTable);
@@ -393,7 +397,7 @@ void MainWindow::enterEditMode() {
 }
 
 void MainWindow::pageChanging(int index) {
-    if (pages_->widget(index) == measurementsPage_ && document_->table().recordedRows() == 0)
+    if (pages_->widget(index) != circuitPage_ && document_->table().recordedRows() == 0)
         document_->rebuildTableColumns();
 }
 

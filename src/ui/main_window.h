@@ -55,7 +55,7 @@ class MainWindow : public QMainWindow {
   public slots:
     void enterMeasurementMode();
     void enterEditMode();
-    // The measurement page is about to be shown: a table without rows gets its columns.
+    // The measurement or plot page is about to be shown: a table without rows gets its columns.
     void pageChanging(int index);
     // The 50 ms tick: every meter window moves its needle.
     void animateNeedles();

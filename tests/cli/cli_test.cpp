@@ -15,6 +15,7 @@
 
 #include "analysis/extraction.h"
 #include "analysis/ngspice_support.h"
+#include "cli/cli_process.h"
 #include "files/schematic.h"
 #include "files/schematic_text.h"
 #include "render/board_image.h"
@@ -23,25 +24,13 @@
 namespace lumvar {
 namespace {
 
-struct Result {
-    int code = -1;
-    QString out;
-    QString err;
-};
+using Result = test::CliResult;
 
 // Runs lumvar-cli; `platform`, when given, is the Qt platform it is started with.
 Result cli(const QStringList& args, const QString& platform = QString()) {
-    QProcess p;
-    if (!platform.isEmpty()) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-        p.setProcessEnvironment(env);
-    }
-    p.start(QStringLiteral(LUMVAR_CLI), args);
-    if (!p.waitForFinished(120000)) return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return test::runCli(args, platform.isEmpty()
+                                  ? QStringList()
+                                  : QStringList{QStringLiteral("QT_QPA_PLATFORM=") + platform});
 }
 
 QString example(const char* name) {
@@ -49,7 +38,7 @@ QString example(const char* name) {
 }
 
 QJsonObject json(const Result& r) {
-    return QJsonDocument::fromJson(r.out.toUtf8()).object();
+    return test::jsonOf(r);
 }
 
 class LumvarCli : public ::testing::Test {
@@ -71,14 +60,14 @@ class LumvarCli : public ::testing::Test {
 };
 
 TEST_F(LumvarCli, EveryCommandExplainsItself) {
-    for (const char* command : {"check", "solve", "render", "upgrade"}) {
+    for (const char* command : {"check", "solve", "render", "upgrade", "plot"}) {
         const Result r = cli({QString::fromUtf8(command), QStringLiteral("--help")});
         EXPECT_EQ(r.code, 0) << command;
         EXPECT_TRUE(r.out.startsWith(QStringLiteral("Użycie: lumvar-cli ") + command)) << command;
     }
     const Result r = cli({QStringLiteral("--help")});
     EXPECT_EQ(r.code, 0);
-    for (const char* command : {"check", "solve", "render", "upgrade"})
+    for (const char* command : {"check", "solve", "render", "upgrade", "plot"})
         EXPECT_TRUE(r.out.contains(QString::fromUtf8(command)));
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix, validates what a desktop reads there (the
 # desktop entry, the AppStream data, the file types) and runs the installed lumvar-cli on an
-# installed example: solving as the build tree does, and drawing through its installed module.
+# installed example: solving as the build tree does, and drawing through its installed
+# modules (the board, and the plot of a table).
 #   check_install.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -29,4 +30,12 @@ errors=$prefix/render.err
 QT_QPA_PLATFORM= "$prefix/bin/lumvar-cli" render "$example" -o "$prefix/board.png" 2>"$errors"
 [ -s "$prefix/board.png" ] || { echo "the installed lumvar-cli drew nothing" >&2; exit 1; }
 [ ! -s "$errors" ] || { echo "messages on stderr:" >&2; cat "$errors" >&2; exit 1; }
+# A table as a teacher's editor may have saved it (UTF-8, LF), plotted through the installed
+# plot module, and fitted without it.
+table=$prefix/tabela.uis
+printf 'Program LUMVAR w. 1.0\nTabela wyników\nLp. \tAmperomierz-1 [mA]\tWoltomierz-1 [V]\n1\t100,0\t11,00\n2\t200,0\t9,95\n3\t300,0\t9,05\n' >"$table"
+QT_QPA_PLATFORM= "$prefix/bin/lumvar-cli" plot "$table" --x 1 --y 2 -o "$prefix/plot.svg" >/dev/null 2>"$errors"
+grep -q "<svg" "$prefix/plot.svg" || { echo "the installed lumvar-cli plotted nothing" >&2; exit 1; }
+[ ! -s "$errors" ] || { echo "messages on stderr:" >&2; cat "$errors" >&2; exit 1; }
+"$prefix/bin/lumvar-cli" plot "$table" --x 1 --y 2 --json | grep -q '"status": "ok"'
 echo "installed and validated in $prefix"

@@ -2,11 +2,17 @@
 #pragma once
 
 #include <QString>
+#include <ostream>
 #include <string_view>
 
 #include "app/document.h"
 #include "platform/dialogs.h"
 #include "support/plan.h"
+
+// Failing comparisons of texts show the texts.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace lumvar::test {
 

@@ -29,9 +29,10 @@ TEST_F(MainWindowTest, StartsInEditModeWithThePolishPanel) {
     EXPECT_GE(window->width(), 658);
     EXPECT_EQ(window->minimumSize(), QSize(658, 554));
     auto* pages = child<QTabWidget>("pages");
-    ASSERT_EQ(pages->count(), 2);
+    ASSERT_EQ(pages->count(), 3);
     EXPECT_EQ(pages->tabText(0), QStringLiteral("Obwód"));
     EXPECT_EQ(pages->tabText(1), QStringLiteral("Pomiary"));
+    EXPECT_EQ(pages->tabText(2), QStringLiteral("Wykres"));
     EXPECT_EQ(pages->currentWidget(), child<QWidget>("tsObwod"));
     EXPECT_TRUE(child<QToolButton>("sbEdycja")->isChecked());
     EXPECT_FALSE(child<QToolButton>("sbPomiary")->isChecked());
@@ -52,6 +53,8 @@ TEST_F(MainWindowTest, StartsInEditModeWithThePolishPanel) {
         {"btZapisz", "&Zapisz"},
         {"btCzysc", "&Czyść"},
         {"btGenerujTable", "&Zapisz do tabeli"},
+        {"btEksportujCsv", "Eksportuj CSV"},
+        {"btZapiszWykres", "Zapisz wykres"},
     };
     for (const auto& [name, text] : captions)
         EXPECT_EQ(child<QAbstractButton>(name)->text(), QString::fromUtf8(text)) << name;

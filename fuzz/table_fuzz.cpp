@@ -1,0 +1,80 @@
+// libFuzzer target for the table file reader and the plot made of what it reads: any bytes
+// must read without a crash, a hang or a leak, the same from a file as from memory; a table
+// that was read holds only numbers and empty cells, every column is found by its header, and
+// no fit or text of its plot holds a NaN or an infinity.
+#include <QByteArray>
+#include <QLocale>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "files/table_reader.h"
+#include "fuzz_file.h"
+#include "model/plot.h"
+
+using namespace lumvar;
+
+namespace {
+
+void require(bool ok, const char* what) {
+    if (ok) return;
+    std::fprintf(stderr, "%s\n", what);
+    std::abort();
+}
+
+bool finite(std::optional<double> v) {
+    return !v || std::isfinite(*v);
+}
+
+void checkPlot(const Plot& p) {
+    for (const QString& line : p.summary + p.notes + QStringList{p.equation})
+        require(!line.contains(QLatin1String("nan"), Qt::CaseInsensitive) &&
+                    !line.contains(QLatin1String("inf"), Qt::CaseInsensitive),
+                "a plot's text holds no number");
+    if (p.line)
+        require(std::isfinite(p.line->slope) && std::isfinite(p.line->intercept) &&
+                    finite(p.line->slopeUncertainty) && finite(p.line->interceptUncertainty) &&
+                    finite(p.line->rSquared),
+                "a line that is no line");
+    if (p.power)
+        require(std::isfinite(p.power->exponent) && std::isfinite(p.power->coefficient) &&
+                    finite(p.power->exponentUncertainty) && finite(p.power->coefficientUncertainty),
+                "a power law that is none");
+    require(p.hasFit() != !p.problem.isEmpty(), "a fit and a reason for none");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const auto table = readTable(input);
+    const auto fromFile = readTableFile(fuzz::asFile(input));
+    require(table.hasValue() == fromFile.hasValue(), "the file reads otherwise than memory");
+    if (!table) {
+        require(!table.error().isEmpty() && table.error() == fromFile.error(),
+                "a refusal always says the same why");
+        return 0;
+    }
+    const int columns = static_cast<int>(table->columns.size());
+    for (int c = 0; c < columns; ++c) {
+        const TableColumn& column = table->columns[static_cast<size_t>(c)];
+        require(column.cells.size() == table->rows, "a column as long as the table");
+        for (const QString& cell : column.cells)
+            require(cell.isEmpty() || cellNumber(cell), "a cell that is no number");
+        const auto found = findColumn(*table, column.header());
+        require(found && table->columns[static_cast<size_t>(*found)].header() == column.header(),
+                "a column not found by its header");
+    }
+    // A few pairs of columns, both fits.
+    for (int x = 0; x < std::min(columns, 3); ++x)
+        for (int y = 0; y < std::min(columns, 3); ++y)
+            for (FitKind kind : {FitKind::Line, FitKind::Power})
+                checkPlot(makePlot(*table, x, y, kind));
+    return 0;
+}

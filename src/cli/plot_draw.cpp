@@ -1,0 +1,37 @@
+// The plot command's drawing half: Qt Charts needs a widget application, which lumvar-cli
+// starts only when a picture is asked for.
+#include <QApplication>
+
+#include "chart/plot_chart.h"
+#include "cli/offscreen.h"
+#include "cli/plot_job.h"
+#include "files/atomic_file.h"
+
+namespace lumvar::cli {
+
+int drawPlot(const QStringList& args, QTextStream&, QTextStream& err) {
+    int status = ExitOk;
+    const auto job = preparePlot(args, err, status);
+    if (!job) return status;
+    prepareOffscreenGui();
+    int argc = 1;
+    char name[] = "lumvar-cli";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+
+    const QString& path = job->options.output;
+    const bool svg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+    const QByteArray bytes = svg ? plotSvg(job->plot) : plotPng(job->plot);
+    const auto failure = bytes.isEmpty() ? std::optional<WriteFailure>(WriteFailure{
+                                               WriteFailure::Stage::Write, QString(), false})
+                                         : writeFileAtomically(path, bytes);
+    if (failure) {
+        err << "lumvar-cli plot: nie można zapisać wykresu: " << path;
+        if (!failure->reason.isEmpty()) err << " (" << failure->reason << ")";
+        err << "\n";
+        return ExitFile;
+    }
+    return ExitOk;
+}
+
+}  // namespace lumvar::cli

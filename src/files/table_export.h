@@ -1,0 +1,27 @@
+// The measurement table for a spreadsheet: tab-separated text for the clipboard and a CSV
+// file as Polish spreadsheets open it by default (";" between fields, the table's own decimal
+// separator, UTF-8 with a byte-order mark). The first line holds the column titles with their
+// units; then come the recorded rows, never the grid's empty row below them.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+#include "model/measurement_table.h"
+
+namespace lumvar {
+
+// A column's title with its unit, as the first line shows it: "Amperomierz-1 [mA]", "Lp.".
+QString columnHeader(const MeasurementTable& table, int column);
+
+// Grid columns (0 is "Lp.") and recorded rows (0 is the first) of the table; columns beyond
+// the titled ones and rows beyond the recorded ones are left out.
+QString tableText(const MeasurementTable& table, const std::vector<int>& columns,
+                  const std::vector<int>& rows);
+// The whole table.
+QString tableText(const MeasurementTable& table);
+
+QByteArray tableCsv(const MeasurementTable& table);
+
+}  // namespace lumvar

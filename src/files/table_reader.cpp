@@ -1,0 +1,132 @@
+#include "files/table_reader.h"
+
+#include <QStringDecoder>
+#include <QStringList>
+
+#include "files/input_file.h"
+#include "files/schematic.h"
+#include "platform/text.h"
+
+namespace lumvar {
+
+namespace {
+
+const QString FirstLine = QStringLiteral("Program LUMVAR w. 1.0");
+const QString SecondLine = QStringLiteral("Tabela wyników");
+
+// The program writes Windows-1250; a teacher's editor may have saved the file as UTF-8.
+// Polish text in Windows-1250 is never valid UTF-8, so valid UTF-8 is taken as such.
+std::optional<QString> decode(QByteArray bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError()) return text;
+    return fromCp1250(bytes);
+}
+
+QString lineProblem(int line, const QString& what) {
+    return QStringLiteral("Linia %1 pliku: %2").arg(line).arg(what);
+}
+
+// "Amperomierz-1 [mA]" -> title and unit; a field without a unit is a title alone.
+TableColumn columnOf(const QString& field) {
+    const QString f = field.trimmed();
+    const qsizetype open = f.lastIndexOf(QStringLiteral(" ["));
+    if (open > 0 && f.endsWith(QLatin1Char(']')))
+        return {f.left(open).trimmed(), unitOfCell(f.mid(open + 1)), {}};
+    return {f, {}, {}};
+}
+
+bool isBlank(const QString& line) {
+    return line.trimmed().isEmpty();
+}
+
+}  // namespace
+
+Expected<ColumnTable, QString> readTable(const QByteArray& bytes) {
+    if (bytes.size() > MaxTableFileSize)
+        return QStringLiteral("Plik jest za duży jak na tabelę pomiarów (ponad %1 MB).")
+            .arg(MaxTableFileSize / (1024 * 1024));
+    if (bytes.contains('\0'))
+        return QStringLiteral("To nie jest plik tekstowy: zawiera bajty zerowe.");
+    const std::optional<QString> text = decode(bytes);
+    if (!text)
+        return QStringLiteral("Pliku nie da się odczytać ani jako tekstu Windows-1250, ani UTF-8.");
+
+    QStringList lines = text->split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines[i].size() > MaxTableLine)
+            return lineProblem(static_cast<int>(i + 1),
+                               QStringLiteral("jest dłuższa niż %1 KB.").arg(MaxTableLine / 1024));
+
+    if (lines.value(0).trimmed() != FirstLine)
+        return QStringLiteral(
+                   "To nie jest plik tabeli pomiarów programu Lumvar: pierwsza linia powinna "
+                   "brzmieć „%1”.")
+            .arg(FirstLine);
+    if (lines.value(1).trimmed() != SecondLine)
+        return QStringLiteral(
+                   "To nie jest plik tabeli pomiarów programu Lumvar: druga linia powinna "
+                   "brzmieć „%1”.")
+            .arg(SecondLine);
+    const QStringList titles = lines.value(2).split(QLatin1Char('\t'));
+    if (titles.first().trimmed() != QLatin1String("Lp."))
+        return lineProblem(
+            3, QStringLiteral("brak tytułów kolumn; pierwszy z nich powinien brzmieć „Lp.”."));
+
+    ColumnTable table;
+    for (qsizetype c = 1; c < titles.size(); ++c) {
+        TableColumn column = columnOf(titles[c]);
+        if (column.title.isEmpty())
+            return lineProblem(3, QStringLiteral("kolumna %1 nie ma tytułu.").arg(c));
+        table.columns.push_back(std::move(column));
+    }
+
+    // The rows end at the first empty line; the program fills up with empty lines after it.
+    qsizetype i = 3;
+    for (; i < lines.size() && !lines[i].isEmpty(); ++i) {
+        const int number = static_cast<int>(i + 1);
+        const QStringList fields = lines[i].split(QLatin1Char('\t'));
+        if (fields.size() > titles.size())
+            return lineProblem(number, QStringLiteral("ma %1 pól, a tytułów kolumn jest %2.")
+                                           .arg(fields.size())
+                                           .arg(titles.size()));
+        bool isNumber = false;
+        const int row = fields.first().trimmed().toInt(&isNumber);
+        if (!isNumber || row < 1)
+            return lineProblem(
+                number,
+                QStringLiteral("„%1” nie jest numerem pomiaru.").arg(fields.first().trimmed()));
+        for (size_t c = 0; c < table.columns.size(); ++c) {
+            TableColumn& column = table.columns[c];
+            // A spreadsheet may drop a row's empty fields at its end.
+            const QString cell = fields.value(static_cast<qsizetype>(c) + 1).trimmed();
+            if (!cell.isEmpty() && !cellNumber(cell))
+                return lineProblem(number, QStringLiteral("w kolumnie „%1” „%2” nie jest liczbą.")
+                                               .arg(column.header(), cell));
+            column.cells << cell;
+        }
+        ++table.rows;
+    }
+    for (; i < lines.size(); ++i)
+        if (!isBlank(lines[i]))
+            return lineProblem(static_cast<int>(i + 1),
+                               QStringLiteral("pomiary po pustej linii; tabela kończy się na "
+                                              "pierwszej pustej linii."));
+    return table;
+}
+
+Expected<ColumnTable, QString> readTableFile(const QString& path) {
+    auto file = openRegularFile(path);
+    if (!file) return openProblem(path, file.error()).text;
+    // One byte more than allowed tells a file that is too large.
+    const QByteArray bytes = (*file)->read(MaxTableFileSize + 1);
+    if ((*file)->error() != QFileDevice::NoError)
+        return QStringLiteral("Wystąpił błąd podczas odczytu pliku: %1.")
+            .arg((*file)->errorString());
+    return readTable(bytes);
+}
+
+}  // namespace lumvar

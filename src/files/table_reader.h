@@ -1,0 +1,23 @@
+// Reading a measurement table file (".uis") back, for lumvar-cli's plots: the title block,
+// the column titles with their units and the recorded rows, as the program writes them
+// (Windows-1250, CR LF), or as a text editor saved them again (UTF-8, LF). Anything else is
+// refused with the reason, in Polish.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "model/expected.h"
+#include "model/table_series.h"
+
+namespace lumvar {
+
+// The largest table file read: a class's table is a few kilobytes.
+constexpr qsizetype MaxTableFileSize = 16 * 1024 * 1024;
+constexpr qsizetype MaxTableLine = 64 * 1024;
+
+Expected<ColumnTable, QString> readTable(const QByteArray& bytes);
+// Opens `path` (a regular file only) and reads it.
+Expected<ColumnTable, QString> readTableFile(const QString& path);
+
+}  // namespace lumvar

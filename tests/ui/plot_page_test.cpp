@@ -1,0 +1,281 @@
+// The lab notebook on the real main window: a source's EMF and internal resistance lesson
+// recorded row by row as a pupil records it, the "Wykres" page following the table (its
+// chart's points and fitted line), the table copied with Ctrl+C and exported as CSV, and the
+// plot saved as PNG and SVG, the PNG the same as lumvar-cli draws from the saved table.
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QProcess>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "app/program_folders.h"
+#include "chart/plot_chart.h"
+#include "files/schematic_text.h"
+#include "main_window_fixture.h"
+#include "model/meter.h"
+#include "support/file_size_limit.h"
+#include "ui/plot_page.h"
+
+namespace lumvar {
+namespace {
+
+using Kind = ScriptedDialogService::Kind;
+
+// A source of 12 V and 2 Ω feeding, through an ammeter on its "200 mA" range, a resistor with
+// a voltmeter beside it: the voltmeter reads the source's terminals, U = E - (r + rA)·I.
+class PlotPageTest : public test::MainWindowTest {
+  protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        loadPlan(
+            "┌ E:2:12 A:0.001:0.2 ┐\n"
+            "├ R ─ ┤\n"
+            "└ V2 ─ ┘");
+        source = at(0, 1);
+        ammeter = at(0, 2);
+        resistor = at(1, 1);
+        for (const Element* e : {resistor, ammeter, at(2, 1)})
+            document().setRecordFlag(e->id(), true);
+    }
+    // The pupil sets the resistor and presses "Zapisz do tabeli" for each resistance.
+    void recordRows(std::initializer_list<int> ohms) {
+        for (int r : ohms) {
+            document().setResistorFields(resistor->id(), QStringLiteral("0"), QString::number(r),
+                                         QStringLiteral("0"));
+            document().analyse();
+            QTest::mouseClick(child<QPushButton>("btGeneruj"), Qt::LeftButton);
+        }
+    }
+    void showPage(const char* name) {
+        child<QTabWidget>("pages")->setCurrentWidget(child<QWidget>(name));
+    }
+    QChart* chart() { return child<QChartView>("chartView")->chart(); }
+    template <typename T>
+    T* series(const char* name) {
+        for (QAbstractSeries* s : chart()->series())
+            if (s->objectName() == QLatin1String(name)) return qobject_cast<T*>(s);
+        return nullptr;
+    }
+    QTableWidget* grid() { return child<QTableWidget>("sgPomiary"); }
+    QString shown(int row, int column) {
+        const QTableWidgetItem* item = grid()->item(row, column);
+        return item ? item->text() : QString();
+    }
+    // A column's title with its unit and a row's values, as the grid shows them.
+    QString shownHeader(int column) {
+        return shown(1, column).isEmpty() ? shown(0, column)
+                                          : shown(0, column) + u' ' + shown(1, column);
+    }
+    static double number(const QString& text) {
+        return QString(text).replace(u',', u'.').toDouble();
+    }
+
+    const Element* source = nullptr;
+    const Element* ammeter = nullptr;
+    const Element* resistor = nullptr;
+    QTemporaryDir dir;
+};
+
+TEST_F(PlotPageTest, FollowsTheRecordedRowsAndReadsTheSourceOffTheLine) {
+    measure();
+    recordRows({200, 150, 110, 80, 60});
+    showPage("tsWykres");
+    EXPECT_EQ(child<QComboBox>("cbOsX")->currentText(), QStringLiteral("Amperomierz-1 [mA]"));
+    EXPECT_EQ(child<QComboBox>("cbOsY")->currentText(), QStringLiteral("Woltomierz-1 [V]"));
+
+    // The points are the rows as the table shows them (the columns in reading order: the
+    // ammeter, the resistor, the voltmeter).
+    auto* points = series<QScatterSeries>(PointsSeriesName);
+    ASSERT_NE(points, nullptr);
+    ASSERT_EQ(points->count(), 5);
+    for (int row = 0; row < 5; ++row) {
+        EXPECT_DOUBLE_EQ(points->at(row).x(), number(shown(row + 2, 1))) << row;
+        EXPECT_DOUBLE_EQ(points->at(row).y(), number(shown(row + 2, 3))) << row;
+    }
+    // Every point has its bars: the ammeter's and the voltmeter's error band.
+    int bars = 0;
+    for (QAbstractSeries* s : chart()->series())
+        bars += s->objectName() == QLatin1String(ErrorBarSeriesName);
+    EXPECT_EQ(bars, 10);
+
+    // The fitted line reaches the y axis at the source's EMF, and its slope is the source's
+    // internal resistance with the ammeter's (in V/mA), within the meters' errors.
+    const Plot& plot = child<PlotPage>("tsWykres")->plot();
+    ASSERT_TRUE(plot.line) << plot.problem.toStdString();
+    const double resistance = source->internalResistance() + ammeter->internalResistance();
+    EXPECT_NEAR(-plot.line->slope * 1000, resistance, resistance * 0.05);
+    EXPECT_NEAR(plot.line->intercept, source->emf(), source->emf() * 0.005);
+    auto* fit = series<QLineSeries>(FitSeriesName);
+    ASSERT_NE(fit, nullptr);
+    ASSERT_EQ(fit->count(), 2);
+    EXPECT_EQ(fit->at(0).x(), 0);
+    EXPECT_DOUBLE_EQ(fit->at(0).y(), plot.line->intercept);
+    EXPECT_NEAR(fit->at(1).y(), plot.line->slope * fit->at(1).x() + plot.line->intercept, 1e-12);
+    EXPECT_GT(fit->at(1).x(), points->at(4).x());
+    EXPECT_EQ(fit->name(), plot.equation);
+    // The chart's title is the fit's text.
+    EXPECT_EQ(plot.summary.value(0), QStringLiteral("Prosta y = a·x + b dopasowana do 5 punktów"));
+    EXPECT_TRUE(plot.summary.value(1).contains(QStringLiteral(" V/mA  (-2,")));
+    for (const QString& line : plot.summary)
+        EXPECT_TRUE(chart()->title().contains(line.toHtmlEscaped())) << line.toStdString();
+
+    // Clearing empties the plot; the next row is one point and says why there is no line.
+    showPage("tsPomiary");
+    QTest::mouseClick(child<QPushButton>("btCzysc"), Qt::LeftButton);
+    showPage("tsWykres");
+    EXPECT_EQ(series<QScatterSeries>(PointsSeriesName)->count(), 0);
+    EXPECT_EQ(series<QLineSeries>(FitSeriesName), nullptr);
+    EXPECT_TRUE(chart()->title().startsWith(QStringLiteral("Brak punktów")));
+    EXPECT_FALSE(child<QPushButton>("btZapiszWykres")->isEnabled());
+    recordRows({100});
+    EXPECT_EQ(series<QScatterSeries>(PointsSeriesName)->count(), 1);
+    EXPECT_TRUE(chart()->title().startsWith(QStringLiteral("Tylko jeden punkt")));
+    // The pupil's choice of columns stayed through the clearing.
+    EXPECT_EQ(child<QComboBox>("cbOsX")->currentText(), QStringLiteral("Amperomierz-1 [mA]"));
+}
+
+TEST_F(PlotPageTest, ColumnsAndFitAreThePupilsChoice) {
+    measure();
+    recordRows({200, 120, 60});
+    showPage("tsWykres");
+    auto* x = child<QComboBox>("cbOsX");
+    ASSERT_EQ(x->count(), 3);
+    x->setCurrentIndex(x->findText(QStringLiteral("Opornik-1 [Ohm]")));
+    auto* points = series<QScatterSeries>(PointsSeriesName);
+    ASSERT_EQ(points->count(), 3);
+    EXPECT_DOUBLE_EQ(points->at(0).x(), number(shown(2, 2)));
+    auto* fitChoice = child<QComboBox>("cbDopasowanie");
+    fitChoice->setCurrentIndex(1);
+    const Plot& plot = child<PlotPage>("tsWykres")->plot();
+    ASSERT_TRUE(plot.power) << plot.problem.toStdString();
+    EXPECT_NE(qobject_cast<QLogValueAxis*>(chart()->axes(Qt::Horizontal).value(0)), nullptr);
+    EXPECT_NE(qobject_cast<QLogValueAxis*>(chart()->axes(Qt::Vertical).value(0)), nullptr);
+    EXPECT_TRUE(chart()->title().contains(QStringLiteral("Zależność potęgowa y = c·xⁿ")));
+    // Recording goes on in the pupil's choice.
+    recordRows({90});
+    EXPECT_EQ(series<QScatterSeries>(PointsSeriesName)->count(), 4);
+    EXPECT_EQ(x->currentText(), QStringLiteral("Opornik-1 [Ohm]"));
+    EXPECT_EQ(fitChoice->currentIndex(), 1);
+}
+
+TEST_F(PlotPageTest, CtrlCCopiesTheSelectionOrTheWholeTable) {
+    measure();
+    recordRows({200, 100});
+    showPage("tsPomiary");
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    grid()->setFocus();
+    QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
+    QString whole;
+    for (int row : {0, 2, 3}) {
+        QStringList fields;
+        for (int c = 0; c < 4; ++c)
+            fields << (row == 0 ? shownHeader(c) : shown(row, c));
+        whole += fields.join(u'\t') + u'\n';
+    }
+    EXPECT_TRUE(whole.startsWith(QStringLiteral("Lp.\tAmperomierz-1 [mA]\tOpornik-1 [Ohm]\t")));
+    EXPECT_EQ(clipboard->text(), whole);
+
+    // The pupil selects the two readings of the second row, then a title (its whole column).
+    const QRect first = grid()->visualItemRect(grid()->item(3, 2));
+    const QRect second = grid()->visualItemRect(grid()->item(3, 3));
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, Qt::NoModifier, first.center());
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, Qt::ShiftModifier, second.center());
+    QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), shownHeader(2) + u'\t' + shownHeader(3) + u'\n' + shown(3, 2) +
+                                     u'\t' + shown(3, 3) + u'\n');
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      grid()->visualItemRect(grid()->item(0, 3)).center());
+    // Ctrl+C works from the page's buttons as well.
+    child<QPushButton>("btZapisz")->setFocus();
+    QTest::keyClick(child<QPushButton>("btZapisz"), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(),
+              shownHeader(3) + u'\n' + shown(2, 3) + u'\n' + shown(3, 3) + u'\n');
+}
+
+TEST_F(PlotPageTest, CsvExportWritesTheTableOrSaysWhyNot) {
+    showPage("tsPomiary");
+    QTest::mouseClick(child<QPushButton>("btEksportujCsv"), Qt::LeftButton);
+    EXPECT_TRUE(dialogs.asked.empty());  // nothing recorded: nothing to export
+
+    measure();
+    recordRows({200, 100});
+    const QString path = dir.filePath(QStringLiteral("pomiary.csv"));
+    dialogs.answerFile(path);
+    QTest::mouseClick(child<QPushButton>("btEksportujCsv"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.count(Kind::Save), 1);
+    const FileDialogRequest& request = dialogs.asked.back().request;
+    EXPECT_EQ(request.defaultExt, QStringLiteral(".csv"));
+    EXPECT_TRUE(request.promptOverwrite);
+    EXPECT_EQ(request.initialDir, dialogFolder(QString(), QString()));
+    QByteArray expected("\xEF\xBB\xBF");
+    for (int row : {0, 2, 3}) {
+        QStringList fields;
+        for (int c = 0; c < 4; ++c)
+            fields << (row == 0 ? shownHeader(c) : shown(row, c));
+        expected += fields.join(u';').toUtf8() + "\r\n";
+    }
+    EXPECT_EQ(test::readAll(path), expected);
+    EXPECT_EQ(document().lastFolder(), dir.path());
+
+    // A full disk: the pupil is told, as when the table file cannot be written.
+    dialogs.answerFile(dir.filePath(QStringLiteral("drugi.csv")));
+    {
+        test::FileSizeLimit limit(10);
+        QTest::mouseClick(child<QPushButton>("btEksportujCsv"), Qt::LeftButton);
+    }
+    ASSERT_EQ(dialogs.count(Kind::Message), 1);
+    EXPECT_TRUE(dialogs.messages().front().startsWith(QStringLiteral("Nie można zapisać pliku")));
+    EXPECT_EQ(dialogs.asked.back().icon, MsgIcon::Error);
+}
+
+TEST_F(PlotPageTest, SavedPlotIsTheOneLumvarCliDrawsFromTheSavedTable) {
+    measure();
+    recordRows({200, 150, 100, 70});
+    showPage("tsWykres");
+    const QString png = dir.filePath(QStringLiteral("wykres.png"));
+    const QString svg = dir.filePath(QStringLiteral("wykres.svg"));
+    for (const QString& path : {png, svg}) {
+        dialogs.answerFile(path);
+        QTest::mouseClick(child<QPushButton>("btZapiszWykres"), Qt::LeftButton);
+    }
+    ASSERT_EQ(dialogs.count(Kind::Save), 2);
+    EXPECT_TRUE(dialogs.asked.back().request.filter.contains(QStringLiteral("*.svg")));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    const QImage picture(png);
+    EXPECT_EQ(picture.size(), SavedPlotSize);
+    const QByteArray drawing = test::readAll(svg);
+    EXPECT_TRUE(drawing.contains("<svg")) << drawing.left(200).constData();
+    EXPECT_TRUE(drawing.contains(QStringLiteral("Woltomierz-1 [V]").toUtf8()));
+
+    // The table saved with "Zapisz" and drawn by lumvar-cli gives the same picture.
+    const QString table = dir.filePath(QStringLiteral("tabela.uis"));
+    dialogs.answerFile(table);
+    showPage("tsPomiary");
+    QTest::mouseClick(child<QPushButton>("btZapisz"), Qt::LeftButton);
+    const QString cliPng = dir.filePath(QStringLiteral("cli.png"));
+    QProcess cli;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("pl_PL.UTF-8"));
+    cli.setProcessEnvironment(env);
+    cli.start(
+        QStringLiteral(LUMVAR_CLI),
+        {QStringLiteral("plot"), table, QStringLiteral("--x"), QStringLiteral("Amperomierz-1 [mA]"),
+         QStringLiteral("--y"), QStringLiteral("Woltomierz-1"), QStringLiteral("-o"), cliPng});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().constData();
+    EXPECT_EQ(QImage(cliPng), picture);
+}
+
+}  // namespace
+}  // namespace lumvar
