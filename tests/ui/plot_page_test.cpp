@@ -2,6 +2,7 @@
 // recorded row by row as a pupil records it, the "Wykres" page following the table (its
 // chart's points and fitted line), the table copied with Ctrl+C and exported as CSV, and the
 // plot saved as PNG and SVG, the PNG the same as lumvar-cli draws from the saved table.
+#include <QAction>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -137,6 +138,12 @@ TEST_F(PlotPageTest, FollowsTheRecordedRowsAndReadsTheSourceOffTheLine) {
     EXPECT_EQ(series<QLineSeries>(FitSeriesName), nullptr);
     EXPECT_TRUE(chart()->title().startsWith(QStringLiteral("Brak punktów")));
     EXPECT_FALSE(child<QPushButton>("btZapiszWykres")->isEnabled());
+    // Undoing the clearing brings the points back; redoing clears them again.
+    child<QAction>("actionUndo")->trigger();
+    EXPECT_EQ(series<QScatterSeries>(PointsSeriesName)->count(), 5);
+    ASSERT_NE(series<QLineSeries>(FitSeriesName), nullptr);
+    child<QAction>("actionRedo")->trigger();
+    EXPECT_EQ(series<QScatterSeries>(PointsSeriesName)->count(), 0);
     recordRows({100});
     EXPECT_EQ(series<QScatterSeries>(PointsSeriesName)->count(), 1);
     EXPECT_TRUE(chart()->title().startsWith(QStringLiteral("Tylko jeden punkt")));
