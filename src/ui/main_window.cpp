@@ -277,6 +277,11 @@ void MainWindow::buildMeasurementsPage() {
     bottom->addWidget(saveTableButton_);
     bottom->addWidget(clearTableButton_);
     bottom->addStretch(1);
+    // A recorded row or a clearing is taken back where it was made.
+    undoTableButton_ = namedButton(QStringLiteral("btCofnijTabela"), QStringLiteral("Cofnij"));
+    redoTableButton_ = namedButton(QStringLiteral("btPonowTabela"), QStringLiteral("Ponów"));
+    bottom->addWidget(undoTableButton_);
+    bottom->addWidget(redoTableButton_);
     bottom->addWidget(tableRecordButton_);
     layout->addWidget(panel);
     addTableExports(*document_, table_, bottom, 2);
@@ -341,6 +346,8 @@ void MainWindow::buildActions() {
     };
     follow(undoButton_, undoAction_);
     follow(redoButton_, redoAction_);
+    follow(undoTableButton_, undoAction_);
+    follow(redoTableButton_, redoAction_);
 
     boardMenu_ = new QMenu(this);
     boardMenu_->setObjectName(QStringLiteral("PopupMenu"));

@@ -120,6 +120,8 @@ class MainWindow : public QMainWindow {
     QAction* redoAction_ = nullptr;
     QPushButton* undoButton_ = nullptr;
     QPushButton* redoButton_ = nullptr;
+    QPushButton* undoTableButton_ = nullptr;
+    QPushButton* redoTableButton_ = nullptr;
     QMenu* boardMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     QTimer* needleTimer_ = nullptr;

@@ -332,6 +332,23 @@ TEST_F(UndoTest, MeasurementModeRecomputesOrReturnsToEditing) {
     EXPECT_TRUE(child<QAbstractButton>("sbEdycja")->isChecked());
 }
 
+// The measurement page has its own buttons for taking back a recorded row.
+TEST_F(UndoTest, TheTablePageTakesBackItsRows) {
+    measure();
+    const QStringList before = state().table;
+    showPage("tsPomiary");
+    click("btGenerujTable");
+    const QStringList recorded = state().table;
+    ASSERT_NE(recorded, before);
+    EXPECT_EQ(child<QAbstractButton>("btCofnijTabela")->toolTip(),
+              QStringLiteral("Cofnij zapis do tabeli"));
+    click("btCofnijTabela");
+    EXPECT_EQ(state().table, before);
+    click("btPonowTabela");
+    EXPECT_EQ(state().table, recorded);
+    EXPECT_FALSE(child<QAbstractButton>("btPonowTabela")->isEnabled());
+}
+
 // Opening a file starts a new history: nothing to undo into the previous board.
 TEST_F(UndoTest, OpeningAFileForgetsTheSteps) {
     QTemporaryDir folder;
