@@ -148,7 +148,12 @@ void Document::exchangeState(DocumentState& state) {
     previous.forEach([&](const Element& e, Cell) {
         if (!circuit_.element(e.id())) emit elementRemoved(e.id());
     });
-    circuit_.forEach([&](const Element& e, Cell) { emit elementRestored(e.id()); });
+    // Only the elements the step changed: a window keeps the value as the pupil typed it
+    // (the element holds it with its tolerance) when the step was elsewhere.
+    circuit_.forEach([&](const Element& e, Cell) {
+        const Element* was = previous.element(e.id());
+        if (!was || !e.sameContents(*was)) emit elementRestored(e.id());
+    });
     emit circuitChanged();
     emit tableChanged();
     if (isEditMode())

@@ -153,8 +153,8 @@ class Document : public QObject {
     void elementChanged(ElementId id);
     // An element left the board (its windows go with it).
     void elementRemoved(ElementId id);
-    // Undo or redo put the element's parameters and record flag back: its windows show them
-    // anew.
+    // Undo or redo brought the element back or changed its parameters or record flag: its
+    // windows show them anew.
     void elementRestored(ElementId id);
     void modeChanged();
     // An analysis delivered new readings (or edit mode set every meter to 0).

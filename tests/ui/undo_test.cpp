@@ -11,6 +11,7 @@
 
 #include "files/schematic.h"
 #include "main_window_fixture.h"
+#include "model/parameters.h"
 #include "ui/parameter_window.h"
 
 namespace lumvar {
@@ -332,8 +333,14 @@ TEST_F(UndoTest, MeasurementModeRecomputesOrReturnsToEditing) {
     EXPECT_TRUE(child<QAbstractButton>("sbEdycja")->isChecked());
 }
 
-// The measurement page has its own buttons for taking back a recorded row.
+// The measurement page has its own buttons for taking back a recorded row; the element
+// windows keep what the pupil typed (the element holds it with its tolerance).
 TEST_F(UndoTest, TheTablePageTakesBackItsRows) {
+    setOhms(ResistorCell, "7");
+    auto* milliohms = in<QSpinBox>(windowOf(ResistorCell), "milliField");
+    const int typed = milliohms->value();
+    ASSERT_NE(splitResistance(at(ResistorCell.row, ResistorCell.column)->resistance()).milli,
+              typed);
     measure();
     const QStringList before = state().table;
     showPage("tsPomiary");
@@ -347,6 +354,7 @@ TEST_F(UndoTest, TheTablePageTakesBackItsRows) {
     click("btPonowTabela");
     EXPECT_EQ(state().table, recorded);
     EXPECT_FALSE(child<QAbstractButton>("btPonowTabela")->isEnabled());
+    EXPECT_EQ(milliohms->value(), typed);
 }
 
 // Opening a file starts a new history: nothing to undo into the previous board.
