@@ -53,8 +53,8 @@ void Document::setManualFolder(const QString& folder) {
     if (!manualFolder_.endsWith(QDir::separator())) manualFolder_ += QDir::separator();
 }
 
-QString Document::dialogFolder() const {
-    return lumvar::dialogFolder(fileName_, lastFolder_);
+QString Document::dialogFolder(FolderUse use) const {
+    return lumvar::dialogFolder(fileName_, lastFolder_, use);
 }
 
 void Document::noteChosen(const QString& path) {
@@ -463,7 +463,7 @@ void Document::saveTable() {
         "Pliki tabeli pomiarów (*.uis)|*.uis|Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki "
         "(*.*)|*.*");
     request.defaultExt = QStringLiteral(".uis");
-    request.initialDir = dialogFolder();
+    request.initialDir = dialogFolder(FolderUse::Save);
     request.promptOverwrite = true;
     const std::optional<QString> path = dialogs_.saveFile(request);
     if (!path) return;
@@ -492,7 +492,7 @@ Document::WriteResult Document::saveResult() {
 }
 
 Document::WriteResult Document::saveAsResult() {
-    const auto path = dialogs_.saveFile(schematicRequest(dialogFolder(), true));
+    const auto path = dialogs_.saveFile(schematicRequest(dialogFolder(FolderUse::Save), true));
     if (!path || path->isEmpty()) return WriteResult::NotSaved;
     noteChosen(*path);
     setFileName(*path);
@@ -541,7 +541,7 @@ void Document::open() {
             return;
         }
     }
-    const auto path = dialogs_.openFile(schematicRequest(dialogFolder(), false));
+    const auto path = dialogs_.openFile(schematicRequest(dialogFolder(FolderUse::Open), false));
     if (!path || path->isEmpty()) return;
     noteChosen(*path);
     openFile(*path);

@@ -15,6 +15,7 @@
 #include "analysis/extraction.h"
 #include "analysis/solver.h"
 #include "app/history.h"
+#include "app/program_folders.h"
 #include "model/circuit.h"
 #include "model/measurement_table.h"
 #include "model/noise.h"
@@ -200,7 +201,7 @@ class Document : public QObject {
     WriteResult saveOrAskResult();
     std::optional<MsgAnswer> askToSave();
     // The folder a file dialog starts in, and noting the one it chose.
-    QString dialogFolder() const;
+    QString dialogFolder(FolderUse use) const;
     void noteChosen(const QString& path);
 
     DialogService& dialogs_;

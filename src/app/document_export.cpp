@@ -20,7 +20,7 @@ void Document::exportTableCsv() {
 bool Document::exportFile(const FileDialogRequest& request,
                           const std::function<QByteArray(const QString& path)>& contents) {
     FileDialogRequest r = request;
-    r.initialDir = dialogFolder();
+    r.initialDir = dialogFolder(FolderUse::Save);
     r.promptOverwrite = true;
     const std::optional<QString> path = dialogs_.saveFile(r);
     if (!path) return false;

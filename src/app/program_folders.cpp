@@ -18,9 +18,19 @@ ProgramFolders ProgramFolders::locate(const QString& programFolder) {
     return f;
 }
 
-QString dialogFolder(const QString& fileName, const QString& lastFolder) {
-    if (!fileName.isEmpty()) return QFileInfo(fileName).absolutePath();
-    if (!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir()) return lastFolder;
+bool isWritableFolder(const QString& folder) {
+    return QFileInfo(folder).isWritable();
+}
+
+QString dialogFolder(const QString& fileName, const QString& lastFolder, FolderUse use,
+                     const std::function<bool(const QString&)>& writable) {
+    auto usable = [&](const QString& folder) { return use == FolderUse::Open || writable(folder); };
+    if (!fileName.isEmpty()) {
+        const QString folder = QFileInfo(fileName).absolutePath();
+        if (usable(folder)) return folder;
+    }
+    if (!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir() && usable(lastFolder))
+        return lastFolder;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return documents.isEmpty() ? QDir::homePath() : documents;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace lumvar {
 
@@ -18,8 +19,15 @@ struct ProgramFolders {
     static ProgramFolders locate(const QString& programFolder);
 };
 
+enum class FolderUse { Open, Save };
+
+bool isWritableFolder(const QString& folder);
+
 // The folder the file dialogs start in: the current file's, else the one used last, else the
-// user's documents folder.
-QString dialogFolder(const QString& fileName, const QString& lastFolder);
+// user's documents folder. A save dialog passes over folders the pupil may not write into (an
+// example opened from the installed program's folder).
+QString dialogFolder(const QString& fileName, const QString& lastFolder,
+                     FolderUse use = FolderUse::Open,
+                     const std::function<bool(const QString&)>& writable = isWritableFolder);
 
 }  // namespace lumvar

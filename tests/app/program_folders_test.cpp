@@ -41,5 +41,21 @@ TEST(ProgramFolders, DialogsStartInTheFilesFolderElseTheLastOneElseTheDocuments)
             << c.fileName.toStdString() << " | " << c.lastFolder.toStdString();
 }
 
+// An example opened from the installed program's folder is saved elsewhere: a save dialog
+// passes over the folders the pupil may not write into. (Root may write anywhere, so the
+// folders' writability is the test's.)
+TEST(ProgramFolders, SaveDialogsPassOverFoldersThePupilMayNotWrite) {
+    QTemporaryDir examples, last;
+    ASSERT_TRUE(examples.isValid() && last.isValid());
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString example = examples.filePath(QStringLiteral("prawo_ohma.smt"));
+    // Everything but the examples' folder may be written.
+    auto writable = [&](const QString& folder) { return folder != examples.path(); };
+    EXPECT_EQ(dialogFolder(example, last.path(), FolderUse::Open, writable), examples.path());
+    EXPECT_EQ(dialogFolder(example, last.path(), FolderUse::Save, writable), last.path());
+    EXPECT_EQ(dialogFolder(example, examples.path(), FolderUse::Save, writable), documents);
+    EXPECT_EQ(dialogFolder(example, QString(), FolderUse::Save, writable), documents);
+}
+
 }  // namespace
 }  // namespace lumvar
