@@ -7,7 +7,7 @@ LUMVAR_PACKAGES=(
     build-essential cmake ninja-build
     qt6-base-dev qt6-translations-l10n fonts-dejavu-core
     xvfb xauth
-    libgtest-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev libgmp-dev
     ngspice libngspice0-dev
     clang libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev
