@@ -309,8 +309,13 @@ inline double NodalSolver::branchCurrent(size_t k) const {
 // negligible amount.
 void NodalSolver::refinePotentials() {
     const int n = nodeCount_;
+    // Only nodes 0..n are used: clearing whole arrays would cost a small network more than the
+    // rest of a round.
+    std::array<double, MaxNodes + 1> y, yLow, d;
+    d[0] = 0;  // node 0 takes no correction
     for (int round = 0; round < MaxRefinements; ++round) {
-        std::array<double, MaxNodes + 1> y{}, yLow{};
+        std::fill_n(y.begin(), n + 1, 0.0);
+        std::fill_n(yLow.begin(), n + 1, 0.0);
         for (int k = 1; k <= branchCount_; ++k) {
             const size_t s = static_cast<size_t>(k);
             const size_t a = static_cast<size_t>(startIndex_[s]);
@@ -335,7 +340,6 @@ void NodalSolver::refinePotentials() {
             for (int r = i + 1; r <= n; ++r)
                 y[static_cast<size_t>(r)] -= row[static_cast<size_t>(r)] * t;
         }
-        std::array<double, MaxNodes + 1> d{};
         for (int i = n; i >= 1; --i) {
             const auto& row = matrix_[static_cast<size_t>(i)];
             // Two sums, so that the products go in pairs.
