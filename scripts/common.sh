@@ -8,7 +8,7 @@ LUMVAR_PACKAGES=(
     qt6-base-dev qt6-translations-l10n fonts-dejavu-core
     qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
     xvfb xauth
-    libgtest-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev libgmp-dev
     ngspice libngspice0-dev
     clang libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev

@@ -130,26 +130,87 @@ std::optional<Problem> NodalSolver::checkResistances(const Network& network) con
     return std::nullopt;
 }
 
-// A part of the network with no path to node 0 makes the matrix singular. Rounding may leave
-// a tiny pivot there instead of 0, so the part is found from the branches themselves.
-bool NodalSolver::allNodesReachZero() const {
-    std::array<int, MaxNodes + 1> parent;
-    for (int i = 0; i <= nodeCount_; ++i)
-        parent[static_cast<size_t>(i)] = i;
-    auto find = [&](int x) {
-        while (parent[static_cast<size_t>(x)] != x)
-            x = parent[static_cast<size_t>(x)] =
-                parent[static_cast<size_t>(parent[static_cast<size_t>(x)])];
-        return x;
-    };
+// The blocks of the network (parts that no single node cuts in two), found once per solution
+// since the bulbs change no connection. Only the branches of a block with a source can carry a
+// current: any other block meets the rest at cut nodes, through each of which no net current
+// can come back, so its currents are exactly 0, and so are the voltages of its bulbs, which the
+// bulb iteration must see as exactly 0 (rounding would leave them a few digits of noise).
+// Returns false when a part of the network has no path to node 0: that makes the matrix
+// singular, though rounding may leave a tiny pivot there instead of 0.
+bool NodalSolver::findBlocks() {
+    const int n = nodeCount_;
+    // Each branch appears in the incidence lists of both its nodes.
+    std::array<int, MaxNodes + 1> head;
+    std::array<int, 2 * MaxBranches> next, branchOf;
+    std::fill_n(head.begin(), n + 1, -1);
+    int entries = 0;
     for (int k = 1; k <= branchCount_; ++k) {
-        const int a = find(startIndex_[static_cast<size_t>(k)]);
-        const int b = find(endIndex_[static_cast<size_t>(k)]);
-        if (a != b) parent[static_cast<size_t>(std::max(a, b))] = std::min(a, b);
+        const size_t s = static_cast<size_t>(k);
+        const int a = startIndex_[s], b = endIndex_[s];
+        // A branch from a node to itself is a block of its own.
+        live_[s] = a == b && source_[s];
+        if (a == b) continue;
+        branchOf[static_cast<size_t>(entries)] = k;
+        next[static_cast<size_t>(entries)] = head[static_cast<size_t>(a)];
+        head[static_cast<size_t>(a)] = entries++;
+        branchOf[static_cast<size_t>(entries)] = k;
+        next[static_cast<size_t>(entries)] = head[static_cast<size_t>(b)];
+        head[static_cast<size_t>(b)] = entries++;
     }
-    for (int i = 1; i <= nodeCount_; ++i)
-        if (find(i) != 0) return false;
-    return true;
+    // Tarjan's depth-first search without recursion: the tree branch into u closes a block when
+    // nothing below u reaches above u's parent.
+    std::array<int, MaxNodes + 1> order, low, cursor, treeBranch, path;
+    std::array<int, MaxBranches> pending;  // the branches of the blocks not yet closed
+    std::fill_n(order.begin(), n + 1, 0);
+    int visited = 0, depth = 0, open = 0;
+    bool reachZero = true;
+    for (int root = 0; root <= n; ++root) {
+        const size_t r = static_cast<size_t>(root);
+        if (order[r] != 0) continue;
+        if (root != 0) reachZero = false;
+        order[r] = low[r] = ++visited;
+        cursor[r] = head[r];
+        treeBranch[r] = 0;
+        path[static_cast<size_t>(depth++)] = root;
+        while (depth > 0) {
+            const size_t u = static_cast<size_t>(path[static_cast<size_t>(depth - 1)]);
+            if (const int entry = cursor[u]; entry >= 0) {
+                cursor[u] = next[static_cast<size_t>(entry)];
+                const int k = branchOf[static_cast<size_t>(entry)];
+                if (k == treeBranch[u]) continue;
+                const size_t s = static_cast<size_t>(k);
+                const size_t w = static_cast<size_t>(
+                    startIndex_[s] == static_cast<int>(u) ? endIndex_[s] : startIndex_[s]);
+                if (order[w] == 0) {
+                    pending[static_cast<size_t>(open++)] = k;
+                    order[w] = low[w] = ++visited;
+                    cursor[w] = head[w];
+                    treeBranch[w] = k;
+                    path[static_cast<size_t>(depth++)] = static_cast<int>(w);
+                } else if (order[w] < order[u]) {
+                    pending[static_cast<size_t>(open++)] = k;
+                    low[u] = std::min(low[u], order[w]);
+                }
+                continue;
+            }
+            if (--depth == 0) break;
+            const size_t parent = static_cast<size_t>(path[static_cast<size_t>(depth - 1)]);
+            low[parent] = std::min(low[parent], low[u]);
+            if (low[u] < order[parent]) continue;
+            // The block hanging from the parent through u: the branches pending since u's tree
+            // branch.
+            int first = open - 1;
+            while (pending[static_cast<size_t>(first)] != treeBranch[u])
+                --first;
+            bool source = false;
+            for (int i = first; i < open; ++i)
+                source = source || source_[static_cast<size_t>(pending[static_cast<size_t>(i)])];
+            for (int i = first; i < open; ++i)
+                live_[static_cast<size_t>(pending[static_cast<size_t>(i)])] = source;
+            open = first;
+        }
+    }
+    return reachZero;
 }
 
 void NodalSolver::assemble() {
@@ -210,48 +271,117 @@ bool NodalSolver::eliminate(MatrixType& m, PotentialsType& v, int n) {
     return true;
 }
 
-// One step of refinement: the potentials of the two ends of a low-resistance branch agree in
-// nearly all their digits, so its current, a difference times a large conductance, needs the
-// digits that a double cannot hold. The correction solves the network for the residual
-// currents with the same factors and is kept apart from the potentials.
+namespace {
+
+// a + b as s + e exactly (Knuth's two-sum): what rounding drops from a sum is kept.
+inline void twoSum(double a, double b, double& s, double& e) {
+    s = a + b;
+    const double bv = s - a;
+    e = (a - (s - bv)) + (b - bv);
+}
+
+}  // namespace
+
+// The current of branch k from the potentials: the potential of its end less that of its
+// start, plus its EMF, times its conductance. Across a branch of 1e-9 ohms the potentials and
+// the EMF nearly cancel and the current is what is left times 1e9, so the potentials are kept
+// to twice a double's digits (v_ + vLow_) and the sums that cancel are taken exactly; only
+// what is left is rounded.
+inline double NodalSolver::branchCurrent(size_t k) const {
+    const size_t a = static_cast<size_t>(startIndex_[k]);
+    const size_t b = static_cast<size_t>(endIndex_[k]);
+    double sum, lost;
+    twoSum(v_[b], -v_[a], sum, lost);
+    if (source_[k]) {
+        double more;
+        twoSum(sum, emf_[k], sum, more);
+        lost += more;
+    }
+    return (sum + (lost + (vLow_[b] - vLow_[a]))) * g_[k];
+}
+
+// Refinement of the potentials: the branch currents of the potentials found so far, summed at
+// every node without losing a digit, leave the currents that the potentials fail to balance;
+// the network solved for them with the same factors gives the correction. Elimination leaves
+// the potentials wrong in their last digits, and across a near-zero resistance those digits
+// are the whole current. A round or two take the potentials to about twice a double's digits;
+// refinement ends with the first round whose correction moves no branch current by more than a
+// negligible amount.
 void NodalSolver::refinePotentials() {
     const int n = nodeCount_;
-    std::array<double, MaxNodes + 1> y{};
-    for (int k = 1; k <= branchCount_; ++k) {
-        const size_t s = static_cast<size_t>(k);
-        const size_t a = static_cast<size_t>(startIndex_[s]);
-        const size_t b = static_cast<size_t>(endIndex_[s]);
-        const double current = ((v_[b] - v_[a]) + emf_[s]) * g_[s];
-        y[a] += current;
-        y[b] -= current;
-    }
-    for (int i = 1; i < n; ++i) {
-        const double yi = y[static_cast<size_t>(i)];
-        if (yi == 0) continue;
-        for (int r = i + 1; r <= n; ++r)
-            y[static_cast<size_t>(r)] -=
-                matrix_[static_cast<size_t>(r)][static_cast<size_t>(i)] * yi;
-    }
-    for (int i = n; i >= 1; --i) {
-        const auto& row = matrix_[static_cast<size_t>(i)];
-        double d = y[static_cast<size_t>(i)];
-        for (int c = i + 1; c <= n; ++c)
-            d -= row[static_cast<size_t>(c)] * correction_[static_cast<size_t>(c)];
-        const double x = d / pivot_[static_cast<size_t>(i)];
-        correction_[static_cast<size_t>(i)] = std::isfinite(x) ? x : 0.0;
+    // Only nodes 0..n are used: clearing whole arrays would cost a small network more than the
+    // rest of a round.
+    std::array<double, MaxNodes + 1> y, yLow, d;
+    d[0] = 0;  // node 0 takes no correction
+    for (int round = 0; round < MaxRefinements; ++round) {
+        std::fill_n(y.begin(), n + 1, 0.0);
+        std::fill_n(yLow.begin(), n + 1, 0.0);
+        for (int k = 1; k <= branchCount_; ++k) {
+            const size_t s = static_cast<size_t>(k);
+            const size_t a = static_cast<size_t>(startIndex_[s]);
+            const size_t b = static_cast<size_t>(endIndex_[s]);
+            const double current = branchCurrent(s);
+            current_[s] = current;  // for the test of the correction
+            double e;
+            twoSum(y[a], current, y[a], e);
+            yLow[a] += e;
+            twoSum(y[b], -current, y[b], e);
+            yLow[b] += e;
+        }
+        for (int i = 1; i <= n; ++i)
+            y[static_cast<size_t>(i)] += yLow[static_cast<size_t>(i)];
+        // The network solved for these currents with the elimination's factors. The matrix is
+        // symmetric, so the multipliers of a column are the pivot row's couplings over its
+        // pivot, and both substitutions run along rows.
+        for (int i = 1; i < n; ++i) {
+            const double t = y[static_cast<size_t>(i)] / pivot_[static_cast<size_t>(i)];
+            if (t == 0) continue;
+            const auto& row = matrix_[static_cast<size_t>(i)];
+            for (int r = i + 1; r <= n; ++r)
+                y[static_cast<size_t>(r)] -= row[static_cast<size_t>(r)] * t;
+        }
+        for (int i = n; i >= 1; --i) {
+            const auto& row = matrix_[static_cast<size_t>(i)];
+            // Two sums, so that the products go in pairs.
+            double x0 = y[static_cast<size_t>(i)], x1 = 0;
+            int c = i + 1;
+            for (; c + 1 <= n; c += 2) {
+                x0 -= row[static_cast<size_t>(c)] * d[static_cast<size_t>(c)];
+                x1 -= row[static_cast<size_t>(c + 1)] * d[static_cast<size_t>(c + 1)];
+            }
+            if (c <= n) x0 -= row[static_cast<size_t>(c)] * d[static_cast<size_t>(c)];
+            const double x = (x0 + x1) / pivot_[static_cast<size_t>(i)];
+            d[static_cast<size_t>(i)] = std::isfinite(x) ? x : 0.0;
+        }
+        // The correction is negligible when it moves no branch current by more than a
+        // negligible amount, counting what rounding may have left in its difference across the
+        // branch (a large correction of both ends is itself only good to its last digits).
+        bool negligible = true;
+        for (int k = 1; k <= branchCount_ && negligible; ++k) {
+            const size_t s = static_cast<size_t>(k);
+            const double da = d[static_cast<size_t>(startIndex_[s])];
+            const double db = d[static_cast<size_t>(endIndex_[s])];
+            const double change =
+                (std::fabs(db - da) + CorrectionDigits * (std::fabs(da) + std::fabs(db))) * g_[s];
+            negligible =
+                change <= std::max(NegligibleCurrent, NegligibleShare * std::fabs(current_[s]));
+        }
+        for (int i = 1; i <= n; ++i) {
+            const size_t si = static_cast<size_t>(i);
+            double sum, e;
+            twoSum(v_[si], d[si], sum, e);
+            const double low = vLow_[si] + e;
+            v_[si] = sum + low;
+            vLow_[si] = low - (v_[si] - sum);
+        }
+        if (negligible) break;
     }
 }
 
 void NodalSolver::computeResults() {
     for (int k = 1; k <= branchCount_; ++k) {
         const size_t s = static_cast<size_t>(k);
-        const size_t a = static_cast<size_t>(startIndex_[s]);
-        const size_t b = static_cast<size_t>(endIndex_[s]);
-        // The correction goes in after the EMF: it is far below the digits that the EMF and the
-        // potentials cancel.
-        double drive = v_[b] - v_[a];
-        if (source_[s]) drive += emf_[s];
-        const double i = (drive + (correction_[b] - correction_[a])) * g_[s];
+        const double i = live_[s] ? branchCurrent(s) : 0.0;
         current_[s] = i;
         voltage_[s] = i / g_[s];
     }
@@ -261,9 +391,8 @@ void NodalSolver::pass(Solution& out) {
     assemble();
     std::copy_n(r_.begin(), branchCount_ + 1, listedR_.begin());
     v_[0] = 0;
-    if (separateCircuit_)
-        out.notices.push_back(eliminationProblem());
-    else if (eliminate(matrix_, v_, nodeCount_))
+    std::fill_n(vLow_.begin(), nodeCount_ + 1, 0.0);
+    if (!separateCircuit_ && eliminate(matrix_, v_, nodeCount_))
         refinePotentials();
     else
         out.notices.push_back(eliminationProblem());
@@ -299,10 +428,10 @@ std::optional<Problem> NodalSolver::solve(const Network& network, Solution& out)
     if (auto p = takeOverBranches(network)) return p;
     if (auto p = renumber()) return p;
     if (auto p = checkResistances(network)) return p;
-    separateCircuit_ = !allNodesReachZero();
+    separateCircuit_ = !findBlocks();
     // Each analysis starts from zero potentials: a failed elimination leaves them as they are.
     v_.fill(0);
-    correction_.fill(0);
+    vLow_.fill(0);
     if (bulbCount_ == 0) {
         pass(out);
         out.iterations = 1;

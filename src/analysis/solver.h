@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -49,6 +50,14 @@ class NodalSolver {
     static constexpr double BulbExponent = 0.6;
     static constexpr double BulbLowVoltage = 0.01;
     static constexpr double BulbTolerance = 0.01;
+    // Refinement of the potentials: at most this many rounds, ending with the first whose
+    // correction moves no branch current by more than NegligibleCurrent or NegligibleShare of
+    // it (a tenth of the finest count a meter shows and of what a reading may be off by);
+    // CorrectionDigits is what rounding may leave of a correction, relative to it.
+    static constexpr int MaxRefinements = 4;
+    static constexpr double NegligibleCurrent = 1e-11;
+    static constexpr double NegligibleShare = 1e-7;
+    static constexpr double CorrectionDigits = 16 * std::numeric_limits<double>::epsilon();
 
     using MatrixType = std::array<std::array<double, MaxNodes + 2>, MaxNodes + 1>;
     using PotentialsType = std::array<double, MaxBranches + 1>;
@@ -72,9 +81,10 @@ class NodalSolver {
     std::optional<Problem> takeOverBranches(const Network& network);
     std::optional<Problem> renumber();
     std::optional<Problem> checkResistances(const Network& network) const;
-    bool allNodesReachZero() const;
+    bool findBlocks();
     void pass(Solution& out);
     void assemble();
+    double branchCurrent(size_t k) const;
     void refinePotentials();
     void computeResults();
     void publish(const Network& network, Solution& out) const;
@@ -90,6 +100,7 @@ class NodalSolver {
     std::array<double, MaxBranches + 1> g_{};
     std::array<double, MaxBranches + 1> emf_{};
     std::array<bool, MaxBranches + 1> source_{};
+    std::array<bool, MaxBranches + 1> live_{};  // in a part of the network with a source
     std::array<double, MaxBranches + 1> current_{};
     std::array<double, MaxBranches + 1> voltage_{};
     PotentialsType v_{};
@@ -98,9 +109,8 @@ class NodalSolver {
     std::array<Bulb, MaxBranches> bulbs_{};
     int bulbCount_ = 0;
     bool separateCircuit_ = false;
-    // Pivots and the potential corrections of the last elimination.
-    std::array<double, MaxNodes + 1> pivot_{};
-    PotentialsType correction_{};
+    std::array<double, MaxNodes + 1> pivot_{};  // of the last elimination
+    PotentialsType vLow_{};  // what the potentials v_ hold beyond a double's digits
     std::array<double, MaxBranches + 1> listedR_{};  // the resistances of the listed pass
 };
 

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -19,6 +20,7 @@
 #include "files/schematic.h"
 #include "files/schematic_text.h"
 #include "render/board_image.h"
+#include "support/exact_solver.h"
 #include "support/plan.h"
 
 namespace lumvar {
@@ -272,6 +274,60 @@ TEST_F(LumvarCli, ExactSolutionsOfTheExamplesAgreeWithNgspice) {
         }
     }
     EXPECT_GE(compared, 2 * static_cast<int>(names.size()));
+}
+
+// Near-zero resistances beside huge ones (a 1e-8 ohm source, a 1e-9 ohm ammeter, gigaohms and
+// open push-buttons), whose currents a difference of potentials cannot give: solve --exact
+// --json must give every value of the exact rational answer within 1e-6 of it or a tenth of the
+// finest count a meter shows.
+TEST_F(LumvarCli, ExactSolutionsOfNearZeroResistancesAreExact) {
+    const char* const plans[] = {
+        R"(
+            ┌ R:8.7e7    V:1e4:20 ┐
+            │ .          .        R1:9e4
+            │ .          .        │
+            E3:100:2.4   .        . E1:1e-8:10.87
+            └ R:1.6e9    ─        ┘
+        )",
+        R"(
+            ┌ E2:100:11.68 V2:1e3:20 ┐
+            P3:1e12        .         . P3:1e12
+            ├ ─            V2:1e4:20 ┤
+            A3:1e-9:2      .         . R3:1.6e5
+            └ E2:1e-8:4.23 V2:1e3:20 ┘
+        )",
+    };
+    int index = 0;
+    for (const char* plan : plans) {
+        SCOPED_TRACE(plan);
+        const QString path = dir.filePath(QStringLiteral("mikro%1.smt").arg(index++));
+        ASSERT_TRUE(test::writeAll(path, writeSchematic(*test::circuitFromPlan(plan))));
+        const Result r = cli(
+            {QStringLiteral("solve"), path, QStringLiteral("--exact"), QStringLiteral("--json")});
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        const QJsonObject o = json(r);
+        std::map<std::pair<int, int>, QJsonObject> delivered;
+        for (const char* list : {"meters", "sources"})
+            for (const QJsonValue& v : o[QLatin1String(list)].toArray()) {
+                const QJsonObject e = v.toObject();
+                delivered[{e[QStringLiteral("row")].toInt(), e[QStringLiteral("column")].toInt()}] =
+                    e;
+            }
+        // The exact answer of the circuit as the file gives it back.
+        const test::ExactAnswer exact = test::solveExactly(*open(path));
+        ASSERT_TRUE(exact.solvable);
+        for (const test::ExactValue& v : exact.values) {
+            const auto found = delivered.find({v.cell.row, v.cell.column});
+            ASSERT_NE(found, delivered.end()) << v.what() << " not in the answer";
+            const char* key = v.quantity == test::ExactValue::SourceCurrent   ? "current"
+                              : v.quantity == test::ExactValue::SourceVoltage ? "voltage"
+                                                                              : "reading";
+            const double mine = found->second[QLatin1String(key)].toDouble();
+            const double floor = v.current() ? 1e-10 : 1e-8;
+            EXPECT_NEAR(mine, v.value, std::max(1e-6 * std::fabs(v.value), floor))
+                << v.what() << " at (" << v.cell.row << "," << v.cell.column << ")";
+        }
+    }
 }
 
 TEST_F(LumvarCli, SolveSeedFixesTheMeasurementError) {

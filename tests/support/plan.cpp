@@ -444,6 +444,12 @@ BoardPlan randomMesh(std::mt19937& rng, const MeshOptions& options) {
                                                               : ClosedSwitchResistance;
                     break;
             }
+            // Drawn only when asked for, so that the boards of other seeds stay as they were.
+            if (options.extremeChance > 0 && uniform(0, 1) < options.extremeChance) {
+                if (*piece == Piece::Source) p1 = ZeroResistance;
+                if (*piece == Piece::Ammeter) p1 = internalResistancesOf(Piece::Ammeter)[0].value;
+                if (*piece == Piece::PushButton) p1 = OpenSwitchResistance;
+            }
             PlanCell& cell = plan.cells[key];
             const SideFlags sides = cell.sides;
             cell = PlanCell{};

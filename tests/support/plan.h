@@ -90,6 +90,9 @@ struct MeshOptions {
     int bulbs = 0;
     double crossingChance = 0.3;
     double spreadDecades = 6;  // width of a board's window of resistances
+    // The chance that an element takes, whatever the window, the extreme value of its kind: a
+    // source the 1e-8 ohm that a zero becomes, an ammeter 1e-9 ohm, a push-button open.
+    double extremeChance = 0;
 };
 BoardPlan randomMesh(std::mt19937& rng, const MeshOptions& options);
 
