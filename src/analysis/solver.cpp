@@ -139,9 +139,11 @@ std::optional<Problem> NodalSolver::checkResistances(const Network& network) con
 // singular, though rounding may leave a tiny pivot there instead of 0.
 bool NodalSolver::findBlocks() {
     const int n = nodeCount_;
-    // Each branch appears in the incidence lists of both its nodes.
+    // Each branch appears in the incidence lists of both its nodes, as entries 2j and 2j + 1
+    // (j counting the branches that join two nodes), so that an entry's partner is entry ^ 1.
     std::array<int, MaxNodes + 1> head;
-    std::array<int, 2 * MaxBranches> next, branchOf;
+    std::array<int, 2 * MaxBranches> next, other;
+    std::array<int, MaxBranches> branchOf;
     std::fill_n(head.begin(), n + 1, -1);
     int entries = 0;
     for (int k = 1; k <= branchCount_; ++k) {
@@ -150,67 +152,97 @@ bool NodalSolver::findBlocks() {
         // A branch from a node to itself is a block of its own.
         live_[s] = a == b && source_[s];
         if (a == b) continue;
-        branchOf[static_cast<size_t>(entries)] = k;
+        branchOf[static_cast<size_t>(entries >> 1)] = k;
+        other[static_cast<size_t>(entries)] = b;
         next[static_cast<size_t>(entries)] = head[static_cast<size_t>(a)];
         head[static_cast<size_t>(a)] = entries++;
-        branchOf[static_cast<size_t>(entries)] = k;
+        other[static_cast<size_t>(entries)] = a;
         next[static_cast<size_t>(entries)] = head[static_cast<size_t>(b)];
         head[static_cast<size_t>(b)] = entries++;
     }
     // Tarjan's depth-first search without recursion: the tree branch into u closes a block when
-    // nothing below u reaches above u's parent.
-    std::array<int, MaxNodes + 1> order, low, cursor, treeBranch, path;
+    // nothing below u reaches above u's parent. Each node keeps the entry to go on from and the
+    // entry back to its parent, which is no way back up.
+    std::array<int, MaxNodes + 1> order, low, cursor, upEntry, path;
     std::array<int, MaxBranches> pending;  // the branches of the blocks not yet closed
     std::fill_n(order.begin(), n + 1, 0);
-    int visited = 0, depth = 0, open = 0;
+    int visited = 0, open = 0;
     bool reachZero = true;
     for (int root = 0; root <= n; ++root) {
-        const size_t r = static_cast<size_t>(root);
-        if (order[r] != 0) continue;
+        if (order[static_cast<size_t>(root)] != 0) continue;
         if (root != 0) reachZero = false;
-        order[r] = low[r] = ++visited;
-        cursor[r] = head[r];
-        treeBranch[r] = 0;
-        path[static_cast<size_t>(depth++)] = root;
-        while (depth > 0) {
-            const size_t u = static_cast<size_t>(path[static_cast<size_t>(depth - 1)]);
-            if (const int entry = cursor[u]; entry >= 0) {
-                cursor[u] = next[static_cast<size_t>(entry)];
-                const int k = branchOf[static_cast<size_t>(entry)];
-                if (k == treeBranch[u]) continue;
-                const size_t s = static_cast<size_t>(k);
-                const size_t w = static_cast<size_t>(
-                    startIndex_[s] == static_cast<int>(u) ? endIndex_[s] : startIndex_[s]);
-                if (order[w] == 0) {
-                    pending[static_cast<size_t>(open++)] = k;
-                    order[w] = low[w] = ++visited;
-                    cursor[w] = head[w];
-                    treeBranch[w] = k;
-                    path[static_cast<size_t>(depth++)] = static_cast<int>(w);
-                } else if (order[w] < order[u]) {
-                    pending[static_cast<size_t>(open++)] = k;
-                    low[u] = std::min(low[u], order[w]);
+        size_t u = static_cast<size_t>(root);
+        order[u] = low[u] = ++visited;
+        upEntry[u] = -1;
+        int entry = head[u];
+        int depth = 0;
+        for (;;) {
+            // Along u's entries until one leads to a node not yet visited.
+            int lowU = low[u];
+            const int orderU = order[u];
+            size_t w = 0;
+            for (; entry >= 0; entry = next[static_cast<size_t>(entry)]) {
+                w = static_cast<size_t>(other[static_cast<size_t>(entry)]);
+                const int orderW = order[w];
+                if (orderW == 0) break;
+                if (orderW < orderU && entry != upEntry[u]) {
+                    pending[static_cast<size_t>(open++)] =
+                        branchOf[static_cast<size_t>(entry >> 1)];
+                    lowU = std::min(lowU, orderW);
                 }
+            }
+            low[u] = lowU;
+            if (entry >= 0) {
+                pending[static_cast<size_t>(open++)] = branchOf[static_cast<size_t>(entry >> 1)];
+                cursor[u] = next[static_cast<size_t>(entry)];
+                path[static_cast<size_t>(depth++)] = static_cast<int>(u);
+                order[w] = low[w] = ++visited;
+                upEntry[w] = entry ^ 1;
+                u = w;
+                entry = head[w];
                 continue;
             }
-            if (--depth == 0) break;
-            const size_t parent = static_cast<size_t>(path[static_cast<size_t>(depth - 1)]);
-            low[parent] = std::min(low[parent], low[u]);
-            if (low[u] < order[parent]) continue;
-            // The block hanging from the parent through u: the branches pending since u's tree
-            // branch.
-            int first = open - 1;
-            while (pending[static_cast<size_t>(first)] != treeBranch[u])
-                --first;
-            bool source = false;
-            for (int i = first; i < open; ++i)
-                source = source || source_[static_cast<size_t>(pending[static_cast<size_t>(i)])];
-            for (int i = first; i < open; ++i)
-                live_[static_cast<size_t>(pending[static_cast<size_t>(i)])] = source;
-            open = first;
+            if (depth == 0) break;
+            const size_t parent = static_cast<size_t>(path[static_cast<size_t>(--depth)]);
+            low[parent] = std::min(low[parent], lowU);
+            if (lowU >= order[parent]) {
+                // The block hanging from the parent through u: the branches pending since u's
+                // tree branch.
+                const int tree = branchOf[static_cast<size_t>(upEntry[u] >> 1)];
+                int first = open - 1;
+                while (pending[static_cast<size_t>(first)] != tree)
+                    --first;
+                bool source = false;
+                for (int i = first; i < open; ++i)
+                    source =
+                        source || source_[static_cast<size_t>(pending[static_cast<size_t>(i)])];
+                for (int i = first; i < open; ++i)
+                    live_[static_cast<size_t>(pending[static_cast<size_t>(i)])] = source;
+                open = first;
+            }
+            u = parent;
+            entry = cursor[u];
         }
     }
     return reachZero;
+}
+
+bool NodalSolver::sameConnections() const {
+    if (keptBranches_ != branchCount_ || keptNodes_ != nodeCount_) return false;
+    const auto count = static_cast<size_t>(branchCount_) + 1;
+    return std::equal(startIndex_.begin() + 1, startIndex_.begin() + count,
+                      keptStart_.begin() + 1) &&
+           std::equal(endIndex_.begin() + 1, endIndex_.begin() + count, keptEnd_.begin() + 1) &&
+           std::equal(source_.begin() + 1, source_.begin() + count, keptSource_.begin() + 1);
+}
+
+void NodalSolver::keepConnections() {
+    const auto count = static_cast<size_t>(branchCount_) + 1;
+    std::copy(startIndex_.begin() + 1, startIndex_.begin() + count, keptStart_.begin() + 1);
+    std::copy(endIndex_.begin() + 1, endIndex_.begin() + count, keptEnd_.begin() + 1);
+    std::copy(source_.begin() + 1, source_.begin() + count, keptSource_.begin() + 1);
+    keptBranches_ = branchCount_;
+    keptNodes_ = nodeCount_;
 }
 
 void NodalSolver::assemble() {
@@ -306,8 +338,8 @@ inline double NodalSolver::branchCurrent(size_t k) const {
 // the potentials wrong in their last digits, and across a near-zero resistance those digits
 // are the whole current. A round or two take the potentials to about twice a double's digits;
 // refinement ends with the first round whose correction moves no branch current by more than a
-// negligible amount.
-void NodalSolver::refinePotentials() {
+// negligible amount. Returns true when it does so, with the currents of the corrected potentials.
+bool NodalSolver::refinePotentials() {
     const int n = nodeCount_;
     // Only nodes 0..n are used: clearing whole arrays would cost a small network more than the
     // rest of a round.
@@ -356,15 +388,20 @@ void NodalSolver::refinePotentials() {
         // The correction is negligible when it moves no branch current by more than a
         // negligible amount, counting what rounding may have left in its difference across the
         // branch (a large correction of both ends is itself only good to its last digits).
+        // Each current takes its share of the correction on the way: after the last round the
+        // currents are then those of the corrected potentials without being summed afresh (they
+        // differ from a fresh sum by rounding of the negligible share only).
         bool negligible = true;
         for (int k = 1; k <= branchCount_ && negligible; ++k) {
             const size_t s = static_cast<size_t>(k);
             const double da = d[static_cast<size_t>(startIndex_[s])];
             const double db = d[static_cast<size_t>(endIndex_[s])];
+            const double g = g_[s];
             const double change =
-                (std::fabs(db - da) + CorrectionDigits * (std::fabs(da) + std::fabs(db))) * g_[s];
+                (std::fabs(db - da) + CorrectionDigits * (std::fabs(da) + std::fabs(db))) * g;
             negligible =
                 change <= std::max(NegligibleCurrent, NegligibleShare * std::fabs(current_[s]));
+            current_[s] += (db - da) * g;
         }
         for (int i = 1; i <= n; ++i) {
             const size_t si = static_cast<size_t>(i);
@@ -374,16 +411,19 @@ void NodalSolver::refinePotentials() {
             v_[si] = sum + low;
             vLow_[si] = low - (v_[si] - sum);
         }
-        if (negligible) break;
+        if (negligible) return true;
     }
+    return false;
 }
 
-void NodalSolver::computeResults() {
+// The currents (taken afresh from the potentials unless `refined` says the refinement left
+// them) and the voltages across the resistances.
+void NodalSolver::computeResults(bool refined) {
     for (int k = 1; k <= branchCount_; ++k) {
         const size_t s = static_cast<size_t>(k);
-        const double i = live_[s] ? branchCurrent(s) : 0.0;
+        const double i = !live_[s] ? 0.0 : refined ? current_[s] : branchCurrent(s);
         current_[s] = i;
-        voltage_[s] = i / g_[s];
+        voltage_[s] = i * r_[s];
     }
 }
 
@@ -392,11 +432,12 @@ void NodalSolver::pass(Solution& out) {
     std::copy_n(r_.begin(), branchCount_ + 1, listedR_.begin());
     v_[0] = 0;
     std::fill_n(vLow_.begin(), nodeCount_ + 1, 0.0);
+    bool refined = false;
     if (!separateCircuit_ && eliminate(matrix_, v_, nodeCount_))
-        refinePotentials();
+        refined = refinePotentials();
     else
         out.notices.push_back(eliminationProblem());
-    computeResults();
+    computeResults(refined);
 }
 
 void NodalSolver::publish(const Network& network, Solution& out) const {
@@ -428,7 +469,12 @@ std::optional<Problem> NodalSolver::solve(const Network& network, Solution& out)
     if (auto p = takeOverBranches(network)) return p;
     if (auto p = renumber()) return p;
     if (auto p = checkResistances(network)) return p;
-    separateCircuit_ = !findBlocks();
+    // The blocks follow from the connections alone: analyses of one board with other values
+    // (the pupil turning a knob in measurement mode) find the same ones.
+    if (!sameConnections()) {
+        separateCircuit_ = !findBlocks();
+        keepConnections();
+    }
     // Each analysis starts from zero potentials: a failed elimination leaves them as they are.
     v_.fill(0);
     vLow_.fill(0);

@@ -82,11 +82,13 @@ class NodalSolver {
     std::optional<Problem> renumber();
     std::optional<Problem> checkResistances(const Network& network) const;
     bool findBlocks();
+    bool sameConnections() const;
+    void keepConnections();
     void pass(Solution& out);
     void assemble();
     double branchCurrent(size_t k) const;
-    void refinePotentials();
-    void computeResults();
+    bool refinePotentials();
+    void computeResults(bool refined);
     void publish(const Network& network, Solution& out) const;
 
     // Indexed from 1 per branch (index 0 unused) and by compact node number.
@@ -112,6 +114,12 @@ class NodalSolver {
     std::array<double, MaxNodes + 1> pivot_{};  // of the last elimination
     PotentialsType vLow_{};  // what the potentials v_ hold beyond a double's digits
     std::array<double, MaxBranches + 1> listedR_{};  // the resistances of the listed pass
+    // The connections whose blocks live_ and separateCircuit_ hold (no branch yet: -1).
+    std::array<std::int32_t, MaxBranches + 1> keptStart_{};
+    std::array<std::int32_t, MaxBranches + 1> keptEnd_{};
+    std::array<bool, MaxBranches + 1> keptSource_{};
+    int keptBranches_ = -1;
+    int keptNodes_ = -1;
 };
 
 // solve() with a solver of its own.

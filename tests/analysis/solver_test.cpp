@@ -244,5 +244,48 @@ TEST(SolverTest, OneSolverServesOneBoardAfterAnother) {
     EXPECT_EQ(reused.iterations, 1);
 }
 
+TEST(SolverTest, OneSolverFindsTheBlocksOfEachConnection) {
+    // Boards of as many branches and nodes, connected differently: a pair of resistors hanging
+    // from one node of the source's loop (no current can enter it) or closing a second loop.
+    // A solver reused from board to board must give each the currents a fresh one gives.
+    auto network = [](std::int32_t lastEnd) {
+        Network n;
+        auto add = [&](BranchKind kind, const char* label, int start, int end, double r,
+                       double emf) {
+            Branch b;
+            b.kind = kind;
+            b.label = ShortLabel(label);
+            b.startNode = start;
+            b.endNode = end;
+            b.resistance = r;
+            b.emf = emf;
+            n.branches.push_back(b);
+        };
+        add(BranchKind::Source, "E1", 0, 1, 1, 10);
+        add(BranchKind::Resistor, "R1", 1, 0, 100, 0);
+        add(BranchKind::Resistor, "R2", 1, 2, 1e-9, 0);
+        add(BranchKind::Resistor, "R3", 2, lastEnd, 20, 0);
+        return n;
+    };
+    const Network hanging = network(1), looped = network(0);
+    NodalSolver solver;
+    Solution reused;
+    for (const Network* n : {&hanging, &looped, &hanging}) {
+        const bool live = n == &looped;
+        SCOPED_TRACE(live ? "looped" : "hanging");
+        ASSERT_EQ(solver.solve(*n, reused), std::nullopt);
+        const auto fresh = solve(*n);
+        ASSERT_TRUE(fresh.hasValue());
+        EXPECT_EQ(formatListing(reused), formatListing(*fresh));
+        for (size_t k : {2u, 3u}) {
+            EXPECT_EQ(reused.branches[k].current, fresh->branches[k].current);
+            if (live)
+                EXPECT_NE(reused.branches[k].current, 0.0);
+            else
+                EXPECT_EQ(reused.branches[k].current, 0.0);  // exactly: not a rounding's noise
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lumvar
