@@ -100,12 +100,8 @@ Readings readingsOf(const Circuit& circuit, const Solution& solution) {
 
 int check(const QStringList& args, QTextStream& out, QTextStream& err) {
     int status = ExitOk;
-    const auto o = parse(CheckCommand, args, err, status);
+    const auto o = optionsToRun(CheckCommand, args, out, err, status);
     if (!o) return status;
-    if (o->help) {
-        out << QString::fromUtf8(CheckCommand.help);
-        return ExitOk;
-    }
     Session s;
     if (!load(s, o->file, err)) return ExitFile;
     if (auto problem = checkCircuit(s.circuit)) {
@@ -118,12 +114,8 @@ int check(const QStringList& args, QTextStream& out, QTextStream& err) {
 
 int solve(const QStringList& args, QTextStream& out, QTextStream& err) {
     int status = ExitOk;
-    const auto o = parse(SolveCommand, args, err, status);
+    const auto o = optionsToRun(SolveCommand, args, out, err, status);
     if (!o) return status;
-    if (o->help) {
-        out << QString::fromUtf8(SolveCommand.help);
-        return ExitOk;
-    }
     const bool json = o->has("--json");
     Session s;
     s.noise = noiseFor(*o);
@@ -160,12 +152,8 @@ int solve(const QStringList& args, QTextStream& out, QTextStream& err) {
 
 int upgrade(const QStringList& args, QTextStream& out, QTextStream& err) {
     int status = ExitOk;
-    const auto o = parse(UpgradeCommand, args, err, status);
+    const auto o = optionsToRun(UpgradeCommand, args, out, err, status);
     if (!o) return status;
-    if (o->help) {
-        out << QString::fromUtf8(UpgradeCommand.help);
-        return ExitOk;
-    }
     Session s;
     if (!load(s, o->file, err)) return ExitFile;
     if (const auto failure = writeFileAtomically(o->output, writeSchematic(s.circuit))) {

@@ -66,12 +66,8 @@ QImage withMeterFaces(const QImage& boardImage, const Circuit& circuit, const So
 
 int render(const QStringList& args, QTextStream& out, QTextStream& err) {
     int status = ExitOk;
-    const auto o = parse(RenderCommand, args, err, status);
+    const auto o = optionsToRun(RenderCommand, args, out, err, status);
     if (!o) return status;
-    if (o->help) {
-        out << QString::fromUtf8(RenderCommand.help);
-        return ExitOk;
-    }
     // Text is drawn into the image: fonts need a GUI application, which the offscreen
     // platform gives without a display.
     prepareOffscreenGui();

@@ -81,6 +81,15 @@ std::optional<Options> parse(const Command& c, const QStringList& args, QTextStr
     return o;
 }
 
+std::optional<Options> optionsToRun(const Command& c, const QStringList& args, QTextStream& out,
+                                    QTextStream& err, int& status) {
+    auto o = parse(c, args, err, status);
+    if (!o || !o->help) return o;
+    out << QString::fromUtf8(c.help);
+    status = ExitOk;
+    return std::nullopt;
+}
+
 QString oneLine(QString text) {
     return text.remove(QLatin1Char('\r')).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }

@@ -132,6 +132,10 @@ inline constexpr Command PlotCommand{
 // (`status` then holds the exit status).
 std::optional<Options> parse(const Command& c, const QStringList& args, QTextStream& err,
                              int& status);
+// parse() for a command about to run: with --help, prints the command's help and gives
+// nothing with `status` ExitOk.
+std::optional<Options> optionsToRun(const Command& c, const QStringList& args, QTextStream& out,
+                                    QTextStream& err, int& status);
 // The plot command's options: parse() and what they must hold together (both columns, a
 // known fit, a picture or JSON, a picture of a known kind).
 std::optional<Options> parsePlot(const QStringList& args, QTextStream& err, int& status);

@@ -259,4 +259,37 @@ Plot makePlot(const ColumnTable& table, int xColumn, int yColumn, FitKind kind) 
     return p;
 }
 
+namespace {
+
+// Each column's element and its place among that element's columns.
+QStringList columnKeys(const ColumnTable& table) {
+    QStringList keys;
+    for (const TableColumn& c : table.columns) {
+        const auto same = std::count_if(keys.cbegin(), keys.cend(), [&](const QString& k) {
+            return k.section(QLatin1Char('\t'), 0, 0) == c.title;
+        });
+        keys << c.title + QLatin1Char('\t') + QString::number(same);
+    }
+    return keys;
+}
+
+}  // namespace
+
+AxisChoice followAxes(const ColumnTable& before, AxisChoice chosen, const ColumnTable& now) {
+    const int count = static_cast<int>(now.columns.size());
+    if (count == 0) return {};
+    std::vector<int> meters;
+    for (int c = 0; c < count; ++c)
+        if (now.columns[static_cast<size_t>(c)].isMeter()) meters.push_back(c);
+    AxisChoice axes{meters.size() >= 2 ? meters[0] : 0,
+                    meters.size() >= 2 ? meters[1] : std::min(1, count - 1)};
+    const QStringList oldKeys = columnKeys(before);
+    const QStringList keys = columnKeys(now);
+    if (const auto x = keys.indexOf(oldKeys.value(chosen.x)); chosen.x >= 0 && x >= 0)
+        axes.x = static_cast<int>(x);
+    if (const auto y = keys.indexOf(oldKeys.value(chosen.y)); chosen.y >= 0 && y >= 0)
+        axes.y = static_cast<int>(y);
+    return axes;
+}
+
 }  // namespace lumvar

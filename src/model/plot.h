@@ -41,6 +41,19 @@ struct Plot {
 
 Plot makePlot(const ColumnTable& table, int xColumn, int yColumn, FitKind kind);
 
+// The columns along X and Y; -1 when the table has none.
+struct AxisChoice {
+    int x = -1;
+    int y = -1;
+};
+
+// The axes after the table changed from `before` to `now`: a column chosen before stays
+// chosen (known by its element and its place among the element's columns, since its unit
+// comes only with the first row and clearing the table gives the same columns again); else
+// the first meter goes along X and the next one along Y (a voltmeter against an ammeter: the
+// source's or the resistor's line).
+AxisChoice followAxes(const ColumnTable& before, AxisChoice chosen, const ColumnTable& now);
+
 // A value and its standard uncertainty, the uncertainty rounded to two significant digits and
 // the value to the same decimal place ("-0,01021 ± 0,00005"); without an uncertainty, five
 // significant digits. Never "nan" or "inf".

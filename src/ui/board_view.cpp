@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "app/document.h"
+#include "model/kind_traits.h"
 #include "render/board_image.h"
 #include "render/pixel_painter.h"
 
@@ -245,19 +246,9 @@ bool PaletteView::event(QEvent* event) {
 }
 
 QString pieceDescription(Piece piece) {
+    // An element is called as its elements are named, without the number.
+    if (!isWire(piece)) return namePrefix(piece).chopped(1);
     switch (piece) {
-        case Piece::Resistor:
-            return QStringLiteral("Opornik");
-        case Piece::Source:
-            return QStringLiteral("Źródło");
-        case Piece::Bulb:
-            return QStringLiteral("Żarówka");
-        case Piece::Ammeter:
-            return QStringLiteral("Amperomierz");
-        case Piece::Voltmeter:
-            return QStringLiteral("Woltomierz");
-        case Piece::PushButton:
-            return QStringLiteral("Przycisk");
         case Piece::Horizontal:
         case Piece::Vertical:
             return QStringLiteral("Połączenie: prosty odcinek");

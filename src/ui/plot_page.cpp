@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "app/document.h"
 #include "chart/plot_chart.h"
@@ -76,31 +75,9 @@ PlotPage::PlotPage(Document& document, QWidget* parent) : QWidget(parent), docum
 }
 
 void PlotPage::followTable() {
-    table_ = columnTable(document_.table());
-    // A column is known by its element and its place among the element's columns: its unit
-    // comes only with the first row, and clearing the table gives the same columns again.
-    QStringList keys;
-    for (const TableColumn& c : table_.columns) {
-        const auto same = std::count_if(keys.cbegin(), keys.cend(), [&](const QString& k) {
-            return k.section(QLatin1Char('\t'), 0, 0) == c.title;
-        });
-        keys << c.title + QLatin1Char('\t') + QString::number(same);
-    }
-    const QString oldX = keys_.value(xBox_->currentIndex());
-    const QString oldY = keys_.value(yBox_->currentIndex());
-    keys_ = keys;
-
-    // Unless the pupil chose, the first meter goes along X and the next one along Y (a
-    // voltmeter against an ammeter: the source's or the resistor's line).
-    std::vector<int> meters;
-    for (int c = 0; c < static_cast<int>(table_.columns.size()); ++c)
-        if (table_.columns[static_cast<size_t>(c)].isMeter()) meters.push_back(c);
-    const int count = static_cast<int>(table_.columns.size());
-    int x = meters.size() >= 2 ? meters[0] : 0;
-    int y = meters.size() >= 2 ? meters[1] : std::min(1, count - 1);
-    if (keys_.contains(oldX)) x = static_cast<int>(keys_.indexOf(oldX));
-    if (keys_.contains(oldY)) y = static_cast<int>(keys_.indexOf(oldY));
-
+    ColumnTable now = columnTable(document_.table());
+    const AxisChoice axes = followAxes(table_, {xBox_->currentIndex(), yBox_->currentIndex()}, now);
+    table_ = std::move(now);
     for (QComboBox* box : {xBox_, yBox_}) {
         const QSignalBlocker block(box);
         box->clear();
@@ -109,8 +86,8 @@ void PlotPage::followTable() {
     }
     {
         const QSignalBlocker bx(xBox_), by(yBox_);
-        xBox_->setCurrentIndex(count > 0 ? x : -1);
-        yBox_->setCurrentIndex(count > 0 ? y : -1);
+        xBox_->setCurrentIndex(axes.x);
+        yBox_->setCurrentIndex(axes.y);
     }
     replot();
 }

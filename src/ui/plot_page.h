@@ -4,7 +4,6 @@
 // and cleared.
 #pragma once
 
-#include <QStringList>
 #include <QWidget>
 
 #include "model/plot.h"
@@ -34,7 +33,6 @@ class PlotPage : public QWidget {
 
     Document& document_;
     ColumnTable table_;
-    QStringList keys_;  // each column's element and its place among the element's columns
     Plot plot_;
     QComboBox* xBox_ = nullptr;
     QComboBox* yBox_ = nullptr;
