@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QLocale>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "platform/qt_dialogs.h"
 
@@ -17,6 +19,10 @@ int main(int argc, char** argv) {
     // Settings, documents and data folders of their own: tests never touch the user's.
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    // ctest runs every test as a process of its own, several at once: each keeps its settings
+    // apart, or one test's clearing of them would land in the middle of another's.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     lumvar::installPolishTranslation(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
