@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <numeric>
+#include <set>
 
 namespace lumvar {
 
@@ -73,6 +74,23 @@ QString tableText(const MeasurementTable& table, const std::vector<int>& columns
 
 QString tableText(const MeasurementTable& table) {
     return tableText(table, upTo(table.titledColumns()), upTo(table.recordedRows()));
+}
+
+QString selectionText(const MeasurementTable& table, const std::vector<Cell>& selected) {
+    if (selected.empty()) return tableText(table);
+    std::set<int> columns, rows;
+    bool wholeColumns = false;
+    for (const Cell& c : selected) {
+        columns.insert(c.column);
+        if (c.row < MeasurementTable::FixedRows)
+            wholeColumns = true;
+        else
+            rows.insert(c.row - MeasurementTable::FixedRows);
+    }
+    if (wholeColumns)
+        for (int r = 0; r < table.recordedRows(); ++r)
+            rows.insert(r);
+    return tableText(table, {columns.begin(), columns.end()}, {rows.begin(), rows.end()});
 }
 
 QByteArray tableCsv(const MeasurementTable& table) {

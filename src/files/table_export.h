@@ -8,6 +8,7 @@
 #include <QString>
 #include <vector>
 
+#include "model/cell.h"
 #include "model/measurement_table.h"
 
 namespace lumvar {
@@ -21,6 +22,10 @@ QString tableText(const MeasurementTable& table, const std::vector<int>& columns
                   const std::vector<int>& rows);
 // The whole table.
 QString tableText(const MeasurementTable& table);
+// The cells selected in the table's grid (rows as the grid shows them: titles and units in the
+// first rows): a selected title or unit stands for its whole column; nothing selected, the
+// whole table.
+QString selectionText(const MeasurementTable& table, const std::vector<Cell>& selected);
 
 QByteArray tableCsv(const MeasurementTable& table);
 

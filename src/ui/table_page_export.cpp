@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QTableWidget>
-#include <set>
 
 #include "app/document.h"
 #include "files/table_export.h"
@@ -15,24 +14,11 @@ namespace lumvar {
 
 namespace {
 
-// The selected cells as the table's columns and recorded rows; a selected title or unit
-// stands for its whole column.
 QString selectedText(const MeasurementTable& table, const QTableWidget& grid) {
-    const QModelIndexList selected = grid.selectionModel()->selectedIndexes();
-    if (selected.isEmpty()) return tableText(table);
-    std::set<int> columns, rows;
-    bool wholeColumns = false;
-    for (const QModelIndex& i : selected) {
-        columns.insert(i.column());
-        if (i.row() < MeasurementTable::FixedRows)
-            wholeColumns = true;
-        else
-            rows.insert(i.row() - MeasurementTable::FixedRows);
-    }
-    if (wholeColumns)
-        for (int r = 0; r < table.recordedRows(); ++r)
-            rows.insert(r);
-    return tableText(table, {columns.begin(), columns.end()}, {rows.begin(), rows.end()});
+    std::vector<Cell> cells;
+    for (const QModelIndex& i : grid.selectionModel()->selectedIndexes())
+        cells.push_back({i.row(), i.column()});
+    return selectionText(table, cells);
 }
 
 }  // namespace
