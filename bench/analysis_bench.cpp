@@ -4,12 +4,14 @@
 #include <ngspice/sharedspice.h>
 
 #include <QLocale>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/extraction.h"
@@ -140,29 +142,55 @@ std::vector<std::string> netlist(const Document& document) {
         if (n != 0) name.append(std::to_string(n));
         return name;
     };
-    char buf[512];
+    // ngspice reads "."; to_chars writes it whatever the process locale is.
+    auto g = [](double v) {
+        char buf[40];
+        const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 17);
+        return std::string(buf, end.ptr);
+    };
+    auto join = [](std::initializer_list<std::string_view> parts) {
+        std::string line;
+        for (const std::string_view p : parts)
+            line.append(p);
+        return line;
+    };
     int k = 0;
     for (const Branch& b : network->branches) {
-        const std::string a = node(b.startNode), e = node(b.endNode);
-        ++k;
+        const std::string a = node(b.startNode), e = node(b.endNode), i = std::to_string(++k);
         if (b.kind == BranchKind::Source) {
             // The solver's source: EMF * G driven into the start node through R.
-            std::snprintf(buf, sizeof buf, "V%d %s x%d DC %.17g", k, a.c_str(), k, b.emf);
-            lines.push_back(buf);
-            std::snprintf(buf, sizeof buf, "R%d x%d %s %.17g", k, k, e.c_str(), b.resistance);
+            lines.push_back(join({"V", i, " ", a, " x", i, " DC ", g(b.emf)}));
+            lines.push_back(join({"R", i, " x", i, " ", e, " ", g(b.resistance)}));
         } else if (b.kind == BranchKind::Bulb) {
             const double in = b.ratedPower() / b.ratedVoltage(), low = 0.01 * b.ratedVoltage();
             const double gain = in * std::pow(0.01, 0.6) / low;
-            std::snprintf(buf, sizeof buf,
-                          "B%d %s %s I = abs(V(%s,%s)) < %.17g ? V(%s,%s) * %.17g : %.17g * "
-                          "sgn(V(%s,%s)) * pow(abs(V(%s,%s)) / %.17g, 0.6)",
-                          k, a.c_str(), e.c_str(), a.c_str(), e.c_str(), low, a.c_str(), e.c_str(),
-                          gain, in, a.c_str(), e.c_str(), a.c_str(), e.c_str(), b.ratedVoltage());
+            const std::string v = join({"V(", a, ",", e, ")"});
+            lines.push_back(join({"B",
+                                  i,
+                                  " ",
+                                  a,
+                                  " ",
+                                  e,
+                                  " I = abs(",
+                                  v,
+                                  ") < ",
+                                  g(low),
+                                  " ? ",
+                                  v,
+                                  " * ",
+                                  g(gain),
+                                  " : ",
+                                  g(in),
+                                  " * sgn(",
+                                  v,
+                                  ") * pow(abs(",
+                                  v,
+                                  ") / ",
+                                  g(b.ratedVoltage()),
+                                  ", 0.6)"}));
         } else {
-            std::snprintf(buf, sizeof buf, "R%d %s %s %.17g", k, a.c_str(), e.c_str(),
-                          b.resistance);
+            lines.push_back(join({"R", i, " ", a, " ", e, " ", g(b.resistance)}));
         }
-        lines.push_back(buf);
     }
     lines.push_back(".end");
     return lines;

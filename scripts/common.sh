@@ -4,7 +4,7 @@
 LUMVAR_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 LUMVAR_PACKAGES=(
-    build-essential cmake ninja-build
+    build-essential cmake ninja-build locales
     qt6-base-dev qt6-translations-l10n fonts-dejavu-core
     qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
     xvfb xauth
@@ -32,6 +32,29 @@ lumvar_install() {
     fi
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# The C library's locales of a pupil's desktop: the suite runs under the Polish one (commas in
+# printf and strtod), and CI once more under a second comma locale.
+LUMVAR_LOCALES=(pl_PL.UTF-8 de_DE.UTF-8)
+
+lumvar_locales() {
+    local missing=()
+    for l in "${LUMVAR_LOCALES[@]}"; do
+        locale -a 2>/dev/null | grep -qix "${l/UTF-8/utf8}" || missing+=("$l")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Tworzę brakujące ustawienia regionalne: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    for l in "${missing[@]}"; do
+        if grep -q "^# *$l UTF-8" /etc/locale.gen; then
+            $sudo sed -i "s/^# *$l UTF-8/$l UTF-8/" /etc/locale.gen
+        elif ! grep -q "^$l UTF-8" /etc/locale.gen; then
+            echo "$l UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
+        fi
+    done
+    $sudo locale-gen
 }
 
 # lumvar_build DIR [cmake options...]: a developer build, warnings as errors.

@@ -169,14 +169,12 @@ void Document::removeAt(Cell cell) {
     if (!e) return;
     const bool recordFlag = e->recordFlag();
     const ElementId id = e->id();
-    // The table's columns are rebuilt while the element still stands: it keeps its columns.
-    if (recordFlag) {
-        table_.rebuildColumns(circuit_);
-        emit tableChanged();
-    }
     circuit_.take(cell);
     emit elementRemoved(id);
     emit circuitChanged();
+    // The element's columns go with it; a table emptied of its rows holds nothing to keep
+    // consistent, so the ranges and record boxes are free again.
+    if (recordFlag) rebuildTableColumns();
 }
 
 bool Document::dropPiece(Piece piece, Cell cell) {
@@ -281,7 +279,7 @@ bool Document::setResistorFields(ElementId id, const QString& kilo, const QStrin
     }
     const double r = joinResistance(kilo.toInt(), ohms.toInt(), milli.toInt());
     recorded(
-        QStringLiteral("zmiana parametrów"), false,
+        QStringLiteral("zmiana parametrów"), true,
         [&] { e->setResistance(r == 0 ? ZeroResistance : noise_.apply(e->piece(), r)); },
         MergeKind::Parameters, id);
     emit elementChanged(id);
@@ -292,7 +290,7 @@ void Document::setSourceParameters(ElementId id, double internalResistance, doub
     Element* e = editable(id);
     if (!e) return;
     recorded(
-        QStringLiteral("zmiana parametrów"), false,
+        QStringLiteral("zmiana parametrów"), true,
         [&] {
             e->setInternalResistance(internalResistance == 0 ? ZeroResistance : internalResistance);
             e->setEmf(noise_.apply(e->piece(), emf));
@@ -305,7 +303,7 @@ void Document::setBulbParameters(ElementId id, double power, const QString& volt
     Element* e = editable(id);
     if (!e) return;
     recorded(
-        QStringLiteral("zmiana parametrów"), false,
+        QStringLiteral("zmiana parametrów"), true,
         [&] {
             e->setRatedPower(noise_.apply(e->piece(), power));
             if (!voltageText.isEmpty())
@@ -318,7 +316,7 @@ void Document::setBulbParameters(ElementId id, double power, const QString& volt
 void Document::toggleSwitch(ElementId id) {
     Element* e = editable(id);
     if (!e || e->piece() != Piece::PushButton) return;
-    recorded(QStringLiteral("przełączenie wyłącznika"), false, [&] { e->toggleSwitch(); });
+    recorded(QStringLiteral("przełączenie wyłącznika"), true, [&] { e->toggleSwitch(); });
     emit elementChanged(id);
     emit circuitChanged();
 }
@@ -343,7 +341,7 @@ RangeChoice Document::chooseRange(ElementId id, int index) {
     if (index < 0 || index >= static_cast<int>(ranges.size())) return RangeChoice::Unchanged;
     const double value = ranges[static_cast<size_t>(index)].value;
     if (e->fullScale() == value) return RangeChoice::Unchanged;
-    recorded(QStringLiteral("zmiana zakresu"), false, [&] { e->setFullScale(value); });
+    recorded(QStringLiteral("zmiana zakresu"), true, [&] { e->setFullScale(value); });
     emit elementChanged(id);
     return RangeChoice::Changed;
 }
@@ -353,7 +351,7 @@ void Document::chooseInternalResistance(ElementId id, int index) {
     if (!e || !e->isMeter()) return;
     const auto list = internalResistancesOf(e->piece());
     if (index < 0 || index >= static_cast<int>(list.size())) return;
-    recorded(QStringLiteral("zmiana oporu wewnętrznego"), false,
+    recorded(QStringLiteral("zmiana oporu wewnętrznego"), true,
              [&] { e->setInternalResistance(list[static_cast<size_t>(index)].value); });
     emit elementChanged(id);
     analyse();
@@ -452,7 +450,8 @@ void Document::clearTableNow() {
 }
 
 void Document::rebuildTableColumns() {
-    table_.rebuildColumns(circuit_);
+    // A rebuild empties the table: with no rows left, it is unlocked as by "Czyść".
+    table_.clear(circuit_);
     emit tableChanged();
 }
 
@@ -548,26 +547,32 @@ void Document::open() {
 }
 
 void Document::openFile(const QString& path) {
-    if (!isEditMode()) {
-        mode_ = Mode::Edit;
-        emit modeChanged();
+    // The file is read beside the pupil's board: a file that cannot be read costs nothing.
+    Circuit loaded;
+    loaded.reserveIdsBelow(circuit_.nextId());
+    const ReadResult result = readSchematicFile(path, loaded, noise_);
+    if (result.status == ReadStatus::Ok) {
+        load(std::move(loaded));
+        setFileName(path);
+        return;
     }
-    clearBoardNow();
-    clearTableNow();
-    setFileName(path);
-    const ReadResult result = readSchematicFile(path, circuit_, noise_);
+    if (result.status == ReadStatus::ReadError) {
+        // What could be read is shown, as the program always did, but as a step the pupil can
+        // take back, under no file name: saving it must not replace the file it came from.
+        recorded(QStringLiteral("otwarcie pliku"), true, [&] {
+            enterEditModeQuietly();
+            clearBoardNow();
+            clearTableNow();
+            circuit_ = std::move(loaded);
+            emit circuitChanged();
+        });
+    }
     if (result.refusal) report(*result.refusal);
     if (result.problem) report(*result.problem);
-    // Another file: nothing to take back, nothing to save.
-    history_.clear();
-    emit circuitChanged();
 }
 
 void Document::load(Circuit&& circuit) {
-    if (!isEditMode()) {
-        mode_ = Mode::Edit;
-        emit modeChanged();
-    }
+    enterEditModeQuietly();
     const QString name = fileName_;
     clearBoardNow();
     clearTableNow();
@@ -575,6 +580,12 @@ void Document::load(Circuit&& circuit) {
     setFileName(name);
     history_.clear();
     emit circuitChanged();
+}
+
+void Document::enterEditModeQuietly() {
+    if (isEditMode()) return;
+    mode_ = Mode::Edit;
+    emit modeChanged();
 }
 
 void Document::showManual() {

@@ -44,8 +44,8 @@ class Document : public QObject {
     DialogService& dialogs() const { return dialogs_; }
 
     // Every command that changed the board or the table, for undo and redo. The modified flag
-    // follows its clean state: set while a step that placed or removed an element lies between
-    // the last save (or open, or clearing) and now.
+    // follows its clean state: set while a step that placed or removed an element, or changed a
+    // parameter the file keeps, lies between the last save (or open, or clearing) and now.
     QUndoStack& history() { return history_; }
 
     Mode mode() const { return mode_; }
@@ -138,7 +138,9 @@ class Document : public QObject {
     // "Otwórz": offers to save changes, then replaces the board by a file's contents.
     void open();
     // Open's second half, for a file the pupil chose otherwise (on the command line): edit mode,
-    // the board and the table cleared, the file read, its problems told.
+    // the board and the table replaced by the file's. A file that cannot be opened changes
+    // nothing; one that breaks off while being read leaves what was read as an undoable step
+    // under no file name. Its problems are told.
     void openFile(const QString& path);
     // Replaces the board by a circuit made elsewhere, as Open does with a file's: edit mode,
     // an empty table, nothing to save. The file name stays.
@@ -183,6 +185,8 @@ class Document : public QObject {
                   MergeKind merge = MergeKind::None, ElementId element = 0);
     void followHistory();
     void clearBoardNow();
+    // Edit mode without what "Edycja" does to the meters: the board is about to be replaced.
+    void enterEditModeQuietly();
     void clearTableNow();
     // Shows a problem as its message box (selecting its cell first).
     void report(const Problem& problem);

@@ -31,8 +31,8 @@ class StateCommand : public QUndoCommand {
     StateCommand(Document& document, const QString& text, DocumentState before, bool marksModified,
                  MergeKind merge = MergeKind::None, ElementId element = 0);
 
-    // A step that makes the file differ (an element came or went): between the last save and
-    // now, such a step means there is something to save.
+    // A step that makes the file differ (an element came or went, a parameter changed): between the
+    // last save and now, such a step means there is something to save.
     bool marksModified() const { return marksModified_; }
 
     void undo() override;

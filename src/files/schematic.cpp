@@ -7,7 +7,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <system_error>
 
@@ -158,8 +157,12 @@ std::optional<std::int32_t> parseInteger(const QByteArray& token) {
     return static_cast<std::int32_t>(value);
 }
 
-// Any decimal or exponent form with "." (never the locale's separator); only finite values.
-std::optional<double> parseReal(const QByteArray& token) {
+// Any decimal or exponent form with "."; only finite values. A comma standing alone in place
+// of the point is read as the point: builds that printed through the process locale wrote
+// "1,00000000000000E+0002" on Polish desktops, and the fields are separated by blanks, so
+// the comma cannot mean anything else.
+std::optional<double> parseReal(QByteArray token) {
+    if (token.count(',') == 1 && !token.contains('.')) token.replace(',', '.');
     const char* first = token.constData();
     const char* last = first + token.size();
     if (!skipPlus(first, last)) return std::nullopt;
@@ -214,11 +217,13 @@ QByteArray formatSchematicReal(double value) {
         const char* text = std::isnan(value) ? "Nan" : value > 0 ? "+Inf" : "-Inf";
         return QByteArray(text).rightJustified(23, ' ');
     }
-    // "%.14E" gives "1.00000000000000E+02"; the file wants a sign position and four digits of
-    // exponent.
+    // Scientific with 14 decimals gives "1.00000000000000e+02" (always ".", whatever the
+    // process locale); the file wants a capital E, a sign position and four digits of exponent.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14E", std::fabs(value));
-    const QByteArray text(buf);
+    const auto end =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14)
+            .ptr;
+    const QByteArray text = QByteArray(buf, end - buf).toUpper();
     const qsizetype e = text.indexOf('E');
     const QByteArray mantissa = text.left(e);
     const char expSign = text.at(e + 1);

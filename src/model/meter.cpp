@@ -1,7 +1,7 @@
 #include "model/meter.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 #include <string>
 
@@ -55,10 +55,11 @@ int entryOf(std::span<const RangeEntry> table, double value) {
 std::string fixedFourDigits(double x, int d) {
     if (!(x < 1e6)) return {};  // also NaN
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.30f", x);  // exact enough to see every half
+    // Exact enough to see every half; to_chars ignores the process locale, so "." it is.
+    const auto end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 30).ptr;
     std::string digits;
     int point = 0;
-    for (const char* c = buf; *c; ++c) {
+    for (const char* c = buf; c != end; ++c) {
         if (*c == '.')
             point = static_cast<int>(digits.size());
         else

@@ -4,6 +4,8 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <cerrno>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -334,22 +336,24 @@ TEST_F(DocumentFiles, SaveAsFromTheQuestionSavesUnderTheChosenName) {
     EXPECT_EQ(test::readAll(path("nowy.smt")), writeSchematic(document.circuit()));
 }
 
-// Open of a file that stops early: the pupil is told why, what was read stays on the board,
-// and the file's name is taken.
-TEST_F(DocumentFiles, OpenOfADamagedFileKeepsTheNameAndWhatWasRead) {
+// Open of a file that cannot be read loses nothing of the pupil's work: a file that is no
+// schematic or cannot be opened changes nothing; one that stops early shows what was read as a
+// step that Cofnij takes back, under no file name, so that saving asks where.
+TEST_F(DocumentFiles, FailedOpenLosesNothing) {
     QStringList full;
     for (int i = 0; i < 256; ++i)
         full << QStringLiteral("WZN %1 %2 40 0 100 0 0 -1 -1").arg(i / 30).arg(i % 30);
     full << "END";
+    const QString damaged = path("zly.smt");
     const struct {
         const char* why;
-        QByteArray bytes;
+        QByteArray bytes;  // empty: no file at all
         QStringList messages;
-        int kept;  // elements read
+        int kept;  // elements read; 0: the open changed nothing
     } cases[] = {
         {"damaged record",
          schematicText(headerV14(),
-                       {"WZN 0 0 40 0 100 0 0 -1 -1", "WZN 0 1 40 0 1,5 0 0 -1 -1", "END"}),
+                       {"WZN 0 0 40 0 100 0 0 -1 -1", "WZN 0 1 40 0 1,5,0 0 0 -1 -1", "END"}),
          {readProblem(ReadStatus::ReadError).text},
          1},
         {"no free number",
@@ -360,28 +364,52 @@ TEST_F(DocumentFiles, OpenOfADamagedFileKeepsTheNameAndWhatWasRead) {
          "GIF89a\r\n\r\nWZN 0 0 40 0 100 0 0 -1 -1\r\n",
          {readProblem(ReadStatus::NotSchematic).text},
          0},
+        {"no such file", {}, {openProblem(damaged, ENOENT).text}, 0},
     };
-    const QString damaged = path("zly.smt");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         document.clearBoard(false);
-        drop(Piece::Source, 9, 9);
+        document.history().clear();
+        loadPlan(Loop);
+        document.setRecordFlag(at(1, 1).id(), true);
         giveName(path("stary.smt"));
-        ASSERT_TRUE(test::writeAll(damaged, c.bytes));
+        ASSERT_TRUE(document.enterMeasurementMode());
+        document.recordRow();
+        const QByteArray saved = writeSchematic(document.circuit());
+        const MeasurementTable table = document.table();
+        QFile::remove(damaged);
+        if (!c.bytes.isEmpty()) {
+            ASSERT_TRUE(test::writeAll(damaged, c.bytes));
+        }
         dialogs.answerFile(damaged);
         document.open();
         EXPECT_EQ(dialogs.messages(), c.messages);
+        if (c.kept == 0) {
+            EXPECT_EQ(writeSchematic(document.circuit()), saved);
+            EXPECT_TRUE(document.table() == table);
+            EXPECT_FALSE(document.isEditMode());
+            EXPECT_EQ(document.fileName(), path("stary.smt"));
+            EXPECT_FALSE(document.isModified());
+            continue;
+        }
         int kept = 0;
         document.circuit().forEach([&](const Element&, Cell) { ++kept; });
         EXPECT_EQ(kept, c.kept);
-        if (c.kept > 0) {
-            EXPECT_NE(document.circuit().at({0, 0}), nullptr);
-        }
-        EXPECT_EQ(document.circuit().at({9, 9}), nullptr);
-        EXPECT_EQ(document.fileName(), damaged);
+        EXPECT_NE(document.circuit().at({0, 0}), nullptr);
+        EXPECT_TRUE(document.fileName().isEmpty());
+        EXPECT_TRUE(document.isModified());  // closing asks
+        // Saving asks for a name and never writes over the damaged file.
+        dialogs.asked.clear();
+        document.saveOrAsk();  // cancelled
+        EXPECT_EQ(dialogs.count(Kind::Save), 1);
+        EXPECT_EQ(test::readAll(damaged), c.bytes);
+
+        document.history().undo();
+        EXPECT_EQ(writeSchematic(document.circuit()), saved);
+        EXPECT_TRUE(document.table() == table);
+        EXPECT_EQ(document.fileName(), path("stary.smt"));
         EXPECT_FALSE(document.isModified());
     }
-    EXPECT_EQ(modeChanges, 0);  // it was in edit mode already
 }
 
 // "Zapisz" on the measurement page.

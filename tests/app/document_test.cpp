@@ -33,7 +33,9 @@ class DocumentTest : public ::testing::Test, public test::DocumentFixture {
     const Element& element(Cell c) const { return at(c.row, c.column); }
 };
 
-TEST_F(DocumentTest, PlacingAndRemovingMarkTheDocumentModifiedMovingAndTurningDoNot) {
+// Placing, removing and every parameter the file keeps mark the document modified, so that
+// Open, closing and "Czyść" ask before it is lost; moving onto a free cell and turning do not.
+TEST_F(DocumentTest, PlacingRemovingAndParametersMarkTheDocumentModifiedMovingAndTurningDoNot) {
     const struct {
         const char* why;
         std::function<void(Document&)> edit;
@@ -72,11 +74,29 @@ TEST_F(DocumentTest, PlacingAndRemovingMarkTheDocumentModifiedMovingAndTurningDo
          },
          false},
         {"switch pressed", [](Document& d) { d.toggleSwitch(d.circuit().at(SwitchCell)->id()); },
-         false},
+         true},
+        {"resistance",
+         [](Document& d) {
+             d.setResistorFields(d.circuit().at(ResistorCell)->id(), QStringLiteral("0"),
+                                 QStringLiteral("47"), QStringLiteral("0"));
+         },
+         true},
+        {"source",
+         [](Document& d) { d.setSourceParameters(d.circuit().at(SourceCell)->id(), 1, 6); }, true},
+        {"meter range", [](Document& d) { d.chooseRange(d.circuit().at(AmmeterCell)->id(), 7); },
+         true},
+        {"meter resistance",
+         [](Document& d) { d.chooseInternalResistance(d.circuit().at(AmmeterCell)->id(), 0); },
+         true},
+        {"bulb",
+         [](Document& d) {
+             d.setBulbParameters(d.circuit().at({2, 0})->id(), 3, {});
+         },
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        loadPlan(Loop);
+        loadPlan(std::string(Loop) + "    B");  // and a bulb at (2, 0)
         ASSERT_FALSE(document.isModified());
         int changes = 0;
         const auto connection =

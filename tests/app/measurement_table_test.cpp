@@ -295,50 +295,65 @@ TEST_F(DocumentTable, ClearingWithNothingRecordedIsHarmless) {
     EXPECT_EQ(document.table().rowCount(), 3);
 }
 
-// Editing the board empties a locked table's rows when a recorded element goes, but keeps the
-// lock; a removed meter's column goes with it.
-TEST_F(DocumentTable, EditorRebuildEmptiesTheTableButKeepsTheLock) {
+// Editing the board empties the table's rows when a recorded element or a meter goes; a table
+// with no rows left holds nothing to keep, so it is unlocked (ranges and record boxes free)
+// and the element that went has no column. Undo brings the rows and the lock back, redo the
+// emptied table, and each matches its board.
+TEST_F(DocumentTable, EditorRebuildEmptiesAndUnlocksTheTableConsistentlyWithUndo) {
     const struct {
         const char* why;
         std::function<void(Document&)> edit;
         bool rowsKept;
-        // The titles of the fourth and fifth columns (those of the ammeter and the voltmeter
-        // before); not looked at when null.
-        const char* fourthTitle;
-        const char* fifthTitle;
+        // The titles of the columns 1 to 5 afterwards.
+        std::vector<const char*> titles;
     } cases[] = {
-        {"recorded meter removed", [](Document& d) { d.removeElement(VoltmeterCell); }, false,
-         "Amperomierz-1", ""},
+        {"recorded meter removed",
+         [](Document& d) { d.removeElement(VoltmeterCell); },
+         false,
+         {"Źródło-1", "Źródło-1", "Źródło-1", "Amperomierz-1", ""}},
         {"recorded meter replaced by a wire",
-         [](Document& d) { d.dropPiece(Piece::Horizontal, AmmeterCell); }, false, "Woltomierz-1",
-         ""},
+         [](Document& d) { d.dropPiece(Piece::Horizontal, AmmeterCell); },
+         false,
+         {"Źródło-1", "Źródło-1", "Źródło-1", "Woltomierz-1", ""}},
         {"recorded element under the Del key",
          [](Document& d) {
              d.removeRange({0, 0, 1, 1});
          },
-         false, nullptr, nullptr},
-        {"unrecorded element removed", [](Document& d) { d.removeElement(IdleResistorCell); }, true,
-         "Amperomierz-1", "Woltomierz-1"},
+         false,
+         {"Amperomierz-1", "Woltomierz-1", "", "", ""}},
+        {"unrecorded element removed",
+         [](Document& d) { d.removeElement(IdleResistorCell); },
+         true,
+         {"Źródło-1", "Źródło-1", "Źródło-1", "Amperomierz-1", "Woltomierz-1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         loadPlan(Board);
         recordThreeElements();
+        const MeasurementTable recorded = document.table();
         document.enterEditMode();
         tableChanges = 0;
         c.edit(document);
+        const MeasurementTable after = document.table();
         EXPECT_EQ(document.table().recordedRows(), c.rowsKept ? 1 : 0);
         EXPECT_EQ(document.table().rowCount(), c.rowsKept ? 4 : 3);
         EXPECT_EQ(tableChanges > 0, !c.rowsKept);
-        if (c.fourthTitle) {
-            EXPECT_EQ(cell(4, 0), QString::fromUtf8(c.fourthTitle));
+        for (int column = 1; column <= 5; ++column)
+            EXPECT_EQ(cell(column, 0), QString::fromUtf8(c.titles[column - 1])) << column;
+        EXPECT_EQ(document.table().locked(), c.rowsKept);
+        EXPECT_EQ(excluded(ResistorCell), c.rowsKept);
+
+        document.history().undo();
+        EXPECT_TRUE(document.table() == recorded);
+        document.history().redo();
+        EXPECT_TRUE(document.table() == after);
+        // Every titled column belongs to an element on the board.
+        for (int column = 1; column < document.table().titledColumns(); ++column) {
+            bool found = false;
+            document.circuit().forEach(
+                [&](const Element& e, Cell) { found = found || e.name() == cell(column, 0); });
+            EXPECT_TRUE(found) << cell(column, 0).toStdString();
         }
-        if (c.fifthTitle) {
-            EXPECT_EQ(cell(5, 0), QString::fromUtf8(c.fifthTitle));
-        }
-        EXPECT_EQ(cell(4, 1).isEmpty(), !c.rowsKept);
-        EXPECT_TRUE(document.table().locked());
-        EXPECT_TRUE(excluded(ResistorCell));
     }
 }
 

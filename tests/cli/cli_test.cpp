@@ -100,7 +100,7 @@ TEST_F(LumvarCli, WrongOptionsAreNamed) {
 
 TEST_F(LumvarCli, MissingAndUnreadableFilesAreReported) {
     const QString damaged =
-        put("zly.smt", {"WZN 0 0 40 0 100 0 0 -1 -1", "WZN 0 1 40 0 1,5 0 0 -1 -1", "END"});
+        put("zly.smt", {"WZN 0 0 40 0 100 0 0 -1 -1", "WZN 0 1 40 0 1,5,0 0 0 -1 -1", "END"});
     const QString garbage = put("obraz.smt", {}, QStringLiteral("GIF89a"));
     const struct {
         QString file;
@@ -139,43 +139,52 @@ TEST_F(LumvarCli, CheckPrintsTheCircuitChecksMessage) {
     EXPECT_FALSE(ok.out.isEmpty());
 }
 
+// The display's text is the teacher's, with the decimal separator of the locale lumvar-cli runs
+// in; every number is the same in any locale.
 TEST_F(LumvarCli, SolveGivesEveryMeterAndSourceItsValues) {
-    const Result r = cli({QStringLiteral("solve"), example("prawo_ohma.smt"),
-                          QStringLiteral("--exact"), QStringLiteral("--json")});
-    ASSERT_EQ(r.code, 0) << r.err.toStdString();
-    const QJsonObject o = json(r);
-    EXPECT_EQ(o[QStringLiteral("status")].toString(), QStringLiteral("ok"));
-    EXPECT_TRUE(o[QStringLiteral("messages")].toArray().isEmpty());
-    const QJsonArray meters = o[QStringLiteral("meters")].toArray();
-    ASSERT_EQ(meters.size(), 2);
-    const QJsonObject a = meters[0].toObject();
-    EXPECT_EQ(a[QStringLiteral("name")].toString(), QStringLiteral("Amperomierz-1"));
-    EXPECT_EQ(a[QStringLiteral("kind")].toString(), QStringLiteral("ammeter"));
-    EXPECT_EQ(a[QStringLiteral("row")].toInt(), 2);
-    EXPECT_EQ(a[QStringLiteral("column")].toInt(), 5);
-    EXPECT_EQ(a[QStringLiteral("label")].toString(), QStringLiteral("RA1"));
-    // 6 V across 100 ohm, a source of 0.01 ohm and an ammeter of 1 mOhm.
-    EXPECT_NEAR(a[QStringLiteral("reading")].toDouble(), 6 / 100.011, 1e-5);
-    EXPECT_EQ(a[QStringLiteral("range")].toDouble(), 0.2);
-    EXPECT_EQ(a[QStringLiteral("display")].toString(), QStringLiteral("60.0"));
-    const QJsonObject v = meters[1].toObject();
-    EXPECT_EQ(v[QStringLiteral("kind")].toString(), QStringLiteral("voltmeter"));
-    EXPECT_NEAR(v[QStringLiteral("reading")].toDouble(), 6.0, 1e-2);
-    const QJsonArray sources = o[QStringLiteral("sources")].toArray();
-    ASSERT_EQ(sources.size(), 1);
-    const QJsonObject e = sources[0].toObject();
-    EXPECT_EQ(e[QStringLiteral("name")].toString(), QStringLiteral("Źródło-1"));
-    EXPECT_EQ(e[QStringLiteral("label")].toString(), QStringLiteral("E1"));
-    EXPECT_NEAR(e[QStringLiteral("current")].toDouble(), 6 / 100.011, 1e-5);
-    EXPECT_NEAR(e[QStringLiteral("voltage")].toDouble(), 0.01 * 6 / 100.011, 1e-6);
+    for (const auto& [locale, display] :
+         {std::pair{"LC_ALL=C.UTF-8", "60.0"}, std::pair{"LC_ALL=pl_PL.UTF-8", "60,0"},
+          std::pair{"LC_ALL=de_DE.UTF-8", "60,0"}}) {
+        SCOPED_TRACE(locale);
+        const QStringList env{QString::fromLatin1(locale), QStringLiteral("LANG=")};
+        const Result r = test::runCli({QStringLiteral("solve"), example("prawo_ohma.smt"),
+                                       QStringLiteral("--exact"), QStringLiteral("--json")},
+                                      env);
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        const QJsonObject o = json(r);
+        EXPECT_EQ(o[QStringLiteral("status")].toString(), QStringLiteral("ok"));
+        EXPECT_TRUE(o[QStringLiteral("messages")].toArray().isEmpty());
+        const QJsonArray meters = o[QStringLiteral("meters")].toArray();
+        ASSERT_EQ(meters.size(), 2);
+        const QJsonObject a = meters[0].toObject();
+        EXPECT_EQ(a[QStringLiteral("name")].toString(), QStringLiteral("Amperomierz-1"));
+        EXPECT_EQ(a[QStringLiteral("kind")].toString(), QStringLiteral("ammeter"));
+        EXPECT_EQ(a[QStringLiteral("row")].toInt(), 2);
+        EXPECT_EQ(a[QStringLiteral("column")].toInt(), 5);
+        EXPECT_EQ(a[QStringLiteral("label")].toString(), QStringLiteral("RA1"));
+        // 6 V across 100 ohm, a source of 0.01 ohm and an ammeter of 1 mOhm.
+        EXPECT_NEAR(a[QStringLiteral("reading")].toDouble(), 6 / 100.011, 1e-5);
+        EXPECT_EQ(a[QStringLiteral("range")].toDouble(), 0.2);
+        EXPECT_EQ(a[QStringLiteral("display")].toString(), QString::fromLatin1(display));
+        const QJsonObject v = meters[1].toObject();
+        EXPECT_EQ(v[QStringLiteral("kind")].toString(), QStringLiteral("voltmeter"));
+        EXPECT_NEAR(v[QStringLiteral("reading")].toDouble(), 6.0, 1e-2);
+        const QJsonArray sources = o[QStringLiteral("sources")].toArray();
+        ASSERT_EQ(sources.size(), 1);
+        const QJsonObject e = sources[0].toObject();
+        EXPECT_EQ(e[QStringLiteral("name")].toString(), QStringLiteral("Źródło-1"));
+        EXPECT_EQ(e[QStringLiteral("label")].toString(), QStringLiteral("E1"));
+        EXPECT_NEAR(e[QStringLiteral("current")].toDouble(), 6 / 100.011, 1e-5);
+        EXPECT_NEAR(e[QStringLiteral("voltage")].toDouble(), 0.01 * 6 / 100.011, 1e-6);
 
-    // The plain form shows the listing and the same values.
-    const Result text =
-        cli({QStringLiteral("solve"), example("prawo_ohma.smt"), QStringLiteral("--exact")});
-    EXPECT_EQ(text.code, 0);
-    EXPECT_TRUE(text.out.contains(QStringLiteral("RA1")));
-    EXPECT_TRUE(text.out.contains(QStringLiteral("Amperomierz-1 (RA1)")));
-    EXPECT_TRUE(text.out.contains(QStringLiteral("\"60.0\"")));
+        // The plain form shows the listing and the same values.
+        const Result text = test::runCli(
+            {QStringLiteral("solve"), example("prawo_ohma.smt"), QStringLiteral("--exact")}, env);
+        EXPECT_EQ(text.code, 0);
+        EXPECT_TRUE(text.out.contains(QStringLiteral("RA1")));
+        EXPECT_TRUE(text.out.contains(QStringLiteral("Amperomierz-1 (RA1)")));
+        EXPECT_TRUE(text.out.contains(u'"' + QString::fromLatin1(display) + u'"'));
+    }
 }
 
 // Checking, solving and upgrading start no GUI application: they work where no Qt platform

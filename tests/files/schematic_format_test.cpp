@@ -278,7 +278,8 @@ TEST_F(SchematicFormat, DamagedRecordsStopTheReading) {
         QStringList lines;
         int kept = 1;  // elements on the board afterwards
     } cases[] = {
-        {"comma", {"WZN 0 1 40 0 1,5 0 0 -1 -1", "END"}},
+        {"two commas", {"WZN 0 1 40 0 1,5,0 0 0 -1 -1", "END"}},
+        {"comma and point", {"WZN 0 1 40 0 1.5,0 0 0 -1 -1", "END"}},
         {"empty line between records", {"", "WZN 0 1 40 0 100 0 0 -1 -1", "END"}},
         {"row below the board", {"WZN 30 0 40 0 100 0 0 -1 -1", "END"}},
         {"negative column", {"WZN 0 -1 40 0 100 0 0 -1 -1", "END"}},
@@ -309,6 +310,24 @@ TEST_F(SchematicFormat, DamagedRecordsStopTheReading) {
         EXPECT_EQ(circuit.at({0, 0})->resistance(), 220);
         EXPECT_TRUE(circuit.at({0, 0})->recordFlag());
     }
+}
+
+// Builds that printed through the process locale wrote "1,00000000000000E+0002" on Polish
+// desktops: such files open, and are written back with the point.
+TEST_F(SchematicFormat, CommasInPlaceOfThePointAreRead) {
+    const QByteArray commas = schematicText(
+        headerV14(), {"WZN 0 0 40 0  4,70000000000000E+0001  0,00000000000000E+0000 1 -1 -1",
+                      "WZN 0 1 41 1  1,50000000000000E+0000  4,5 0 10 20", "END"});
+    ASSERT_EQ(load(commas), ReadStatus::Ok);
+    ASSERT_NE(circuit.at({0, 0}), nullptr);
+    EXPECT_EQ(circuit.at({0, 0})->resistance(), 47);
+    ASSERT_NE(circuit.at({0, 1}), nullptr);
+    EXPECT_EQ(circuit.at({0, 1})->storedFirst(), 1.5);
+    EXPECT_EQ(circuit.at({0, 1})->storedSecond(), 4.5);
+    const QByteArray written = writeSchematic(circuit);
+    EXPECT_FALSE(written.contains(','));
+    EXPECT_TRUE(written.contains(" 4.70000000000000E+0001"));
+    EXPECT_TRUE(written.contains(" 4.50000000000000E+0000"));
 }
 
 TEST_F(SchematicFormat, OrientationTurnsModuloFourAndNegativeNotAtAll) {

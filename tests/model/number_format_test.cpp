@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <clocale>
 #include <cmath>
 
 #include "model/number_format.h"
@@ -85,6 +86,20 @@ TEST(NumberFormatTest, SeparatorFollowsTheUserLocale) {
     EXPECT_EQ(fixed, QStringLiteral("0.500"));
     EXPECT_EQ(scientific, QStringLiteral("2.00E-6"));
     EXPECT_EQ(general, QStringLiteral("1.5"));
+}
+
+// The suite is meant to run as on a pupil's desktop, where the C library's locale is the one the
+// environment names (the application sets it at start): a locale missing from the machine
+// would silently leave "C" in force, and the suite would test a world no pupil lives in.
+TEST(NumberFormatTest, TheCLibraryRunsInTheLocaleTheEnvironmentNames) {
+    QByteArray wanted = qgetenv("LC_ALL");
+    if (wanted.isEmpty()) wanted = qgetenv("LC_NUMERIC");
+    if (wanted.isEmpty()) wanted = qgetenv("LANG");
+    if (wanted.isEmpty() || wanted == "C" || wanted == "POSIX")
+        GTEST_SKIP() << "no locale named in the environment";
+    const char* now = std::setlocale(LC_NUMERIC, nullptr);
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(QByteArray(now), wanted) << "is the locale generated on this machine?";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "support/plan.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <numeric>
@@ -65,18 +66,21 @@ bool blank(std::string_view line) {
 }
 
 double number(std::string_view text, std::string_view token) {
-    const std::string s(text);
-    char* end = nullptr;
-    const double v = std::strtod(s.c_str(), &end);
-    if (s.empty() || *end != '\0')
+    // from_chars reads "." whatever the process locale says; it takes no leading "+".
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first != last && *first == '+') ++first;
+    double v = 0;
+    const auto [end, ec] = std::from_chars(first, last, v);
+    if (text.empty() || ec != std::errc() || end != last)
         throw std::invalid_argument("plan: not a number in " + std::string(token));
     return v;
 }
 
 std::string formatNumber(double v) {
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.17g", v);
-    return buf;
+    const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 17).ptr;
+    return std::string(buf, end);
 }
 
 Piece wirePieceFor(SideFlags sides, bool crossing) {

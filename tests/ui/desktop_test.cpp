@@ -23,12 +23,13 @@ TEST_F(Desktop, AFileGivenAtStartIsOpened) {
     EXPECT_TRUE(child<QAction>("ACZapisz")->isEnabled());  // Ctrl+S saves it back
     EXPECT_TRUE(dialogs.asked.empty());
 
-    // One that cannot be read gets the usual message and leaves an empty board.
+    // One that cannot be read gets the usual message and changes nothing.
     window->openFile(dir.filePath(QStringLiteral("brak.smt")));
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_EQ(dialogs.messages()[0],
               QStringLiteral("Nie można otworzyć pliku 'brak.smt': plik nie istnieje."));
-    EXPECT_TRUE(circuit().isEmpty());
+    EXPECT_NE(at(2, 3), nullptr);
+    EXPECT_EQ(document().fileName(), file);
 }
 
 TEST_F(Desktop, TheWindowComesBackWhereItWasClosed) {

@@ -9,10 +9,14 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScatterSeries>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -21,6 +25,7 @@
 
 #include "app/program_folders.h"
 #include "chart/plot_chart.h"
+#include "files/schematic.h"
 #include "files/schematic_text.h"
 #include "main_window_fixture.h"
 #include "model/meter.h"
@@ -86,6 +91,50 @@ class PlotPageTest : public test::MainWindowTest {
     const Element* resistor = nullptr;
     QTemporaryDir dir;
 };
+
+// Whatever the C library's locale (the suite runs under Polish, German and C): the faces and
+// the table show what lumvar-cli computes for the same seed, and the circuit the window saves
+// opens again, in the window and in lumvar-cli.
+TEST_F(PlotPageTest, TheWindowShowsWhatLumvarCliComputesAndItsFilesOpenAgain) {
+    measure();
+    recordRows({150});
+    const QString file = dir.filePath(QStringLiteral("obwod.smt"));
+    dialogs.answerFile(file);
+    ASSERT_TRUE(document().saveAs());
+    const QByteArray saved = test::readAll(file);
+    EXPECT_FALSE(saved.contains(',')) << saved.constData();
+
+    QProcess cli;
+    cli.start(QStringLiteral(LUMVAR_CLI),
+              {QStringLiteral("solve"), file, QStringLiteral("--seed"),
+               QString::number(document().noise().seed()), QStringLiteral("--json")});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().constData();
+    const QJsonArray meters =
+        QJsonDocument::fromJson(cli.readAllStandardOutput()).object()[u"meters"].toArray();
+    ASSERT_EQ(meters.size(), 2);
+    for (const QJsonValue m : meters) {
+        const QString name = m[u"name"].toString();
+        SCOPED_TRACE(name.toStdString());
+        const Element* meter = name == ammeter->name() ? ammeter : at(2, 1);
+        const QString display = m[u"display"].toString().replace(u'.', u',');
+        EXPECT_FALSE(display.isEmpty());
+        EXPECT_EQ(meter->displayText(), display);
+        int column = 1;
+        while (column < grid()->columnCount() && shown(0, column) != name)
+            ++column;
+        EXPECT_EQ(shown(2, column), display);
+    }
+
+    // Opened again: the same circuit, no message (the meter windows, open when it was saved,
+    // are not open now: their records say so).
+    document().openFile(file);
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
+    const QString noWindows = QString::fromLatin1(saved).replace(
+        QRegularExpression(QStringLiteral(" -?\\d+ -?\\d+\r\n")), QStringLiteral(" -1 -1\r\n"));
+    EXPECT_EQ(QString::fromLatin1(writeSchematic(document().circuit())).toStdString(),
+              noWindows.toStdString());
+}
 
 TEST_F(PlotPageTest, FollowsTheRecordedRowsAndReadsTheSourceOffTheLine) {
     measure();
