@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix, validates what a desktop reads there (the
-# desktop entry, the AppStream data, the file types) and runs the installed lumvar-cli on an
-# installed example: solving as the build tree does, and drawing through its installed
-# modules (the board, and the plot of a table).
+# desktop entry, the AppStream data, the file types), checks that the manual's pictures came
+# with it, and runs the installed lumvar-cli on an installed example: solving as the build
+# tree does, and drawing through its installed modules (the board, and the plot of a table).
 #   check_install.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -19,6 +19,22 @@ for f in mime/packages/lumvar.xml icons/hicolor/scalable/apps/lumvar.svg \
     [ -s "$share/$f" ] || { echo "not installed: share/$f" >&2; exit 1; }
 done
 [ -x "$prefix/bin/lumvar" ] || { echo "not installed: bin/lumvar" >&2; exit 1; }
+
+# The manual stands alone: every picture it shows lies beside it, installed and in the build
+# tree (where the program finds it too), and it loads nothing from the network.
+manual=$share/lumvar/Lumvar.html
+pictures=$(grep -o '<img src="[^"]*"' "$manual" | sed 's/^<img src="//; s/"$//')
+[ -n "$pictures" ] || { echo "the manual shows no pictures" >&2; exit 1; }
+for picture in $pictures; do
+    for folder in "$share/lumvar" "$build/bin"; do
+        head -c 4 "$folder/$picture" 2>/dev/null | grep -q PNG ||
+            { echo "the manual's picture is missing: $folder/$picture" >&2; exit 1; }
+    done
+done
+if grep -Eq '(src|href)="(https?:)?//' "$manual"; then
+    echo "the manual loads something from the network" >&2
+    exit 1
+fi
 
 example=$share/lumvar/examples/prawo_ohma.smt
 installed=$("$prefix/bin/lumvar-cli" solve --exact "$example")
