@@ -365,6 +365,10 @@ TEST_F(DocumentFiles, FailedOpenLosesNothing) {
          {readProblem(ReadStatus::NotSchematic).text},
          0},
         {"no such file", {}, {openProblem(damaged, ENOENT).text}, 0},
+        {"a measurement table",
+         "Program LUMVAR w. 1.0\r\nTabela wynik\xf3w\r\nLp. \tOpornik-1\r\n1\t47,0\r\n",
+         {readProblem(ReadStatus::NotSchematic).text},
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
