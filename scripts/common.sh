@@ -61,6 +61,12 @@ lumvar_locales() {
 lumvar_build() {
     local dir="$1"
     shift
-    cmake -S "$LUMVAR_ROOT" -B "$dir" -G Ninja -DLUMVAR_WERROR=ON "$@"
+    # Where ccache is installed, rebuilds and other clones of the tree reuse what was compiled.
+    local launcher=()
+    if command -v ccache >/dev/null 2>&1; then
+        launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+        export CCACHE_BASEDIR="$LUMVAR_ROOT" CCACHE_NOHASHDIR=1
+    fi
+    cmake -S "$LUMVAR_ROOT" -B "$dir" -G Ninja -DLUMVAR_WERROR=ON "${launcher[@]}" "$@"
     cmake --build "$dir" -j "$(nproc)"
 }
