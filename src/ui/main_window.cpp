@@ -71,6 +71,7 @@ MainWindow::MainWindow(DialogService* dialogs, QWidget* parent) : QMainWindow(pa
         QSettings().setValue(QStringLiteral("files/lastFolder"), folder);
     });
     elementWindows_ = std::make_unique<ElementWindows>(*document_);
+    elementWindows_->setMainWindow(this);
 
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("pages"));
