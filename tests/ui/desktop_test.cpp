@@ -67,12 +67,12 @@ TEST_F(Desktop, ElementWindowsOpenWholeOnTheScreenNearTheMainWindow) {
         document().showElementWindow({2, column});
         ElementWindow* w = window->elementWindows().window(idAt(2, column));
         ASSERT_NE(w, nullptr);
-        EXPECT_TRUE(available.contains(w->frameGeometry())) << available << w->frameGeometry();
+        EXPECT_TRUE(available.contains(w->frameGeometry()));
         // The document knows where the window now stands.
         EXPECT_EQ(at(2, column)->windowPosition(), w->pos());
         if (column == 3) continue;
         // Near the main window, a little apart from each other.
-        EXPECT_TRUE(window->frameGeometry().contains(w->pos())) << w->pos();
+        EXPECT_TRUE(window->frameGeometry().contains(w->pos()));
     }
     EXPECT_NE(window->elementWindows().window(idAt(2, 5))->pos(),
               window->elementWindows().window(idAt(2, 7))->pos());
