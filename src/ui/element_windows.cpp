@@ -15,16 +15,25 @@ namespace {
 // Room for the window system's frame around a window not yet shown (a title bar above, a thin
 // border elsewhere); once shown, the real frame counts.
 constexpr QMargins FrameAllowance{8, 32, 8, 8};
-constexpr QPoint NearMain{48, 48};  // the first window's offset from the main window's corner
+constexpr int BesideGap = 8;        // between the main window and a window beside it
+constexpr QPoint NearMain{48, 48};  // a window's offset from the main window's corner
 constexpr int CascadeStep = 24;
 constexpr int CascadeLength = 8;
 }  // namespace
 
 QPoint elementWindowPlace(QSize frame, std::optional<QPoint> stored, const QRect& mainFrame,
                           const QRect& available, int cascade) {
-    QPoint p = stored ? *stored
-                      : mainFrame.topLeft() + NearMain +
-                            QPoint(1, 1) * (CascadeStep * (cascade % CascadeLength));
+    QPoint p;
+    if (stored) {
+        p = *stored;
+    } else {
+        // Beside the main window where the screen has room, so that the board stays in view;
+        // else over the board's top left. Each a little lower than the one before.
+        const QPoint step = QPoint(1, 1) * (CascadeStep * (cascade % CascadeLength));
+        p = QPoint(mainFrame.right() + 1 + BesideGap, mainFrame.top()) + step;
+        if (available.isEmpty() || p.x() + frame.width() > available.right() + 1)
+            p = mainFrame.topLeft() + NearMain + step;
+    }
     if (available.isEmpty()) return p;
     // The right and bottom edges first, so that a window larger than the screen keeps its
     // title bar on it.

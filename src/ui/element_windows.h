@@ -17,10 +17,10 @@ class Document;
 class ElementWindow;
 class MeterWindow;
 
-// Where an element window of `frame` size goes: at its stored place, or, with none, near the
-// main window (`mainFrame`, the `cascade`-th window so placed a little lower and further
-// right), and then moved as little as needed to lie whole in `available`, the usable area of
-// the screen that holds the main window.
+// Where an element window of `frame` size goes: at its stored place, or, with none, beside
+// the main window (`mainFrame`) where the screen has room, else over its top left (the
+// `cascade`-th window so placed a little lower), and then moved as little as needed to lie
+// whole in `available`, the usable area of the screen that holds the main window.
 QPoint elementWindowPlace(QSize frame, std::optional<QPoint> stored, const QRect& mainFrame,
                           const QRect& available, int cascade);
 

@@ -71,7 +71,8 @@ TEST_F(Desktop, ElementWindowsOpenWholeOnTheScreenNearTheMainWindow) {
         // The document knows where the window now stands.
         EXPECT_EQ(at(2, column)->windowPosition(), w->pos());
         if (column == 3) continue;
-        // Near the main window, a little apart from each other.
+        // Near the main window (on this small screen there is no room beside it), a little
+        // apart from each other.
         EXPECT_TRUE(window->frameGeometry().contains(w->pos()));
     }
     EXPECT_NE(window->elementWindows().window(idAt(2, 5))->pos(),
@@ -85,8 +86,11 @@ TEST_F(Desktop, ElementWindowsOpenWholeOnTheScreenNearTheMainWindow) {
     EXPECT_EQ(elementWindowPlace({200, 150}, QPoint(-300, 20), main, screen, 0), QPoint(0, 20));
     EXPECT_EQ(elementWindowPlace({200, 150}, QPoint(300, 200), main, screen, 0), QPoint(300, 200));
     EXPECT_EQ(elementWindowPlace({1200, 900}, QPoint(300, 200), main, screen, 0), QPoint(0, 0));
-    EXPECT_EQ(elementWindowPlace({200, 150}, std::nullopt, main, screen, 0), QPoint(98, 98));
-    EXPECT_EQ(elementWindowPlace({200, 150}, std::nullopt, main, screen, 2), QPoint(146, 146));
+    // With no place of its own: beside the main window, or over it where there is no room.
+    EXPECT_EQ(elementWindowPlace({200, 150}, std::nullopt, main, screen, 0), QPoint(658, 50));
+    EXPECT_EQ(elementWindowPlace({200, 150}, std::nullopt, main, screen, 2), QPoint(706, 98));
+    EXPECT_EQ(elementWindowPlace({400, 150}, std::nullopt, main, screen, 0), QPoint(98, 98));
+    EXPECT_EQ(elementWindowPlace({400, 150}, std::nullopt, main, screen, 2), QPoint(146, 146));
     // A screen beside the primary one, at negative coordinates.
     EXPECT_EQ(elementWindowPlace({200, 150}, QPoint(10, 10), main, QRect(-1280, 0, 1280, 1024), 0),
               QPoint(-200, 10));
