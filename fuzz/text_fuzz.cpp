@@ -55,8 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (d.action == KeyDecision::ReplaceText)
         require(d.selStart >= 0 && d.selStart + d.selLength <= d.text.size(), "bad selection",
                 text);
-    const ExitDecision exit = decideExit(text, min, max);
-    if (exit.accepted) require(exit.value >= min && exit.value <= max, "exit out of bounds", text);
+    const ExitDecision exit = decideExit(text, text.left(data[9] % 7), min, max);
+    if (exit.action == ExitDecision::Accept)
+        require(exit.value >= min && exit.value <= max, "exit out of bounds", text);
+    require(decideExit(text, text, min, max).action == ExitDecision::Keep, "untouched text changed",
+            text);
     if (parseNumberText(text)) require(std::isfinite(*parseNumberText(text)), "not finite", text);
     require(!formatFixed(std::isfinite(x) ? x : 0, decimals).isEmpty(), "empty fixed", text);
 

@@ -286,26 +286,34 @@ bool Document::setResistorFields(ElementId id, const QString& kilo, const QStrin
     return true;
 }
 
-void Document::setSourceParameters(ElementId id, double internalResistance, double emf) {
+void Document::refuseEmptyField() {
+    report(Problem::warning(emptyFieldText()));
+}
+
+void Document::setSourceParameters(ElementId id, std::optional<double> internalResistance,
+                                   std::optional<double> emf) {
     Element* e = editable(id);
     if (!e) return;
     recorded(
         QStringLiteral("zmiana parametrów"), true,
         [&] {
-            e->setInternalResistance(internalResistance == 0 ? ZeroResistance : internalResistance);
-            e->setEmf(noise_.apply(e->piece(), emf));
+            if (internalResistance)
+                e->setInternalResistance(*internalResistance == 0 ? ZeroResistance
+                                                                  : *internalResistance);
+            if (emf) e->setEmf(noise_.apply(e->piece(), *emf));
         },
         MergeKind::Parameters, id);
     emit elementChanged(id);
 }
 
-void Document::setBulbParameters(ElementId id, double power, const QString& voltageText) {
+void Document::setBulbParameters(ElementId id, std::optional<double> power,
+                                 const QString& voltageText) {
     Element* e = editable(id);
     if (!e) return;
     recorded(
         QStringLiteral("zmiana parametrów"), true,
         [&] {
-            e->setRatedPower(noise_.apply(e->piece(), power));
+            if (power) e->setRatedPower(noise_.apply(e->piece(), *power));
             if (!voltageText.isEmpty())
                 e->setRatedVoltage(noise_.apply(e->piece(), QLocale().toDouble(voltageText)));
         },

@@ -83,9 +83,15 @@ class Document : public QObject {
     // The resistor's three fields; an empty one is told to the pupil and changes nothing.
     bool setResistorFields(ElementId id, const QString& kilo, const QString& ohms,
                            const QString& milli);
-    void setSourceParameters(ElementId id, double internalResistance, double emf);
-    // The bulb's rated power, and its rated voltage when the list shows one.
-    void setBulbParameters(ElementId id, double power, const QString& voltageText);
+    // The source's internal resistance and EMF; a value not given is kept as it is.
+    void setSourceParameters(ElementId id, std::optional<double> internalResistance,
+                             std::optional<double> emf);
+    // The bulb's rated power (kept when not given), and its rated voltage when the list shows
+    // one.
+    void setBulbParameters(ElementId id, std::optional<double> power, const QString& voltageText);
+    // A parameter window was applied with a field left empty: the pupil is told, as for the
+    // resistor's fields.
+    void refuseEmptyField();
     void toggleSwitch(ElementId id);
     void setRecordFlag(ElementId id, bool flag);
     // A range button of a meter window. A recorded meter keeps its range while the table is

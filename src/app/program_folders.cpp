@@ -31,8 +31,13 @@ QString dialogFolder(const QString& fileName, const QString& lastFolder, FolderU
     }
     if (!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir() && usable(lastFolder))
         return lastFolder;
+    return userFilesFolder();
+}
+
+QString userFilesFolder() {
+    // A dialog started in a folder that is not there offers the folder's name as the file's.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QDir::homePath() : documents;
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 }  // namespace lumvar

@@ -23,8 +23,11 @@ enum class FolderUse { Open, Save };
 
 bool isWritableFolder(const QString& folder);
 
-// The folder the file dialogs start in: the current file's, else the one used last, else the
-// user's documents folder. A save dialog passes over folders the pupil may not write into (an
+// The user's documents folder when it exists, else the home folder.
+QString userFilesFolder();
+
+// The folder the file dialogs start in: the current file's, else the one used last, else
+// userFilesFolder(). A save dialog passes over folders the pupil may not write into (an
 // example opened from the installed program's folder).
 QString dialogFolder(const QString& fileName, const QString& lastFolder,
                      FolderUse use = FolderUse::Open,

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QLogValueAxis>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScatterSeries>
 #include <QSvgGenerator>
 #include <QValueAxis>
@@ -264,6 +265,44 @@ QByteArray plotPng(const Plot& plot) {
     return bytes;
 }
 
+namespace {
+
+// The SVG writer puts each run of one script in a text element of its own, placed where the
+// drawing's font ended the run before: "… (0,5 m" and "Ω)" apart, with a gap or an overlap
+// wherever the viewer's font is not that one, and read apart by a screen reader. Runs of one
+// line in one style are joined back into one text, which the viewer lays out itself.
+QByteArray joinTextRuns(const QByteArray& svg) {
+    const QRegularExpression run(
+        QStringLiteral(R"re(<text ([^>]*) x="[^"]*" y="([^"]*)"([^>]*)>([^<]*)</text>\s*)re"));
+    const QString text = QString::fromUtf8(svg);
+    QString out;
+    out.reserve(text.size());
+    qsizetype copied = 0;
+    QRegularExpressionMatchIterator it = run.globalMatch(text);
+    while (it.hasNext()) {
+        QRegularExpressionMatch last = it.next();
+        const qsizetype contentStart = last.capturedStart(4);
+        const QString style = last.captured(1) + last.captured(2) + last.captured(3);
+        QString joined = last.captured(4);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch next = it.peekNext();
+            if (next.capturedStart() != last.capturedEnd() ||
+                next.captured(1) + next.captured(2) + next.captured(3) != style)
+                break;
+            joined += next.captured(4);
+            last = it.next();
+        }
+        // The first run's opening tag, every run's text, the last run's closing tag.
+        out += QStringView(text).mid(copied, contentStart - copied);
+        out += joined;
+        copied = last.capturedEnd(4);
+    }
+    out += QStringView(text).mid(copied);
+    return out.toUtf8();
+}
+
+}  // namespace
+
 QByteArray plotSvg(const Plot& plot) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -280,7 +319,7 @@ QByteArray plotSvg(const Plot& plot) {
         QPainter painter(&svg);
         paintPlot(plot, painter);
     }
-    return bytes;
+    return joinTextRuns(bytes);
 }
 
 }  // namespace lumvar

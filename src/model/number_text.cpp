@@ -55,6 +55,8 @@ QString formatFixed(double x, int digits) {
 KeyDecision filterKey(QChar key, const QString& text, int selStart, int selLength, double min,
                       int digits, QChar decimalChar) {
     const KeyDecision reject{KeyDecision::Reject, {}, 0, 0};
+    const QChar typedKey = key;
+    if (key == QLatin1Char('.') || key == QLatin1Char(',')) key = decimalChar;
     selStart = std::clamp(selStart, 0, static_cast<int>(text.size()));
     selLength = std::clamp(selLength, 0, static_cast<int>(text.size()) - selStart);
     const QString before = text.left(selStart);
@@ -76,6 +78,9 @@ KeyDecision filterKey(QChar key, const QString& text, int selStart, int selLengt
     if (typed == QString(decimalChar))
         return {KeyDecision::ReplaceText, QStringLiteral("0") + decimalChar + QStringLiteral("0"),
                 2, 1};
+    // The other separator goes in as the user's one.
+    if (typedKey != key)
+        return {KeyDecision::ReplaceText, typed, static_cast<int>(before.size()) + 1, 0};
     return {KeyDecision::Accept, {}, 0, 0};
 }
 
@@ -103,10 +108,11 @@ WrittenValue clampWrittenValue(double x, double min, double max) {
     return w;
 }
 
-ExitDecision decideExit(const QString& text, double min, double max) {
+ExitDecision decideExit(const QString& text, const QString& enteredText, double min, double max) {
+    if (text.isEmpty() || text == enteredText) return {ExitDecision::Keep, 0};
     const std::optional<double> v = parseNumberText(text);
-    if (!v || *v < min || *v > max) return {false, 0};
-    return {true, *v};
+    if (!v || *v < min || *v > max) return {ExitDecision::Refuse, 0};
+    return {ExitDecision::Accept, *v};
 }
 
 }  // namespace lumvar

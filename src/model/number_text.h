@@ -32,7 +32,8 @@ struct KeyDecision {
 };
 
 // What typing the printable character `key` does to `text` with the selection
-// [selStart, selStart + selLength).
+// [selStart, selStart + selLength). "." and "," both stand for `decimalChar`: a pupil types
+// the one the keyboard has, and the text gets the user's separator.
 KeyDecision filterKey(QChar key, const QString& text, int selStart, int selLength, double min,
                       int digits, QChar decimalChar);
 
@@ -46,10 +47,18 @@ struct WrittenValue {
 WrittenValue clampWrittenValue(double x, double min, double max);
 
 struct ExitDecision {
-    bool accepted = false;  // false: restore the value from entry and keep the focus
-    double value = 0;       // the value typed, when accepted
+    enum Action {
+        Keep,    // the text stays as it is
+        Accept,  // the text becomes `value` in fixed point
+        Refuse,  // the text from entry is put back and the box keeps the focus
+    };
+    Action action = Keep;
+    double value = 0;  // the value typed, when accepted
 };
-// Leaving the box: unreadable or out-of-range text is refused.
-ExitDecision decideExit(const QString& text, double min, double max);
+// Leaving the box that held `enteredText` on entry: unreadable or out-of-range text is
+// refused. Text left as it was needs no correction (a stored value outside the bounds stays
+// shown as it is), and an emptied box stays empty, for the window to refuse as it refuses
+// any empty field.
+ExitDecision decideExit(const QString& text, const QString& enteredText, double min, double max);
 
 }  // namespace lumvar

@@ -9,6 +9,8 @@ namespace lumvar {
 
 ResistanceFields splitResistance(double r) {
     ResistanceFields f;
+    // Beyond what a field can count, the fields show the most they hold.
+    if (!(r < 1e12)) return {999999999, 999, 999};
     const double kilo = std::trunc(r / 1000);
     r -= kilo * 1000;
     const double ohms = std::trunc(r);

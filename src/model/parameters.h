@@ -16,7 +16,7 @@ struct ResistanceFields {
 };
 
 // Whole kilo-ohms, whole ohms of the rest, and the rest in milli-ohms rounded half to even
-// (at most 999): the stored resistance to the nearest milli-ohm.
+// (at most 999): the stored resistance to the nearest milli-ohm (1e12 Ω and more: all nines).
 ResistanceFields splitResistance(double r);
 // kilo x 1000 + ohms + milli / 1000.
 double joinResistance(int kilo, int ohms, int milli);

@@ -19,16 +19,35 @@ void drawPicture(QImage& canvas, QPoint at, const QImage& picture, CopyMode mode
                         : picture.convertToFormat(QImage::Format_RGB32));
 }
 
+// An element's number: at the top right, kept a few pixels in from the cell's edge so that it
+// never touches a sign at the neighbouring cell's top left (a meter's "+", a source's "−"),
+// which sits as far in from its own edge; a source's at the bottom.
+constexpr int NumberPointSize = 6;
+constexpr int NumberInset = 3;
+constexpr int NumberTop = 1;
+constexpr int NumberTopSource = 26;
+
+QFont numberFont(int pointSize) {
+    QFont f;
+    f.setPointSize(pointSize);
+    return f;
+}
+
 // Text with its top-right corner at (right, top).
 void textRightAligned(QImage& canvas, int right, int top, int pointSize, const QString& text) {
     QPainter p(&canvas);
-    QFont f = p.font();
-    f.setPointSize(pointSize);
+    const QFont f = numberFont(pointSize);
     p.setFont(f);
     p.setPen(Qt::black);
     const QFontMetrics fm(f);
     const int w = fm.horizontalAdvance(text);
     p.drawText(QRect(right - w, top, w, fm.height()), Qt::AlignLeft | Qt::AlignTop, text);
+}
+
+// Text with its top-left corner at (left, top).
+void textLeftAligned(QImage& canvas, int left, int top, int pointSize, const QString& text) {
+    const QFontMetrics fm(numberFont(pointSize));
+    textRightAligned(canvas, left + fm.horizontalAdvance(text), top, pointSize, text);
 }
 
 }  // namespace
@@ -37,9 +56,16 @@ void drawElement(QImage& canvas, QPoint topLeft, const Element& e, const PieceIm
                  CopyMode mode) {
     drawPicture(canvas, topLeft, images.picture(e), mode);
     if (e.isWire()) return;
-    textRightAligned(canvas, topLeft.x() + CellSize,
-                     topLeft.y() + (e.piece() == Piece::Source ? 26 : 1), 6,
-                     QString::number(e.number()));
+    const QString number = QString::number(e.number());
+    const bool source = e.piece() == Piece::Source;
+    const int top = topLeft.y() + (source ? NumberTopSource : NumberTop);
+    if (source && e.orientation() % 2 == 1) {
+        // A standing source has its signs on the right: its number goes left, where it cannot
+        // read as "−1" or "+1".
+        textLeftAligned(canvas, topLeft.x() + NumberInset, top, NumberPointSize, number);
+        return;
+    }
+    textRightAligned(canvas, topLeft.x() + CellSize - NumberInset, top, NumberPointSize, number);
 }
 
 void drawCell(QImage& canvas, Cell c, const Element* e, bool selected, bool focused,

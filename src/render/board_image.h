@@ -28,8 +28,9 @@ constexpr QSize boardImageSize() {
 // leaves the background (selected cells keep their colour).
 enum class CopyMode { Copy, And };
 
-// An element's picture at `topLeft`, then its number at the top right (bottom right for a
-// source); wire pieces carry no number.
+// An element's picture at `topLeft`, then its number at the top right, a few pixels in from
+// the edge (a source's at the bottom right, or bottom left while it stands, away from its
+// signs); wire pieces carry no number.
 void drawElement(QImage& canvas, QPoint topLeft, const Element& e, const PieceImages& images,
                  CopyMode mode);
 

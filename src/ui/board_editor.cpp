@@ -270,6 +270,10 @@ void BoardEditor::menuAboutToShow() {
     // every platform.
     if (const auto cell = w_.board->cellAt(w_.board->mapFromGlobal(lastGlobal_)))
         w_.board->selectCell(*cell);
+    // Removing and turning do nothing in measurement mode: offered, but not to be chosen.
+    const bool edit = document_.isEditMode();
+    w_.removeAction->setEnabled(edit);
+    w_.rotateAction->setEnabled(edit);
 }
 
 bool BoardEditor::boardKeyPressed(QKeyEvent* key) {

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QRect>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "model/element.h"
 
@@ -13,6 +16,13 @@ namespace lumvar {
 class Document;
 class ElementWindow;
 class MeterWindow;
+
+// Where an element window of `frame` size goes: at its stored place, or, with none, beside
+// the main window (`mainFrame`) where the screen has room, else over its top left (the
+// `cascade`-th window so placed a little lower), and then moved as little as needed to lie
+// whole in `available`, the usable area of the screen that holds the main window.
+QPoint elementWindowPlace(QSize frame, std::optional<QPoint> stored, const QRect& mainFrame,
+                          const QRect& available, int cascade);
 
 class ElementWindows : public QObject {
     Q_OBJECT
@@ -23,6 +33,8 @@ class ElementWindows : public QObject {
     // The element's window, if it has been made.
     ElementWindow* window(ElementId id) const;
     MeterWindow* meterWindow(ElementId id) const;
+    // The window the element windows open near and on whose screen they lie whole.
+    void setMainWindow(QWidget* main) { main_ = main; }
     // The 50 ms tick: every meter window moves its needle, in the order the meters were placed.
     void animateNeedles();
 
@@ -31,9 +43,14 @@ class ElementWindows : public QObject {
     void show(ElementId id);
     void readingsChanged();
     void elementRemoved(ElementId id);
+    // Moves the window whole onto the main window's screen; `stored` is where the element
+    // asks for it, if anywhere.
+    void place(ElementWindow& w, std::optional<QPoint> stored);
 
     Document& document_;
     std::map<ElementId, std::unique_ptr<ElementWindow>> windows_;
+    QPointer<QWidget> main_;
+    int cascade_ = 0;  // windows placed near the main window so far
 };
 
 }  // namespace lumvar

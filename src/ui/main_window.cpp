@@ -71,6 +71,7 @@ MainWindow::MainWindow(DialogService* dialogs, QWidget* parent) : QMainWindow(pa
         QSettings().setValue(QStringLiteral("files/lastFolder"), folder);
     });
     elementWindows_ = std::make_unique<ElementWindows>(*document_);
+    elementWindows_->setMainWindow(this);
 
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("pages"));
@@ -85,6 +86,12 @@ MainWindow::MainWindow(DialogService* dialogs, QWidget* parent) : QMainWindow(pa
     buildCircuitPage();
     buildMeasurementsPage();
     buildActions();
+    // Never smaller than the pages need (a style or font larger than the usual one), so that
+    // the palettes are whole.
+    if (const int needs = pages_->minimumSizeHint().height(); needs > minimumHeight()) {
+        setMinimumHeight(needs);
+        resize(width(), minimumHeight());
+    }
     connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::pageChanging);
 
     // Tab goes from the board to the palettes and on through the buttons.
@@ -159,6 +166,8 @@ void MainWindow::buildCircuitPage() {
 
 namespace {
 
+constexpr QMargins PaletteMargins{4, 4, 4, 4};
+
 QPushButton* namedButton(const QString& name, const QString& text) {
     auto* b = new QPushButton(text);
     b->setObjectName(name);
@@ -171,6 +180,9 @@ void MainWindow::buildPalettes(QVBoxLayout* panel) {
     auto* elements = new QGroupBox(QStringLiteral("Elementy obwodu"));
     elements->setObjectName(QStringLiteral("elementsGroup"));
     auto* g1 = new QVBoxLayout(elements);
+    // Narrow margins: with the style's own the panel needs more height than the window's
+    // smallest size leaves, and the wire palette's bottom row was cut.
+    g1->setContentsMargins(PaletteMargins);
     elementPalette_ = new PaletteView(PaletteView::Kind::Elements, *document_, *images_);
     g1->addWidget(elementPalette_, 0, Qt::AlignHCenter);
     panel->addWidget(elements);
@@ -178,6 +190,7 @@ void MainWindow::buildPalettes(QVBoxLayout* panel) {
     auto* wires = new QGroupBox(QStringLiteral("Połączenia"));
     wires->setObjectName(QStringLiteral("wiresGroup"));
     auto* g2 = new QVBoxLayout(wires);
+    g2->setContentsMargins(PaletteMargins);
     wirePalette_ = new PaletteView(PaletteView::Kind::Wires, *document_, *images_);
     g2->addWidget(wirePalette_, 0, Qt::AlignHCenter);
     panel->addWidget(wires);

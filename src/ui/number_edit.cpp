@@ -32,6 +32,24 @@ void NumberEdit::setValue(double x) {
     setText(formatFixed(w.value, decimals_));
 }
 
+void NumberEdit::showValue(double x) {
+    setText(formatFixed(x, decimals_));
+}
+
+std::optional<double> NumberEdit::typedValue() const {
+    const std::optional<double> v = parseNumberText(text());
+    if (text().isEmpty() || !v || *v < min_ || *v > max_) return std::nullopt;
+    return v;
+}
+
+bool NumberEdit::commit() {
+    if (!inside_) return true;
+    const bool accepted = leave();
+    inside_ = true;  // still in the box
+    if (accepted) enterText_ = text();
+    return accepted;
+}
+
 void NumberEdit::setMinimum(double x) {
     if (x == min_) return;
     if (x > max_) {
@@ -90,7 +108,7 @@ void NumberEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (key == Qt::Key_Escape) {
-        setValue(enterValue_);
+        setText(enterText_);
         selectAll();
         QLineEdit::keyPressEvent(event);
         return;
@@ -126,21 +144,29 @@ void NumberEdit::keyPressEvent(QKeyEvent* event) {
 
 void NumberEdit::enter() {
     inside_ = true;
-    enterValue_ = value();
+    enterText_ = text();
 }
 
-void NumberEdit::leave() {
+bool NumberEdit::leave() {
     inside_ = false;
-    const ExitDecision d = decideExit(text(), min_, max_);
-    if (!d.accepted) {
-        showErrorMessage();
-        setValue(enterValue_);
-        selectAll();
-        setFocus(Qt::OtherFocusReason);
-        return;
+    const ExitDecision d = decideExit(text(), enterText_, min_, max_);
+    switch (d.action) {
+        case ExitDecision::Keep:
+            return true;
+        case ExitDecision::Refuse:
+            // Put back before the message, so that the box never shows a refused value while
+            // the pupil reads why.
+            setText(enterText_);
+            selectAll();
+            setFocus(Qt::OtherFocusReason);
+            showErrorMessage();
+            return false;
+        case ExitDecision::Accept:
+            setText(formatFixed(d.value, decimals_));
+            setValue(parseNumberText(text()).value_or(d.value));
+            return true;
     }
-    setText(formatFixed(d.value, decimals_));
-    setValue(parseNumberText(text()).value_or(d.value));
+    return true;
 }
 
 void NumberEdit::focusInEvent(QFocusEvent* event) {

@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <functional>
+#include <optional>
 
 #include "platform/dialogs.h"
 
@@ -25,6 +26,16 @@ class NumberEdit : public QLineEdit {
     void setDecimals(int n);
     double value() const;
     void setValue(double x);
+    // Shows a value as it is, even outside the bounds (an element's stored value that the
+    // window cannot otherwise show); typing then keeps to the bounds.
+    void showValue(double x);
+    // The number the text holds when it is one within the bounds; nothing for an empty box,
+    // unreadable text or a number outside the bounds.
+    std::optional<double> typedValue() const;
+    // What leaving the box does, while the pupil is still in it (Enter, the apply button,
+    // closing the window): false when the text was refused (told when an error message is
+    // set, the text from entry put back, the focus kept).
+    bool commit();
     double minimum() const { return min_; }
     void setMinimum(double x);
     double maximum() const { return max_; }
@@ -35,8 +46,6 @@ class NumberEdit : public QLineEdit {
     void setTextAlignment(TextAlignment a);
 
     QChar decimalChar() const { return decimalChar_; }
-    // The value when the pupil entered the box, put back when the pupil leaves it wrongly.
-    double enterValue() const { return enterValue_; }
 
     // Where the messages go; without one they appear in a Qt message box.
     void setDialogs(DialogService* dialogs) { dialogs_ = dialogs; }
@@ -51,7 +60,7 @@ class NumberEdit : public QLineEdit {
     void showMessage(const QString& text);
     void showErrorMessage();
     void enter();
-    void leave();
+    bool leave();
 
     int decimals_ = 2;
     double min_ = 0;
@@ -59,7 +68,9 @@ class NumberEdit : public QLineEdit {
     QString errorMessage_;
     TextAlignment alignment_ = TextAlignment::Right;
     QChar decimalChar_;
-    double enterValue_ = 0;
+    // The text when the pupil entered the box, put back when the pupil leaves it wrongly or
+    // presses Escape (the text, not its value: a stored value outside the bounds is kept).
+    QString enterText_;
     bool inside_ = false;  // entered and not yet left (window switches do not count)
     DialogService* dialogs_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -42,6 +43,13 @@ QString openCaptionFilled() {
 }
 QString openCaptionClicked() {
     return QStringLiteral("&Otworz");
+}
+
+// Told when a typed number lies outside its box's bounds.
+QString rangeText(double min, double max) {
+    const QLocale locale;
+    return QStringLiteral("Wpisz wartość od %1 do %2.")
+        .arg(locale.toString(min, 'g', 6), locale.toString(max, 'g', 6));
 }
 
 }  // namespace
@@ -123,6 +131,12 @@ ResistanceField::ResistanceField(QWidget* parent) : QSpinBox(parent) {
 }
 
 void ResistanceField::keyPressEvent(QKeyEvent* event) {
+    // Enter in an emptied field goes to the window untouched: the spin box would put its
+    // last value back first, and the pupil would not be told, as in the other windows.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && text().isEmpty()) {
+        event->ignore();
+        return;
+    }
     const QString typed = event->text();
     const bool printable = !typed.isEmpty() && typed.at(0).isPrint();
     if (printable && !typed.at(0).isDigit() && !(event->modifiers() & Qt::ControlModifier)) {
@@ -211,6 +225,7 @@ NumberEdit* ParameterWindow::newNumberEdit(const QString& name, int left, int de
     e->setMaximum(max);
     e->setMinimum(min);
     e->setValue(value);
+    e->setErrorMessage(rangeText(min, max));
     e->show();
     e->onEnterPressed = [this](NumberEdit*) {
         if (apply_->isVisible()) applyChangesClicked();
@@ -261,17 +276,21 @@ void ParameterWindow::fill() {
     switch (e.kind()) {
         case ElementKind::Resistor: {
             const ResistanceFields f = splitResistance(e.resistance());
+            // A stored resistance above 999 kΩ is shown as it is, not cut to what the field
+            // offers for typing.
+            kilo_->setMaximum(std::max(999, f.kilo));
             kilo_->setValue(f.kilo);
             ohms_->setValue(f.ohms);
             milli_->setValue(f.milli);
             break;
         }
+        // Shown as stored, even outside the bounds for typing.
         case ElementKind::Source:
-            firstEdit_->setValue(e.internalResistance());
-            secondEdit_->setValue(e.emf());
+            firstEdit_->showValue(e.internalResistance());
+            secondEdit_->showValue(e.emf());
             break;
         case ElementKind::Bulb:
-            firstEdit_->setValue(e.ratedPower());
+            firstEdit_->showValue(e.ratedPower());
             voltageList_->setCurrentIndex(bulbVoltageIndex(e.ratedVoltage()));
             break;
         case ElementKind::PushButton:
@@ -283,22 +302,71 @@ void ParameterWindow::fill() {
         default:
             break;
     }
+    shown_ = fieldTexts();
 }
 
-bool ParameterWindow::applyParameters() {
-    const ElementId id = elementId();
+QStringList ParameterWindow::fieldTexts() const {
     switch (element().kind()) {
         case ElementKind::Resistor:
-            return document().setResistorFields(id, kilo_->text(), ohms_->text(), milli_->text());
+            return {kilo_->text(), ohms_->text(), milli_->text()};
         case ElementKind::Source:
-            document().setSourceParameters(id, firstEdit_->value(), secondEdit_->value());
-            return true;
+            return {firstEdit_->text(), secondEdit_->text()};
         case ElementKind::Bulb:
-            document().setBulbParameters(id, firstEdit_->value(), voltageList_->currentText());
-            return true;
+            return {firstEdit_->text(), QString::number(voltageList_->currentIndex())};
+        default:
+            return {};
+    }
+}
+
+bool ParameterWindow::applyParameters(Apply how) {
+    switch (element().kind()) {
+        case ElementKind::Resistor: {
+            const QStringList texts = fieldTexts();
+            if (texts == shown_) return true;
+            if (how == Apply::WhileTyping &&
+                std::any_of(texts.begin(), texts.end(),
+                            [](const QString& t) { return t.isEmpty(); }))
+                return false;
+            if (!document().setResistorFields(elementId(), texts[0], texts[1], texts[2]))
+                return false;
+            break;
+        }
+        case ElementKind::Source:
+        case ElementKind::Bulb:
+            if (!applyNumberEdits(how)) return false;
+            break;
         default:
             return true;
     }
+    shown_ = fieldTexts();
+    return true;
+}
+
+bool ParameterWindow::applyNumberEdits(Apply how) {
+    // The bulb's second field is its voltage list.
+    NumberEdit* const edits[] = {firstEdit_, secondEdit_};
+    const QStringList texts = fieldTexts();
+    const bool changed[] = {texts[0] != shown_[0], texts[1] != shown_[1]};
+    if (!changed[0] && !changed[1]) return true;
+    for (int i = 0; i < 2; ++i) {
+        if (!changed[i] || !edits[i]) continue;
+        if (edits[i]->text().isEmpty()) {
+            if (how == Apply::Telling) document().refuseEmptyField();
+            return false;
+        }
+        // While typing, a number not yet whole or out of bounds waits for the pupil to leave
+        // the box, where it is told; otherwise it is told now and put back.
+        if (how == Apply::WhileTyping ? !edits[i]->typedValue() : !edits[i]->commit()) return false;
+    }
+    std::optional<double> values[2];
+    for (int i = 0; i < 2; ++i)
+        if (changed[i] && edits[i]) values[i] = edits[i]->typedValue();
+    if (element().kind() == ElementKind::Source)
+        document().setSourceParameters(elementId(), values[0], values[1]);
+    else
+        document().setBulbParameters(elementId(), values[0],
+                                     changed[1] ? voltageList_->currentText() : QString());
+    return true;
 }
 
 void ParameterWindow::refresh() {
@@ -336,13 +404,13 @@ void ParameterWindow::resistanceFieldChanged() {
     // A field emptied while typing is skipped without a message.
     for (const QSpinBox* s : {kilo_, ohms_, milli_})
         if (s->text().isEmpty()) return;
-    applyParameters();
+    applyParameters(Apply::WhileTyping);
     recompute();
 }
 
 void ParameterWindow::parameterEdited() {
     if (!autoRefresh_->isChecked()) return;
-    applyParameters();
+    applyParameters(Apply::WhileTyping);
     recompute();
 }
 

@@ -37,9 +37,14 @@ class ParameterWindow : public ElementWindow {
     ParameterWindow(Document& document, ElementId id);
     ~ParameterWindow() override;
 
-    // Takes the controls' values over into the element; false when the pupil was told that a
-    // field is empty (nothing changed then). Never analyses by itself.
-    bool applyParameters();
+    // How an apply treats a field that cannot be taken: told to the pupil (the button, Enter,
+    // closing), or skipped silently while the pupil types with automatic refresh.
+    enum class Apply { Telling, WhileTyping };
+    // Takes over into the element the fields the pupil changed since they were filled or last
+    // applied; a field left as it was keeps the element's value exactly (looking changes
+    // nothing). False when a field could not be taken (nothing changed then). Never analyses
+    // by itself.
+    bool applyParameters(Apply how = Apply::Telling);
     void refresh() override;
     void showElement() override;
 
@@ -69,6 +74,9 @@ class ParameterWindow : public ElementWindow {
     void placeOhm(QLabel* ohm, const QLabel* caption);
     void fill();
     void recompute();
+    // The fields' texts (the bulb's list by its index), in the order of the kind's layout.
+    QStringList fieldTexts() const;
+    bool applyNumberEdits(Apply how);
 
     QSpinBox* kilo_ = nullptr;
     QSpinBox* ohms_ = nullptr;
@@ -88,6 +96,9 @@ class ParameterWindow : public ElementWindow {
     NumberEdit* firstEdit_ = nullptr;
     NumberEdit* secondEdit_ = nullptr;
     QComboBox* voltageList_ = nullptr;
+    // The fields as filled from the element or last applied: a field that still reads so is
+    // not the pupil's change.
+    QStringList shown_;
 };
 
 }  // namespace lumvar

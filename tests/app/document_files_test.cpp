@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "app/program_folders.h"
 #include "files/schematic.h"
 #include "files/schematic_text.h"
 #include "files/table_file.h"
@@ -71,7 +72,7 @@ class DocumentFiles : public ::testing::Test, public test::DocumentFixture {
 };
 
 TEST_F(DocumentFiles, DialogsStartInTheFilesFolderElseTheLastOneElseTheDocuments) {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = userFilesFolder();  // documents, or home without them
     QDir(dir.path()).mkdir(QStringLiteral("lekcje"));
     const QString lessons = path("lekcje");
     QSignalSpy remembered(&document, &Document::lastFolderChanged);

@@ -232,6 +232,12 @@ TEST_F(DocumentTest, SourceInternalResistanceIsExactAndTheEmfNoised) {
     document.setSourceParameters(s, 0, 0);
     EXPECT_EQ(element(SourceCell).internalResistance(), ZeroResistance);
     EXPECT_EQ(element(SourceCell).emf(), 0);  // a zero EMF stays zero
+    // A value not given is kept exactly, with no tolerance applied to it again.
+    document.setSourceParameters(s, std::nullopt, 7);
+    EXPECT_EQ(element(SourceCell).internalResistance(), ZeroResistance);
+    document.setSourceParameters(s, 0.25, std::nullopt);
+    EXPECT_EQ(element(SourceCell).internalResistance(), 0.25);
+    EXPECT_EQ(element(SourceCell).emf(), document.noise().apply(Piece::Source, 7));
 }
 
 TEST_F(DocumentTest, BulbReadsTheListTextWithTheLocaleSeparator) {
@@ -245,6 +251,10 @@ TEST_F(DocumentTest, BulbReadsTheListTextWithTheLocaleSeparator) {
     document.setBulbParameters(b, 10, QString());
     EXPECT_EQ(at(0, 0).ratedPower(), noise.apply(Piece::Bulb, 10));
     EXPECT_EQ(at(0, 0).ratedVoltage(), noise.apply(Piece::Bulb, 1.5));
+    // No power: the rated power stays.
+    document.setBulbParameters(b, std::nullopt, QStringLiteral("6"));
+    EXPECT_EQ(at(0, 0).ratedPower(), noise.apply(Piece::Bulb, 10));
+    EXPECT_EQ(at(0, 0).ratedVoltage(), noise.apply(Piece::Bulb, 6));
 }
 
 TEST_F(DocumentTest, ThePushButtonTogglesAndItsPictureChanges) {

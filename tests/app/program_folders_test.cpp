@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -27,7 +28,7 @@ TEST(ProgramFolders, TheManualIsBesideTheProgramInABuildAndInShareOnceInstalled)
 
 TEST(ProgramFolders, DialogsStartInTheFilesFolderElseTheLastOneElseTheDocuments) {
     QTemporaryDir dir;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = userFilesFolder();
     const struct {
         QString fileName, lastFolder, expected;
     } cases[] = {
@@ -41,13 +42,35 @@ TEST(ProgramFolders, DialogsStartInTheFilesFolderElseTheLastOneElseTheDocuments)
             << c.fileName.toStdString() << " | " << c.lastFolder.toStdString();
 }
 
+// A home without a documents folder: the dialogs start at home (a dialog started in the
+// missing folder offered "Documents" as the file's name).
+TEST(ProgramFolders, DialogsStartAtHomeWhenThereIsNoDocumentsFolder) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const bool hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    const QString missing = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_FALSE(QFileInfo(missing).exists()) << missing.toStdString();
+    EXPECT_EQ(dialogFolder(QString(), QString()), QDir::homePath());
+    EXPECT_EQ(dialogFolder(QString(), QString(), FolderUse::Save), QDir::homePath());
+    ASSERT_TRUE(QDir().mkpath(missing));
+    EXPECT_EQ(dialogFolder(QString(), QString(), FolderUse::Save), missing);
+    qputenv("HOME", oldHome);
+    if (hadConfig)
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+}
+
 // An example opened from the installed program's folder is saved elsewhere: a save dialog
 // passes over the folders the pupil may not write into. (Root may write anywhere, so the
 // folders' writability is the test's.)
 TEST(ProgramFolders, SaveDialogsPassOverFoldersThePupilMayNotWrite) {
     QTemporaryDir examples, last;
     ASSERT_TRUE(examples.isValid() && last.isValid());
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = userFilesFolder();
     const QString example = examples.filePath(QStringLiteral("prawo_ohma.smt"));
     // Everything but the examples' folder may be written.
     auto writable = [&](const QString& folder) { return folder != examples.path(); };

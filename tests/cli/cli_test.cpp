@@ -66,9 +66,11 @@ TEST_F(LumvarCli, EveryCommandExplainsItself) {
         const Result r = cli({QString::fromUtf8(command), QStringLiteral("--help")});
         EXPECT_EQ(r.code, 0) << command;
         EXPECT_TRUE(r.out.startsWith(QStringLiteral("Użycie: lumvar-cli ") + command)) << command;
+        EXPECT_TRUE(r.out.endsWith(u'\n')) << command;  // the shell's prompt on a line of its own
     }
     const Result r = cli({QStringLiteral("--help")});
     EXPECT_EQ(r.code, 0);
+    EXPECT_TRUE(r.out.endsWith(u'\n'));
     for (const char* command : {"check", "solve", "render", "upgrade", "plot"})
         EXPECT_TRUE(r.out.contains(QString::fromUtf8(command)));
 }

@@ -5,7 +5,9 @@
 
 #include <QImage>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 
 #include "chart/plot_chart.h"
@@ -111,6 +113,26 @@ TEST_F(PlotCli, PowerLawAndSvg) {
     EXPECT_EQ(test::jsonOf(r)[u"notes"].toArray().size(), 1);
     const QByteArray drawing = test::readAll(svg);
     EXPECT_TRUE(drawing.contains("<svg")) << drawing.left(100).constData();
+}
+
+TEST_F(PlotCli, SvgKeepsEachLineOfTheFitInOneText) {
+    // The slope of volts against milliamperes is a resistance: "(… Ω)" used to be split into
+    // a text of its own, set apart from the rest of its line.
+    const QString svg = dir.filePath(QStringLiteral("zrodlo.svg"));
+    const auto r = runCli(plotArgs(sourceTable(), {QStringLiteral("-o"), svg}));
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const QString drawing = QString::fromUtf8(test::readAll(svg));
+    const QRegularExpression text(QStringLiteral(R"(<text [^>]*>([^<]*)</text>)"));
+    QStringList texts;
+    for (const QRegularExpressionMatch& m : text.globalMatch(drawing))
+        texts << m.captured(1);
+    const auto slope = std::find_if(texts.begin(), texts.end(), [](const QString& t) {
+        return t.startsWith(QStringLiteral("a = "));
+    });
+    ASSERT_NE(slope, texts.end()) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(slope->endsWith(QStringLiteral("Ω)"))) << slope->toStdString();
+    for (const QString& t : texts)
+        EXPECT_FALSE(t.startsWith(QStringLiteral("Ω"))) << t.toStdString();
 }
 
 TEST_F(PlotCli, NoFitIsSaidAndThePointsAreDrawnAllTheSame) {

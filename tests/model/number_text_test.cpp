@@ -41,7 +41,12 @@ TEST(FilterKeyTest, TypedCharacters) {
         // only digits, the separator and the minus sign
         {'a', "", 0, 0, 0, 2, A::Reject},
         {' ', "12", 2, 0, 0, 2, A::Reject},
-        {'.', "12", 2, 0, 0, 2, A::Reject},  // the point is not the Polish separator
+        // either separator goes in as the user's one
+        {'.', "12", 2, 0, 0, 2, A::ReplaceText, "12,", 3, 0},
+        {'.', "512", 1, 0, 0, 2, A::ReplaceText, "5,12", 2, 0},
+        {'.', "12,0", 4, 0, 0, 2, A::Reject},
+        {'.', "", 0, 0, 0, 2, A::ReplaceText, "0,0", 2, 1},
+        {'.', "12", 2, 0, 0, 0, A::Reject},
         {'5', "", 0, 0, 0, 2, A::Accept},
         // the separator: once, not with no decimals, not leaving too many decimals
         {',', "12", 2, 0, 0, 2, A::Accept},
@@ -127,21 +132,31 @@ TEST(FormatFixedTest, DigitsDecimalsNoThousandsSeparators) {
         EXPECT_EQ(formatFixed(x, digits), QString::fromUtf8(text)) << x << " " << digits;
 }
 
-TEST(DecideExitTest, UnreadableOrOutOfRangeTextIsRefused) {
+TEST(DecideExitTest, UnreadableOrOutOfRangeTypedTextIsRefused) {
+    using A = ExitDecision::Action;
     const struct {
         const char* text;
+        const char* entered;
         double min, max;
-        bool accepted;
-        double value;
+        A action;
+        double value = 0;
     } cases[] = {
-        {"0,5", 0, 1, true, 0.5}, {"0.5", 0, 1, true, 0.5}, {"", 0, 1, true, 0},
-        {"1,5", 0, 1, false, 0},  {"", 0.1, 1, false, 0},   {"-", -1, 1, false, 0},
-        {"abc", 0, 1, false, 0},
+        {"0,5", "0,25", 0, 1, A::Accept, 0.5},
+        {"0.5", "0,25", 0, 1, A::Accept, 0.5},
+        {"1,5", "0,25", 0, 1, A::Refuse},
+        {"-", "0,25", -1, 1, A::Refuse},
+        {"abc", "0,25", 0, 1, A::Refuse},
+        // an emptied box stays empty, for the window to refuse
+        {"", "0,25", 0, 1, A::Keep},
+        {"", "0,25", 0.1, 1, A::Keep},
+        // untouched text stays, even a stored value outside the bounds
+        {"100,0", "100,0", 0, 24, A::Keep},
     };
     for (const auto& c : cases) {
-        const ExitDecision d = decideExit(QString::fromUtf8(c.text), c.min, c.max);
-        EXPECT_EQ(d.accepted, c.accepted) << "\"" << c.text << "\"";
-        if (c.accepted) {
+        const ExitDecision d =
+            decideExit(QString::fromUtf8(c.text), QString::fromUtf8(c.entered), c.min, c.max);
+        EXPECT_EQ(d.action, c.action) << "\"" << c.text << "\"";
+        if (c.action == A::Accept) {
             EXPECT_DOUBLE_EQ(d.value, c.value) << "\"" << c.text << "\"";
         }
     }

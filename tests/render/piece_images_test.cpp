@@ -157,43 +157,59 @@ TEST(PieceImagesTest, PlusMarkFollowsThePlusTerminal) {
     }
 }
 
-TEST(PieceImagesTest, NumberStandsTopRightAndForASourceBottomRight) {
-    // Everything the board image adds to the picture is the number, right-aligned at the
-    // cell's right edge; wire pieces get none.
+TEST(PieceImagesTest, NumberStandsTopRightAndForASourceAwayFromItsSigns) {
+    // Everything the board image adds to the picture is the number, right-aligned a few
+    // pixels in from the cell's right edge, so that it never touches a "+" or "−" standing at
+    // the next cell's top left (a resistor's "1" beside an ammeter's "+" read as "1+"). A
+    // source's number is at the bottom: right while it lies, left while it stands (its signs
+    // are on the right then, and "−1" or "+1" was read). Wire pieces get none.
     struct Case {
         Piece piece;
+        int turns;
         QRect box;  // where the number may be, in cell pixels
     };
     const Case cases[] = {
-        {Piece::Resistor, QRect(20, 1, 20, 12)},
-        {Piece::Source, QRect(20, 26, 20, 14)},
-        {Piece::Bulb, QRect(20, 1, 20, 12)},
-        {Piece::Ammeter, QRect(20, 1, 20, 12)},
-        {Piece::Voltmeter, QRect(20, 1, 20, 12)},
-        {Piece::PushButton, QRect(20, 1, 20, 12)},
-        {Piece::Horizontal, QRect()},
-        {Piece::Junction, QRect()},
+        {Piece::Resistor, 0, QRect(20, 1, 17, 12)},
+        {Piece::Resistor, 1, QRect(20, 1, 17, 12)},
+        {Piece::Source, 0, QRect(20, 26, 17, 14)},
+        {Piece::Source, 2, QRect(20, 26, 17, 14)},
+        {Piece::Source, 1, QRect(0, 26, 17, 14)},
+        {Piece::Source, 3, QRect(0, 26, 17, 14)},
+        {Piece::Bulb, 0, QRect(20, 1, 17, 12)},
+        {Piece::Ammeter, 0, QRect(20, 1, 17, 12)},
+        {Piece::Voltmeter, 1, QRect(20, 1, 17, 12)},
+        {Piece::PushButton, 0, QRect(20, 1, 17, 12)},
+        {Piece::Horizontal, 0, QRect()},
+        {Piece::Junction, 0, QRect()},
     };
     const Cell at{2, 3};
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << codeOf(c.piece) << " turned " << c.turns);
         Circuit circuit;
-        const Element* e = circuit.place(c.piece, at, NoiseModel::exact());
+        Element* e = circuit.place(c.piece, at, NoiseModel::exact());
+        for (int i = 0; i < c.turns; ++i)
+            e->rotate();
         const QImage cell = renderBoard(circuit, images()).copy(cellRect(at));
         const QImage& picture = images().picture(*e);
-        int added = 0, rightmost = -1;
+        int added = 0;
+        QRect drawn;
         for (int y = 0; y < CellSize; ++y) {
             for (int x = 0; x < CellSize; ++x) {
                 if (cell.pixel(x, y) == picture.pixel(x, y)) continue;
                 ++added;
-                rightmost = std::max(rightmost, x);
-                EXPECT_TRUE(c.box.contains(x, y)) << codeOf(c.piece) << " at " << x << "," << y;
+                drawn |= QRect(x, y, 1, 1);
+                EXPECT_TRUE(c.box.contains(x, y)) << x << "," << y;
             }
         }
         if (c.box.isNull()) {
-            EXPECT_EQ(added, 0) << codeOf(c.piece);
+            EXPECT_EQ(added, 0);
         } else {
-            EXPECT_GT(added, 0) << codeOf(c.piece);
-            EXPECT_GE(rightmost, 35) << codeOf(c.piece);
+            EXPECT_GT(added, 0);
+            // Near its side of the cell, not in the middle.
+            if (c.box.left() == 0)
+                EXPECT_LE(drawn.left(), 5);
+            else
+                EXPECT_GE(drawn.right(), 33);
         }
     }
 }

@@ -334,6 +334,10 @@ TEST_F(BoardEditorTest, RightButtonOverAnElementOpensTheMenuInBothModes) {
         rightClick(2, 3);
         EXPECT_TRUE(boardMenu()->isVisible()) << editMode;
         EXPECT_EQ(board()->selection(), CellRange::single({2, 3}));
+        // Removing and turning do nothing while measuring, and say so by being disabled.
+        EXPECT_EQ(child<QAction>("actionRemoveElement")->isEnabled(), editMode);
+        EXPECT_EQ(child<QAction>("actionRotateElement")->isEnabled(), editMode);
+        EXPECT_TRUE(child<QAction>("actionShowParameters")->isEnabled());
         boardMenu()->close();
         // A wire piece, an empty cell and the left button open nothing.
         rightClick(2, 4);
@@ -356,7 +360,10 @@ TEST_F(BoardEditorTest, RotateFromTheMenuInEditModeOnly) {
 
     measure();
     rightClick(2, 3);
-    choose("actionRotateElement");
+    // Clicking the disabled item leaves everything as it was.
+    QTest::mouseClick(boardMenu()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      boardMenu()->actionGeometry(child<QAction>("actionRotateElement")).center());
+    boardMenu()->close();
     EXPECT_EQ(r->orientation(), 0);
     EXPECT_EQ(r->sides(), side::Horizontal);
 
@@ -384,7 +391,9 @@ TEST_F(BoardEditorTest, DeleteFromTheMenuRemovesAMeterAndRebuildsTheTable) {
 
     measure();
     rightClick(1, 1);
-    choose("actionRemoveElement");
+    QTest::mouseClick(boardMenu()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      boardMenu()->actionGeometry(child<QAction>("actionRemoveElement")).center());
+    boardMenu()->close();
     EXPECT_EQ(idAt(1, 1), voltmeter);
     EXPECT_FALSE(document().isModified());
 

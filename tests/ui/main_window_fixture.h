@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
+#include <QRegion>
 #include <QSettings>
 #include <QtTest/QTest>
 #include <memory>
@@ -76,6 +77,17 @@ class MainWindowTest : public ::testing::Test {
     static QPoint cellCentre(int row, int column) { return cellRect({row, column}).center(); }
     static QPoint paletteCentre(int index) {
         return cellRect({index / PaletteView::Columns, index % PaletteView::Columns}).center();
+    }
+    // At the window's smallest size every cell of both palettes shows whole (the wire
+    // palette's bottom row was cut by the panel's group box).
+    void expectPalettesWholeAtTheSmallestSize() {
+        window->resize(window->minimumSize());
+        QApplication::processEvents();
+        for (PaletteView* palette : {elementPalette(), wirePalette()}) {
+            EXPECT_EQ(palette->visibleRegion(), QRegion(palette->rect()))
+                << palette->objectName().toStdString();
+            EXPECT_EQ(palette->size(), QSize(3 * CellPitch - 1, palette->rows() * CellPitch - 1));
+        }
     }
     PaletteView* paletteOf(Piece piece) { return isWire(piece) ? wirePalette() : elementPalette(); }
 

@@ -70,6 +70,13 @@ TEST_F(MainWindowTest, StartsInEditModeWithThePolishPanel) {
     EXPECT_TRUE(document().manualFolder().endsWith(QLatin1Char('/')));
 }
 
+TEST_F(MainWindowTest, PalettesAreWholeAtTheSmallestSize) {
+    expectPalettesWholeAtTheSmallestSize();
+    // The window keeps its drawn smallest size where the panel fits in it.
+    EXPECT_GE(window->minimumWidth(), 658);
+    EXPECT_GE(window->minimumHeight(), 554);
+}
+
 TEST_F(MainWindowTest, ActionsFollowModeAndFileName) {
     auto* clear = child<QAction>("ACCzysc");
     auto* save = child<QAction>("ACZapisz");

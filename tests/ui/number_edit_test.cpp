@@ -168,10 +168,39 @@ TEST_F(NumberEditTest, LeavingWithAGoodValueNormalisesTheText) {
     EXPECT_EQ(QApplication::focusWidget(), other);
     EXPECT_EQ(edit->text(), QStringLiteral("2,500"));
 
+    // An emptied box stays empty (the parameter window refuses it, as it refuses every empty
+    // field); untouched text outside the bounds, shown as stored, stays too.
     focusEdit();
     emptyBox();
     leave();
-    EXPECT_EQ(edit->text(), QStringLiteral("0,000"));
+    EXPECT_EQ(QApplication::focusWidget(), other);
+    EXPECT_TRUE(edit->text().isEmpty());
+    edit->setMaximum(24);
+    edit->showValue(100);
+    focusEdit();
+    leave();
+    EXPECT_EQ(QApplication::focusWidget(), other);
+    EXPECT_EQ(edit->text(), QStringLiteral("100,000"));
+    EXPECT_FALSE(edit->typedValue().has_value());
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(NumberEditTest, EitherSeparatorIsTyped) {
+    emptyBox();
+    QTest::keyClicks(edit, QStringLiteral("5.5"));
+    EXPECT_EQ(edit->text(), QStringLiteral("5,5"));
+    EXPECT_EQ(edit->typedValue(), 5.5);
+    // The point counts as the separator already there.
+    QTest::keyClick(edit, '.');
+    QTest::keyClick(edit, ',');
+    EXPECT_EQ(edit->text(), QStringLiteral("5,5"));
+    // In the middle of the number, the cursor after it.
+    emptyBox();
+    QTest::keyClicks(edit, QStringLiteral("125"));
+    edit->setCursorPosition(2);
+    QTest::keyClick(edit, '.');
+    QTest::keyClick(edit, '7');
+    EXPECT_EQ(edit->text(), QStringLiteral("12,75"));
 }
 
 TEST_F(NumberEditTest, PropertiesClampAndComplain) {

@@ -22,6 +22,10 @@ QImage pixels(const QImage& picture) {
     return img;
 }
 
+TEST_F(ScaledScreen, PalettesAreWholeAtTheSmallestSize) {
+    expectPalettesWholeAtTheSmallestSize();
+}
+
 TEST_F(ScaledScreen, BoardAndPalettesShowPicturesDrawnAtTheScreensScale) {
     ASSERT_EQ(board()->devicePixelRatioF(), 2.0);
     const PieceImages fine(2.0);

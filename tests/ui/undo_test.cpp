@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <functional>
+#include <ostream>
 
 #include "files/schematic.h"
 #include "main_window_fixture.h"
@@ -128,6 +129,12 @@ struct Step {
     // is something to save then, whatever there was before.
     bool undoneIsModified = false;
 };
+
+// Named in listings and failures; GoogleTest would otherwise print the step's raw bytes,
+// which ctest then takes into every test's name.
+void PrintTo(const Step& step, std::ostream* os) {
+    *os << step.name;
+}
 
 class EveryStep : public UndoTest, public testing::WithParamInterface<Step> {};
 
