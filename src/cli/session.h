@@ -169,8 +169,8 @@ bool load(Session& s, const QString& path, QTextStream& err);
 enum class Outcome { Ok, CheckFailed, Error };
 
 // Measurement mode as the "Pomiary" button enters it: the check, then the analysis. The
-// solver's notices leave the readings delivered; an error message means the outcome is an
-// error all the same.
+// solver's notices leave the readings delivered, but they, like an error message, make the
+// outcome an error.
 Outcome measure(Session& s, Solution& solution);
 
 // The label the analysis gave an element.
