@@ -381,8 +381,8 @@ ReadResult readSchematic(QIODevice& device, Circuit& circuit, const NoiseModel& 
         if (circuit.numbersExhausted(*piece))
             return readError(line,
                              QStringLiteral("to już %1. element tego rodzaju, a numerów jest %2.")
-                                 .arg(Circuit::MaxNumber + 1)
-                                 .arg(Circuit::MaxNumber),
+                                 .arg(NumberPool::MaxNumber + 1)
+                                 .arg(NumberPool::MaxNumber),
                              numbersExhaustedProblem());
         Element* e = circuit.place(*piece, cell, noise);
         if (!e) return readError(line, QStringLiteral("elementu nie da się tu umieścić."));

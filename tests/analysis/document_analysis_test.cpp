@@ -202,6 +202,16 @@ TEST(DocumentAnalysisLimitTest, LimitErrorsStopTheAnalysisBeforeAnyDelivery) {
         ┌ E B:21:0 A ┐
         └ ─ ─      ─ ┘
     )";
+    // A negative rating was solved as a negative resistance, or swung the bulb iteration to
+    // its limit; lumvar-cli called that success.
+    const std::string negativeBulb = R"(
+        ┌ E B:-21:12 A ┐
+        └ ─ ─        ─ ┘
+    )";
+    const std::string negativeBulbVoltage = R"(
+        ┌ E B:21:-12 A ┐
+        └ ─ ─        ─ ┘
+    )";
     const struct {
         const char* name;
         std::string plan;
@@ -214,6 +224,10 @@ TEST(DocumentAnalysisLimitTest, LimitErrorsStopTheAnalysisBeforeAnyDelivery) {
         {"a negative resistance", negativeResistance, "Element Opornik-2 ma ujemną rezystancję"},
         {"a bulb rated for 0 V", darkBulb,
          "Element Żarówka-1 ma moc lub napięcie znamionowe równe zeru"},
+        {"a bulb rated for -21 W", negativeBulb,
+         "Element Żarówka-1 ma ujemną moc lub ujemne napięcie znamionowe"},
+        {"a bulb rated for -12 V", negativeBulbVoltage,
+         "Element Żarówka-1 ma ujemną moc lub ujemne napięcie znamionowe"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -436,7 +436,7 @@ TEST_F(DocumentFiles, TableIsSavedOnlyWithRecordedRowsAndFailuresAreTold) {
             ASSERT_TRUE(test::writeAll(file, "stare wyniki"));
             dialogs.answerFile(target);
             if (target == file) {
-                FileSizeLimit limit;
+                FileSizeLimit limit(10);  // less than either file
                 (document.*saver.save)();
             } else {
                 (document.*saver.save)();

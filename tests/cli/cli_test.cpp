@@ -505,7 +505,9 @@ TEST_F(LumvarCli, AWriteInPlaceKeepsTheOldFileOrSaysItMayBeDamaged) {
         EXPECT_FALSE(r.err.contains(QStringLiteral("Unknown error")));
         // Restored or not, the bytes beyond the limit were never touched: only a kept file's
         // contents are certain.
-        if (c.kept) EXPECT_EQ(test::readAll(target), c.old);
+        if (c.kept) {
+            EXPECT_EQ(test::readAll(target), c.old);
+        }
     }
     // Without a limit the file is written in place, whole.
     const Result r = test::runCli(upgrade, {}, {RLIM_INFINITY, true});
@@ -559,13 +561,13 @@ TEST_F(LumvarCli, WhatCannotBeSolvedIsNeverOk) {
         int code;
         const char* told;
     } cases[] = {
-        {"negative rated power", "WZN 0 1 42 0 -3 6 0 -1 -1", "WZN 1 1 43 0 0.001 0.2 0 -1 -1", 2,
+        {"negative rated power", "WZN 0 1 42 0 -3 6 0 -1 -1", "WZN 2 1 43 0 0.001 0.2 0 -1 -1", 1,
          "Element Żarówka-1 ma ujemną moc lub ujemne napięcie znamionowe"},
-        {"negative rated voltage", "WZN 0 1 42 0 3 -6 0 -1 -1", "WZN 1 1 43 0 0.001 0.2 0 -1 -1", 2,
+        {"negative rated voltage", "WZN 0 1 42 0 3 -6 0 -1 -1", "WZN 2 1 43 0 0.001 0.2 0 -1 -1", 1,
          "ujemne napięcie znamionowe"},
-        {"ammeter range 0", "WZN 0 1 42 0 3 6 0 -1 -1", "WZN 1 1 43 0 0.001 0 0 -1 -1", 3,
+        {"ammeter range 0", "WZN 0 1 42 0 3 6 0 -1 -1", "WZN 2 1 43 0 0.001 0 0 -1 -1", 3,
          "Wiersz 9: zakres miernika musi być większy od zera."},
-        {"ammeter range below 0", "WZN 0 1 42 0 3 6 0 -1 -1", "WZN 1 1 43 0 0.001 -0.2 0 -1 -1", 3,
+        {"ammeter range below 0", "WZN 0 1 42 0 3 6 0 -1 -1", "WZN 2 1 43 0 0.001 -0.2 0 -1 -1", 3,
          "Wiersz 9: zakres miernika musi być większy od zera."},
     };
     for (const auto& c : cases) {
