@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <string>
 
+#include "files/schematic.h"
 #include "support/plan.h"
 #include "support/test_support.h"
 
@@ -296,10 +297,12 @@ TEST_F(DocumentAnalysisTest, ACircuitProblemPointsAtItsCellBeforeItsMessage) {
 }
 
 TEST_F(DocumentAnalysisTest, ABulbThatNeverSettlesIsToldAndStillDelivers) {
-    loadPlan(R"(
-        ┌ E:10:12  A ┐
-        └ B:-21:12 ─ ┘
-    )");
+    Circuit circuit;
+    ASSERT_EQ(readSchematicFile(test::dataPath(QStringLiteral("bulbs_never_settle.smt")), circuit,
+                                NoiseModel::exact())
+                  .status,
+              ReadStatus::Ok);
+    document.load(std::move(circuit));
     ASSERT_TRUE(document.enterMeasurementMode());
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(dialogs.asked[0].text, QStringLiteral("Wyliczenie danych dla schematu jest "
@@ -307,9 +310,9 @@ TEST_F(DocumentAnalysisTest, ABulbThatNeverSettlesIsToldAndStillDelivers) {
                                                     "nieliniowy."));
     EXPECT_EQ(dialogs.asked[0].caption, QStringLiteral("Lumvar"));
     EXPECT_EQ(dialogs.asked[0].icon, MsgIcon::None);
-    EXPECT_TRUE(at(0, 2).reading());
     ASSERT_NE(document.lastSolution(), nullptr);
     EXPECT_EQ(document.lastSolution()->iterations, NodalSolver::MaxBulbIterations + 1);
+    EXPECT_NE(document.circuit().at({4, 1})->sourceCurrent(), 0.0);
 }
 
 }  // namespace

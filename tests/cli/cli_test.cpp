@@ -587,6 +587,20 @@ TEST_F(LumvarCli, WhatCannotBeSolvedIsNeverOk) {
         const Result t = cli({QStringLiteral("solve"), file, QStringLiteral("--exact")});
         EXPECT_EQ(t.code, c.code);
     }
+    // Bulbs whose iteration hits its limit: the message was there, and so was "ok".
+    const QString bridge = QStringLiteral(LUMVAR_SOURCE_DIR "/tests/data/bulbs_never_settle.smt");
+    for (const bool asJson : {true, false}) {
+        QStringList args{QStringLiteral("solve"), bridge, QStringLiteral("--exact")};
+        if (asJson) args << QStringLiteral("--json");
+        const Result r = cli(args);
+        EXPECT_EQ(r.code, 1) << r.out.toStdString();
+        EXPECT_TRUE(
+            r.out.contains(QStringLiteral("Wyliczenie danych dla schematu jest niemożliwe")))
+            << r.out.toStdString();
+        if (asJson) {
+            EXPECT_EQ(json(r)[u"status"].toString(), QStringLiteral("error"));
+        }
+    }
 }
 
 // Values no element can have were read and printed as "inf", "-nan" or hundreds of digits, or
