@@ -195,15 +195,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         }
         const int before = history.index();
+        const int countBefore = history.count();
         command(in, d);
         const int index = history.index();
-        if (index > before) {
+        if (index != before || history.count() != countBefore) {
+            // A new step (the steps undone before it are gone), or a merged one undone whole.
             states.resize(static_cast<size_t>(index));
             states.push_back(snapshotOf(d));
         } else {
-            // No step, or one merged into the last (a parameter typed key by key).
-            states.resize(static_cast<size_t>(index) + 1);
-            states.back() = snapshotOf(d);
+            // No step, or one merged into the current one (a parameter typed key by key); the
+            // steps to redo stay.
+            states[static_cast<size_t>(index)] = snapshotOf(d);
         }
         if (index == 0) continue;
         history.undo();
@@ -211,8 +213,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "undo did not give back the state before the step", d,
                 states[static_cast<size_t>(index) - 1]);
         history.redo();
-        require(sameAs(d, states.back()), "redo did not give back the state after the step", d,
-                states.back());
+        require(sameAs(d, states[static_cast<size_t>(index)]),
+                "redo did not give back the state after the step", d,
+                states[static_cast<size_t>(index)]);
     }
     return 0;
 }
