@@ -1,10 +1,9 @@
 // The plot command's drawing half: Qt Charts needs a widget application, which lumvar-cli
 // starts only when a picture is asked for.
 #include <QApplication>
-
 #include <QFileInfo>
-#include "chart/plot_chart.h"
 
+#include "chart/plot_chart.h"
 #include "cli/offscreen.h"
 #include "cli/plot_job.h"
 #include "cli/session.h"

@@ -95,5 +95,30 @@ TEST_F(AtomicFile, ADescriptorLinkIsNeverReplaced) {
     EXPECT_EQ(test::readAll(shellOutput), "przed\npo\n");
 }
 
+// Each failure says its own reason; they all used to be "an input/output error".
+TEST_F(AtomicFile, EachFailureSaysWhy) {
+    const struct {
+        QString path;
+        const char* reason;
+        WriteFailure::Previous previous;
+    } cases[] = {
+        {path("brak/plan.smt"), "Folder nie istnieje.", WriteFailure::Previous::None},
+        {path(QByteArray(300, 'x').constData()), "Nazwa pliku jest za długa.",
+         WriteFailure::Previous::None},
+        {QStringLiteral("/dev/null"), "To nie jest zwykły plik.", WriteFailure::Previous::Kept},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const auto failure = writeFileAtomically(c.path, "treść");
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->reason, QString::fromUtf8(c.reason));
+        EXPECT_EQ(failure->previous, c.previous);
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat("/dev/null", &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
 }  // namespace
 }  // namespace lumvar
