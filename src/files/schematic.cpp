@@ -357,9 +357,9 @@ ReadResult readSchematic(QIODevice& device, Circuit& circuit, const NoiseModel& 
     for (int line = in.line();; line = in.line()) {
         const QByteArray tag = in.readFixed(3);
         if (tag == "END") break;
-        if (skipBlankLine(in, tag)) continue;
         // The header is judged only when a record is read: a file whose third line begins
         // with "END" is an empty board whatever its header.
+        if (fields != 0 && skipBlankLine(in, tag)) continue;
         if (fields == 0)
             return {ReadStatus::NotSchematic, std::nullopt, readProblem(ReadStatus::NotSchematic)};
         Record rec;
