@@ -1,7 +1,7 @@
 // libFuzzer target for the table file reader and the plot made of what it reads: any bytes
 // must read without a crash, a hang or a leak, the same from a file as from memory; a table
-// that was read holds only numbers and empty cells, every column is found by its header, and
-// no fit or text of its plot holds a NaN or an infinity.
+// that was read holds only empty cells and numbers a measurement can give, every column is found
+// by its header, and no fit or text of its plot holds a NaN or an infinity.
 #include <QByteArray>
 #include <QLocale>
 #include <cmath>
@@ -28,10 +28,16 @@ bool finite(std::optional<double> v) {
 }
 
 void checkPlot(const Plot& p) {
-    for (const QString& line : p.summary + p.notes + QStringList{p.equation})
+    for (QString line : p.summary + p.notes + QStringList{p.equation}) {
+        // The units come from the file's headers and may spell anything ("[Info]"); only
+        // the numbers around them are the plot's.
+        for (const QString& unit : {p.xUnit, p.yUnit})
+            if (!unit.isEmpty()) line.remove(unit);
         require(!line.contains(QLatin1String("nan"), Qt::CaseInsensitive) &&
-                    !line.contains(QLatin1String("inf"), Qt::CaseInsensitive),
+                    !line.contains(QLatin1String("inf"), Qt::CaseInsensitive) &&
+                    !line.contains(QLatin1Char('?')),
                 "a plot's text holds no number");
+    }
     if (p.line)
         require(std::isfinite(p.line->slope) && std::isfinite(p.line->intercept) &&
                     finite(p.line->slopeUncertainty) && finite(p.line->interceptUncertainty) &&
@@ -65,8 +71,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int c = 0; c < columns; ++c) {
         const TableColumn& column = table->columns[static_cast<size_t>(c)];
         require(column.cells.size() == table->rows, "a column as long as the table");
-        for (const QString& cell : column.cells)
-            require(cell.isEmpty() || cellNumber(cell), "a cell that is no number");
+        for (const QString& cell : column.cells) {
+            const auto value = cell.isEmpty() ? std::optional<double>(0.0) : cellNumber(cell);
+            require(value.has_value(), "a cell that is no number");
+            require(*value == 0 || (std::fabs(*value) >= 1e-30 && std::fabs(*value) <= 1e30),
+                    "a value no measurement gives");
+        }
         const auto found = findColumn(*table, column.header());
         require(found && table->columns[static_cast<size_t>(*found)].header() == column.header(),
                 "a column not found by its header");

@@ -1,6 +1,7 @@
 #include "analysis/listing.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 #include "platform/text.h"
@@ -24,10 +25,15 @@ class LineBuilder {
         const auto r = std::to_chars(tmp, tmp + sizeof tmp, value);
         return text(tmp, static_cast<int>(r.ptr - tmp));
     }
-    // printf's "%10.4f".
+    // printf's "%10.4f"; a value too large for it to stay readable in an exponent form, and
+    // one that is no number as dashes.
     LineBuilder& fixed(double value) {
-        char tmp[400];
-        const auto r = std::to_chars(tmp, tmp + sizeof tmp, value, std::chars_format::fixed, 4);
+        if (!std::isfinite(value)) return text("       ---");
+        char tmp[64];
+        const auto r =
+            std::fabs(value) < 1e15
+                ? std::to_chars(tmp, tmp + sizeof tmp, value, std::chars_format::fixed, 4)
+                : std::to_chars(tmp, tmp + sizeof tmp, value, std::chars_format::scientific, 4);
         const int length = static_cast<int>(r.ptr - tmp);
         for (int pad = 10 - length; pad > 0; --pad)
             text(" ", 1);

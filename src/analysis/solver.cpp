@@ -119,13 +119,20 @@ std::optional<Problem> NodalSolver::checkResistances(const Network& network) con
     }
     for (int j = 0; j < bulbCount_; ++j) {
         const Bulb& bulb = bulbs_[static_cast<size_t>(j)];
-        // A zero divides the bulb law by nothing; the iteration would end in the separate
-        // circuits message. (A negative value only keeps it from settling, which is told.)
-        if (bulb.ratedPower != 0 && bulb.ratedVoltage != 0) continue;
-        return errorProblem(QStringLiteral("Element %1 ma moc lub napięcie znamionowe równe "
-                                           "zeru, a obliczenie wymaga wartości różnych od "
-                                           "zera.\r\nZmień parametry elementu.")
-                                .arg(nameOf(bulb.position + 1)));
+        // Only a file can bring these. A zero divides the bulb law by nothing (the iteration
+        // would end in the separate circuits message); a negative value makes the bulb a
+        // negative resistance, solved as if it were one.
+        if (bulb.ratedPower == 0 || bulb.ratedVoltage == 0)
+            return errorProblem(QStringLiteral("Element %1 ma moc lub napięcie znamionowe równe "
+                                               "zeru, a obliczenie wymaga wartości różnych od "
+                                               "zera.\r\nZmień parametry elementu.")
+                                    .arg(nameOf(bulb.position + 1)));
+        if (!(bulb.ratedPower > 0) || !(bulb.ratedVoltage > 0))
+            return errorProblem(QStringLiteral("Element %1 ma ujemną moc lub ujemne napięcie "
+                                               "znamionowe, a obliczenie wymaga wartości "
+                                               "większych od zera.\r\nZmień parametry "
+                                               "elementu.")
+                                    .arg(nameOf(bulb.position + 1)));
     }
     return std::nullopt;
 }

@@ -478,7 +478,7 @@ void Document::saveTable() {
     if (const auto failure = writeFileAtomically(*path, tableFileContents(table_)))
         report({QStringLiteral("Nie można zapisać pliku \"%1\".\n")
                         .arg(QDir::toNativeSeparators(*path)) +
-                    failure->reason,
+                    writeFailureText(*failure),
                 Problem::attention(), MsgIcon::Error, std::nullopt});
 }
 

@@ -29,7 +29,7 @@ bool Document::exportFile(const FileDialogRequest& request,
     if (!failure) return true;
     report(
         {QStringLiteral("Nie można zapisać pliku \"%1\".\n").arg(QDir::toNativeSeparators(*path)) +
-             failure->reason,
+             writeFailureText(*failure),
          Problem::attention(), MsgIcon::Error, std::nullopt});
     return false;
 }

@@ -156,7 +156,7 @@ int upgrade(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (!o) return status;
     Session s;
     if (!load(s, o->file, err)) return ExitFile;
-    if (const auto failure = writeFileAtomically(o->output, writeSchematic(s.circuit))) {
+    if (const auto failure = writeOutput(o->output, writeSchematic(s.circuit))) {
         err << "lumvar-cli upgrade: " << oneLine(writeProblem(o->output, *failure).text) << "\n";
         return ExitFile;
     }

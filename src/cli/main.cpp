@@ -3,6 +3,7 @@
 #include <QLibrary>
 #include <QStringList>
 #include <QTextStream>
+#include <csignal>
 
 #include "cli/cli.h"
 #include "cli/commands.h"
@@ -39,5 +40,8 @@ int plotFromModule(const QStringList& args, QTextStream& out, QTextStream& err) 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit would kill the program in the middle of a write, without a word; ignored,
+    // the write fails with EFBIG and is reported like a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
     return lumvar::cli::run(argc, argv, renderFromModule, plotFromModule);
 }

@@ -1,10 +1,12 @@
 // The plot command's drawing half: Qt Charts needs a widget application, which lumvar-cli
 // starts only when a picture is asked for.
 #include <QApplication>
+#include <QFileInfo>
 
 #include "chart/plot_chart.h"
 #include "cli/offscreen.h"
 #include "cli/plot_job.h"
+#include "cli/session.h"
 #include "files/atomic_file.h"
 
 namespace lumvar::cli {
@@ -22,13 +24,16 @@ int drawPlot(const QStringList& args, QTextStream&, QTextStream& err) {
     const QString& path = job->options.output;
     const bool svg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
     const QByteArray bytes = svg ? plotSvg(job->plot) : plotPng(job->plot);
-    const auto failure = bytes.isEmpty() ? std::optional<WriteFailure>(WriteFailure{
-                                               WriteFailure::Stage::Write, QString(), false})
-                                         : writeFileAtomically(path, bytes);
+    const auto failure =
+        bytes.isEmpty()
+            ? std::optional<WriteFailure>(WriteFailure{
+                  WriteFailure::Stage::Write, QStringLiteral("Nie udało się narysować wykresu."),
+                  QFileInfo::exists(path) ? WriteFailure::Previous::Kept
+                                          : WriteFailure::Previous::None})
+            : writeFileAtomically(path, bytes);
     if (failure) {
-        err << "lumvar-cli plot: nie można zapisać wykresu: " << path;
-        if (!failure->reason.isEmpty()) err << " (" << failure->reason << ")";
-        err << "\n";
+        err << "lumvar-cli plot: nie można zapisać wykresu: " << path << " ("
+            << oneLine(writeFailureText(*failure)) << ")\n";
         return ExitFile;
     }
     return ExitOk;

@@ -1,8 +1,10 @@
 // The render command, apart from the others: it alone needs a GUI application and the
 // drawing code, which lumvar-cli loads only when it is asked to draw.
 #include <QBuffer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
+
 #include "cli/offscreen.h"
 #include "cli/session.h"
 #include "files/atomic_file.h"
@@ -91,9 +93,16 @@ int render(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (measuring) image = withMeterFaces(image, s.circuit, solution);
     QByteArray png;
     QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG") ||
-        writeFileAtomically(o->output, png)) {
-        err << "lumvar-cli render: nie można zapisać obrazu: " << o->output << "\n";
+    const auto failure =
+        buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG")
+            ? writeOutput(o->output, png)
+            : std::optional<WriteFailure>(WriteFailure{
+                  WriteFailure::Stage::Write, QStringLiteral("Nie udało się utworzyć obrazu."),
+                  QFileInfo::exists(o->output) ? WriteFailure::Previous::Kept
+                                               : WriteFailure::Previous::None});
+    if (failure) {
+        err << "lumvar-cli render: nie można zapisać obrazu: " << o->output << " ("
+            << oneLine(writeFailureText(*failure)) << ")\n";
         return ExitFile;
     }
     return ExitOk;

@@ -137,7 +137,9 @@ Outcome measure(Session& s, Solution& solution) {
     for (const Problem& notice : solution.notices)
         s.tell(notice);
     deliver(solution, s.circuit, s.noise);
-    return s.errorShown ? Outcome::Error : Outcome::Ok;
+    // Any notice of the solver (bulbs that never settled, a system without a solution) means
+    // the values delivered are no solution, whatever the message's icon.
+    return s.errorShown || !solution.notices.empty() ? Outcome::Error : Outcome::Ok;
 }
 
 QString labelOf(const Solution& solution, ElementId id) {

@@ -74,7 +74,7 @@ inline constexpr Command RenderCommand{
     "Rysuje planszę tak, jak pokazuje ją program (1229 x 1229 pikseli), do pliku PNG.\n"
     "\n"
     "Opcje:\n"
-    "  -o OBRAZ.png  plik wynikowy (wymagany)\n"
+    "  -o OBRAZ.png  plik wynikowy (wymagany); \"-\" lub /dev/stdout: standardowe wyjście\n"
     "  --measure     oblicza obwód i dorysowuje obok planszy obie tarcze każdego miernika\n"
     "  --exact       bez błędu pomiaru (z --measure)\n"
     "  --seed N      stałe ziarno błędu pomiaru (z --measure)\n"
@@ -91,7 +91,8 @@ inline constexpr Command UpgradeCommand{
     "\n"
     "Odczytuje plik schematu w dowolnej wersji (1.0, 1.2, 1.4) i zapisuje go w wersji 1.4,\n"
     "dokładnie tak jak polecenie \"Zapisz\" programu. Tak jak ono, nie zapisuje położeń okien\n"
-    "elementów, których okna nie były otwarte (tu: żadnych).\n"
+    "elementów, których okna nie były otwarte (tu: żadnych). \"-o -\" lub \"-o /dev/stdout\"\n"
+    "pisze na standardowe wyjście.\n"
     "\n"
     "Kod wyjścia: 0 zapisano, 2 złe opcje, 3 pliku nie można odczytać lub zapisać.\n",
     {},
@@ -169,8 +170,8 @@ bool load(Session& s, const QString& path, QTextStream& err);
 enum class Outcome { Ok, CheckFailed, Error };
 
 // Measurement mode as the "Pomiary" button enters it: the check, then the analysis. The
-// solver's notices leave the readings delivered; an error message means the outcome is an
-// error all the same.
+// solver's notices leave the readings delivered, but they, like an error message, make the
+// outcome an error.
 Outcome measure(Session& s, Solution& solution);
 
 // The label the analysis gave an element.

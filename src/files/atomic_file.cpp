@@ -1,36 +1,184 @@
 #include "files/atomic_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstring>
 
 namespace lumvar {
 
-std::optional<WriteFailure> writeFileAtomically(const QString& path, const QByteArray& bytes) {
-    const QFileInfo target(path);  // a symbolic link counts as what it points to
-    const bool existed = target.exists();
-    // A folder cannot be a file; a device or a pipe would be replaced by an ordinary file.
-    if (target.isDir())
-        return WriteFailure{WriteFailure::Stage::Create, QStringLiteral("To jest folder."), true};
-    if (existed && !target.isFile())
-        return WriteFailure{WriteFailure::Stage::Write, QStringLiteral("To nie jest zwykły plik."),
-                            true};
-    // In a folder the user may not write into, no new file can take the old one's place; a
-    // writable file there is written in place (the one case without the atomic replacement).
-    const bool inPlace = existed && !QFileInfo(target.absolutePath()).isWritable();
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return WriteFailure{WriteFailure::Stage::Create, file.errorString(), existed};
-    // Flushed and checked before the commit: a small file stays in Qt's buffer until then,
-    // and a commit whose own flush fails still puts the short file in place.
-    if (file.write(bytes) != bytes.size() || !file.flush() ||
-        file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return WriteFailure{WriteFailure::Stage::Write, reason, existed && !inPlace};
+namespace {
+
+using Stage = WriteFailure::Stage;
+using Previous = WriteFailure::Previous;
+
+// The error numbers a pupil meets, in words; the system's own text for the rest.
+QString reasonOf(int error) {
+    switch (error) {
+        case ENOSPC:
+            return QStringLiteral("Brak miejsca na dysku.");
+        case EDQUOT:
+            return QStringLiteral("Wyczerpany przydział miejsca na dysku.");
+        case EFBIG:
+            return QStringLiteral("Plik przekroczyłby rozmiar, na jaki system pozwala.");
+        case ENAMETOOLONG:
+            return QStringLiteral("Nazwa pliku jest za długa.");
+        case EACCES:
+        case EPERM:
+            return QStringLiteral("Brak uprawnień do zapisu.");
+        case EROFS:
+            return QStringLiteral("Dysk jest tylko do odczytu.");
+        case ENOENT:
+        case ENOTDIR:
+            return QStringLiteral("Folder nie istnieje.");
+        case EISDIR:
+            return QStringLiteral("To jest folder.");
+        case EIO:
+            return QStringLiteral("Błąd wejścia/wyjścia urządzenia.");
+        default:
+            return QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char('.');
     }
-    if (!file.commit())
-        return WriteFailure{WriteFailure::Stage::Write, file.errorString(), existed && !inPlace};
+}
+
+WriteFailure failed(Stage stage, int error, Previous previous) {
+    return {stage, reasonOf(error), previous};
+}
+
+// 0, or the error number; `at` < 0 writes at the descriptor's position (a stream).
+int writeAll(int fd, const QByteArray& bytes, off_t at) {
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = at < 0 ? ::write(fd, data, static_cast<size_t>(left))
+                                 : ::pwrite(fd, data, static_cast<size_t>(left), at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return EIO;
+        data += n;
+        left -= n;
+        if (at >= 0) at += n;
+    }
+    return 0;
+}
+
+// Follows the links of `path` one at a time: true when one of them is a descriptor link of
+// /proc (/dev/stdout, /dev/fd/N). Its target is whatever the descriptor is open on, perhaps a
+// shell's output file, and a file renamed over that would take the shell's output away.
+bool throughDescriptorLink(QString path) {
+    for (int hop = 0; hop < 40; ++hop) {
+        const QFileInfo info(path);
+        if (!info.isSymLink()) return false;
+        if (QFileInfo(info.absolutePath()).canonicalFilePath().startsWith(QLatin1String("/proc/")))
+            return true;
+        path = info.symLinkTarget();
+    }
+    return false;
+}
+
+// The write in place, for a folder that takes no new file: the old contents are read first
+// and put back when the new ones do not fit (the room they took is free again by then).
+std::optional<WriteFailure> writeInPlace(const QByteArray& target, const QByteArray& bytes) {
+    bool readable = true;
+    int fd = ::open(target.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+        readable = false;
+        fd = ::open(target.constData(), O_WRONLY | O_CLOEXEC);
+    }
+    if (fd < 0) return failed(Stage::Create, errno, Previous::Kept);
+    QByteArray old;
+    struct stat info {};
+    if (readable && ::fstat(fd, &info) == 0 && info.st_size < 256 * 1024 * 1024) {
+        old.resize(static_cast<qsizetype>(info.st_size));
+        readable = ::pread(fd, old.data(), static_cast<size_t>(old.size()), 0) == old.size();
+    } else {
+        readable = false;
+    }
+    int error = writeAll(fd, bytes, 0);
+    if (!error && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) error = errno;
+    if (!error && ::fsync(fd) != 0) error = errno;
+    if (!error) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    const bool restored = readable && writeAll(fd, old, 0) == 0 &&
+                          ::ftruncate(fd, static_cast<off_t>(old.size())) == 0 && ::fsync(fd) == 0;
+    ::close(fd);
+    return failed(Stage::Write, error, restored ? Previous::Kept : Previous::MayBeDamaged);
+}
+
+}  // namespace
+
+std::optional<WriteFailure> writeFileAtomically(const QString& path, const QByteArray& bytes) {
+    if (throughDescriptorLink(path))
+        return WriteFailure{Stage::Write, QStringLiteral("To nie jest zwykły plik."),
+                            Previous::Kept};
+    const QFileInfo info(path);  // a symbolic link counts as what it points to
+    const bool existed = info.exists();
+    // A folder cannot be a file; a device or a pipe would be replaced by an ordinary file.
+    if (info.isDir()) return WriteFailure{Stage::Create, reasonOf(EISDIR), Previous::None};
+    if (existed && !info.isFile())
+        return WriteFailure{Stage::Write, QStringLiteral("To nie jest zwykły plik."),
+                            Previous::Kept};
+    const Previous kept = existed ? Previous::Kept : Previous::None;
+    // The file a link points to is the one replaced; the link stays.
+    const QString target = existed            ? info.canonicalFilePath()
+                           : info.isSymLink() ? info.symLinkTarget()
+                                              : info.absoluteFilePath();
+    const QByteArray native = QFile::encodeName(target);
+    struct stat old {};
+    if (existed && ::stat(native.constData(), &old) != 0) return failed(Stage::Create, errno, kept);
+
+    // A new file beside the target, named apart from it so that a long name still fits.
+    const QString folder = QFileInfo(target).absolutePath();
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = QFile::encodeName(
+            folder + QStringLiteral("/.lumvar-%1.tmp")
+                         .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        const int error = errno;
+        // In a folder the user may not write into, no new file can take the old one's place;
+        // a writable file there is written in place.
+        if (existed && (error == EACCES || error == EPERM)) return writeInPlace(native, bytes);
+        return failed(Stage::Create, error, kept);
+    }
+    int error = 0;
+    if (existed && ::fchmod(fd, old.st_mode & 07777) != 0) error = errno;
+    if (!error) error = writeAll(fd, bytes, 0);
+    if (!error && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && !error) error = errno;
+    if (!error && ::rename(temporary.constData(), native.constData()) != 0) error = errno;
+    if (!error) return std::nullopt;
+    ::unlink(temporary.constData());
+    return failed(Stage::Write, error, kept);
+}
+
+QString writeFailureText(const WriteFailure& failure) {
+    QString text = failure.reason;
+    if (failure.previous == Previous::Kept)
+        text += QStringLiteral("\nPoprzednia zawartość pliku nie została zmieniona.");
+    else if (failure.previous == Previous::MayBeDamaged)
+        text += QStringLiteral("\nPoprzednia zawartość pliku mogła zostać uszkodzona.");
+    return text;
+}
+
+bool namesStandardOutput(const QString& path) {
+    return path == QLatin1String("-") || path == QLatin1String("/dev/stdout") ||
+           path == QLatin1String("/dev/fd/1") || path == QLatin1String("/proc/self/fd/1");
+}
+
+std::optional<WriteFailure> writeOutput(const QString& path, const QByteArray& bytes) {
+    if (!namesStandardOutput(path)) return writeFileAtomically(path, bytes);
+    if (const int error = writeAll(STDOUT_FILENO, bytes, -1))
+        return failed(Stage::Write, error, Previous::None);
     return std::nullopt;
 }
 

@@ -47,10 +47,22 @@ class TextReader {
     }
     int get() {
         const int c = peek();
-        if (c >= 0) ++pos_;
+        if (c < 0) return c;
+        ++pos_;
+        // CR LF, LF and a lone CR each end one line.
+        if (c == '\n' || (c == '\r' && peek() != '\n')) {
+            ++line_;
+            lineLength_ = 0;
+        } else if (c != '\r') {
+            ++lineLength_;
+        }
         return c;
     }
     bool failed() const { return failed_; }
+    // The number of the line being read, from 1.
+    int line() const { return line_; }
+    // The current line went beyond MaxLine, blanks between fields included.
+    bool lineTooLong() const { return lineLength_ > MaxLine; }
 
     // A line may be this long; a longer one is not text of ours, and a file that never ends a
     // line must not keep the reader going for ever.
@@ -104,8 +116,10 @@ class TextReader {
     // Skips blanks and line ends, then takes the characters up to the next blank or line end.
     // Nothing when the data ends first or the text is longer than any number could be.
     std::optional<QByteArray> readToken() {
-        while (isBlank(peek()))
+        while (isBlank(peek())) {
             get();
+            if (lineTooLong()) return std::nullopt;
+        }
         QByteArray token;
         for (int c = peek(); c >= 0 && !isBlank(c); c = peek()) {
             if (token.size() >= MaxToken) return std::nullopt;
@@ -133,6 +147,8 @@ class TextReader {
     QByteArray buffer_;
     qsizetype pos_ = 0;
     bool failed_ = false;
+    int line_ = 1;
+    qsizetype lineLength_ = 0;
 };
 
 // from_chars takes no "+": a leading one is skipped, but only before the number itself.
@@ -184,28 +200,77 @@ struct Record {
     std::int32_t windowTop = -1;
 };
 
-// Reads `fields` fields of one record, then moves to the next line.
-bool readRecord(TextReader& in, int fields, Record& rec) {
+// Reads `fields` fields of one record, then moves to the next line; what was wrong, if
+// anything.
+std::optional<QString> readRecord(TextReader& in, int fields, Record& rec) {
     std::array<std::int32_t*, 9> integers = {&rec.row,         &rec.column,     &rec.code,
                                              &rec.orientation, nullptr,         nullptr,
                                              &rec.recordFlag,  &rec.windowLeft, &rec.windowTop};
     std::array<double*, 9> reals = {nullptr, nullptr, nullptr, nullptr, &rec.param1, &rec.param2};
-    bool ok = true;
-    for (int i = 0; i < fields && ok; ++i) {
+    for (int i = 0; i < fields; ++i) {
         const auto token = in.readToken();
-        if (!token) {
-            ok = false;
-        } else if (integers[static_cast<size_t>(i)]) {
+        if (in.lineTooLong())
+            return QStringLiteral("wiersz jest dłuższy niż %1 KB.").arg(TextReader::MaxLine / 1024);
+        if (!token)
+            return in.peek() < 0 ? QStringLiteral("plik kończy się przed znacznikiem END.")
+                                 : QStringLiteral("pole %1 jest za długie.").arg(i + 1);
+        const QString text = QString::fromLatin1(token->left(40));
+        if (integers[static_cast<size_t>(i)]) {
             const auto v = parseInteger(*token);
-            if (v) *integers[static_cast<size_t>(i)] = *v;
-            ok = v.has_value();
+            if (!v)
+                return QStringLiteral("pole %1 („%2”) nie jest liczbą całkowitą.")
+                    .arg(i + 1)
+                    .arg(text);
+            *integers[static_cast<size_t>(i)] = *v;
         } else {
             const auto v = parseReal(*token);
-            if (v) *reals[static_cast<size_t>(i)] = *v;
-            ok = v.has_value();
+            if (!v) return QStringLiteral("pole %1 („%2”) nie jest liczbą.").arg(i + 1).arg(text);
+            *reals[static_cast<size_t>(i)] = *v;
         }
     }
-    return in.skipLine() && ok && !in.failed();
+    if (!in.skipLine())
+        return QStringLiteral("wiersz jest dłuższy niż %1 KB.").arg(TextReader::MaxLine / 1024);
+    if (in.failed()) return QStringLiteral("odczyt z urządzenia nie powiódł się.");
+    return std::nullopt;
+}
+
+// Parameters no element can have: the solver would call the board separate circuits and the
+// listing would print hundreds of digits. Zero stays (the solver says why it cannot be).
+constexpr double MinParameter = 1e-15;
+constexpr double MaxParameter = 1e15;
+
+std::optional<QString> unphysical(Piece piece, const Record& rec) {
+    for (const double v : {rec.param1, rec.param2}) {
+        const double a = std::fabs(v);
+        if (a != 0 && (a < MinParameter || a > MaxParameter))
+            return QStringLiteral(
+                       "wartość %1 nie może być parametrem elementu (dozwolone są 0 oraz "
+                       "wartości od 1E-15 do 1E+15).")
+                .arg(QString::number(v, 'g', 6));
+    }
+    if (isMeter(piece) && !(rec.param2 > 0))
+        return QStringLiteral("zakres miernika musi być większy od zera.");
+    return std::nullopt;
+}
+
+// A tag of blanks alone whose line has nothing more: an empty line between records, skipped.
+// (Blanks eaten after such a tag would be skipped before the first field all the same.)
+bool skipBlankLine(TextReader& in, const QByteArray& tag) {
+    for (const char c : tag)
+        if (c != ' ' && c != '\t') return false;
+    for (int c = in.peek(); (c == ' ' || c == '\t') && !in.lineTooLong(); c = in.peek())
+        in.get();
+    const int c = in.peek();
+    if (c != '\r' && c != '\n') return false;
+    in.skipLine();
+    return true;
+}
+
+ReadResult readError(int line, const QString& reason,
+                     std::optional<Problem> refusal = std::nullopt) {
+    return {
+        ReadStatus::ReadError, std::move(refusal),
+        readProblem(ReadStatus::ReadError, QStringLiteral("Wiersz %1: %2").arg(line).arg(reason))};
 }
 
 }  // namespace
@@ -269,42 +334,63 @@ ReadResult readSchematic(QIODevice& device, Circuit& circuit, const NoiseModel& 
     // A header is a short line; a longer first line is simply no header.
     bool whole = false;
     bool ended = true;
-    const QByteArray header = in.readLine(128, &whole, &ended);
+    QByteArray header = in.readLine(128, &whole, &ended);
     if (!ended)
         return {ReadStatus::NotSchematic, std::nullopt, readProblem(ReadStatus::NotSchematic)};
-
+    // A text editor may have saved the file as UTF-8, perhaps with a byte order mark; only the
+    // header has letters beyond ASCII.
+    if (header.startsWith("\xEF\xBB\xBF")) header.remove(0, 3);
     int fields = 0;
     if (whole) {
-        if (header == toCp1250(headerV10()))
+        const auto is = [&](const QString& h) {
+            return header == toCp1250(h) || header == h.toUtf8();
+        };
+        if (is(headerV10()))
             fields = 6;
-        else if (header == toCp1250(headerV12()))
+        else if (is(headerV12()))
             fields = 7;
-        else if (header == toCp1250(headerV14()))
+        else if (is(headerV14()))
             fields = 9;
     }
     if (!in.skipLine()) {
-        const ReadStatus status = fields ? ReadStatus::ReadError : ReadStatus::NotSchematic;
-        return {status, std::nullopt, readProblem(status)};
+        if (!fields)
+            return {ReadStatus::NotSchematic, std::nullopt, readProblem(ReadStatus::NotSchematic)};
+        return readError(
+            2, QStringLiteral("wiersz jest dłuższy niż %1 KB.").arg(TextReader::MaxLine / 1024));
     }
 
-    for (QByteArray tag = in.readFixed(3); tag != "END"; tag = in.readFixed(3)) {
+    for (int line = in.line();; line = in.line()) {
+        const QByteArray tag = in.readFixed(3);
+        if (tag == "END") break;
         // The header is judged only when a record is read: a file whose third line begins
         // with "END" is an empty board whatever its header.
+        if (fields != 0 && skipBlankLine(in, tag)) continue;
         if (fields == 0)
             return {ReadStatus::NotSchematic, std::nullopt, readProblem(ReadStatus::NotSchematic)};
         Record rec;
-        if (!readRecord(in, fields, rec))
-            return {ReadStatus::ReadError, std::nullopt, readProblem(ReadStatus::ReadError)};
+        if (const auto wrong = readRecord(in, fields, rec)) return readError(line, *wrong);
         // A record that cannot stand on this board stops the reading like an unreadable one.
         const Cell cell{rec.row, rec.column};
         const std::optional<Piece> piece = pieceFromCode(rec.code);
-        if (!circuit.contains(cell) || !piece || circuit.at(cell))
-            return {ReadStatus::ReadError, std::nullopt, readProblem(ReadStatus::ReadError)};
+        if (!circuit.contains(cell))
+            return readError(
+                line,
+                QStringLiteral("pole (%1, %2) leży poza planszą.").arg(rec.row).arg(rec.column));
+        if (!piece)
+            return readError(line, QStringLiteral("nieznany kod elementu %1.").arg(rec.code));
+        if (circuit.at(cell))
+            return readError(
+                line,
+                QStringLiteral("pole (%1, %2) jest już zajęte.").arg(rec.row).arg(rec.column));
+        if (const auto wrong = unphysical(*piece, rec)) return readError(line, *wrong);
         if (circuit.numbersExhausted(*piece))
-            return {ReadStatus::ReadError, numbersExhaustedProblem(),
-                    readProblem(ReadStatus::ReadError)};
+            return readError(line,
+                             QStringLiteral("to już %1. element tego rodzaju, a numerów jest %2.")
+                                 .arg(NumberPool::MaxNumber + 1)
+                                 .arg(NumberPool::MaxNumber),
+                             numbersExhaustedProblem());
         Element* e = circuit.place(*piece, cell, noise);
-        if (!e) return {ReadStatus::ReadError, std::nullopt, readProblem(ReadStatus::ReadError)};
+        if (!e) return readError(line, QStringLiteral("elementu nie da się tu umieścić."));
         for (int turn = 0; turn < rec.orientation % 4; ++turn)
             e->rotate();
         if (*piece == Piece::PushButton) {
@@ -342,26 +428,25 @@ ReadResult readSchematicFile(const QString& path, Circuit& circuit, const NoiseM
     return readSchematic(**file, circuit, noise);
 }
 
-Problem readProblem(ReadStatus status) {
+Problem readProblem(ReadStatus status, const QString& detail) {
     if (status == ReadStatus::NotSchematic)
         return Problem::warning(
             QStringLiteral("Odczytywany plik nie jest prawidłowym plikiem z danymi."));
-    return {QStringLiteral(
-                "Wystąpił błąd podczas odczytu pliku.\n\rWczytanie danych zostanie przerwane"),
-            Problem::attention(), MsgIcon::None, std::nullopt};
+    QString text = QStringLiteral(
+        "Wystąpił błąd podczas odczytu pliku.\n\rWczytanie danych zostanie przerwane");
+    if (!detail.isEmpty()) text += QLatin1Char('\n') + detail;
+    return {text, Problem::attention(), MsgIcon::None, std::nullopt};
 }
 
 Problem writeProblem(const QString& path, const WriteFailure& failure) {
     const QString name = QFileInfo(path).fileName();
-    if (failure.stage == WriteFailure::Stage::Create)
-        return {QStringLiteral("Otwarcie pliku '") + name + QStringLiteral("' nie powiodło się."),
-                Problem::attention(), MsgIcon::Error, std::nullopt};
-    QString text = QStringLiteral("Wystąpił błąd wejścia/wyjścia podczas zapisu pliku '") + name +
-                   QStringLiteral("'.");
-    // Said only when it is true: there was a file, and it was not written in place.
-    if (failure.previousKept)
-        text += QStringLiteral("\nPoprzednia zawartość pliku nie została zmieniona.");
-    return {text, Problem::attention(), MsgIcon::Error, std::nullopt};
+    const QString what =
+        failure.stage == WriteFailure::Stage::Create
+            ? QStringLiteral("Otwarcie pliku '") + name + QStringLiteral("' nie powiodło się.")
+            : QStringLiteral("Wystąpił błąd wejścia/wyjścia podczas zapisu pliku '") + name +
+                  QStringLiteral("'.");
+    return {what + QLatin1Char('\n') + writeFailureText(failure), Problem::attention(),
+            MsgIcon::Error, std::nullopt};
 }
 
 }  // namespace lumvar

@@ -47,8 +47,9 @@ ReadResult readSchematic(QIODevice& in, Circuit& circuit, const NoiseModel& nois
 // Opens `path` and reads it; only a regular file is read.
 ReadResult readSchematicFile(const QString& path, Circuit& circuit, const NoiseModel& noise);
 
-// What the pupil is told about a header that is none of the three, or a read error.
-Problem readProblem(ReadStatus status);
+// What the pupil is told about a header that is none of the three, or a read error; `detail`
+// ("Wiersz 7: nieznany kod elementu 99.") follows the read error's text on a line of its own.
+Problem readProblem(ReadStatus status, const QString& detail = QString());
 
 // A file that is there but is no regular file (a device, a pipe), as an error number of its own.
 constexpr int NotRegularFileError = -1;

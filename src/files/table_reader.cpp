@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringList>
+#include <cmath>
 
 #include "files/input_file.h"
 #include "files/schematic.h"
@@ -37,6 +38,13 @@ TableColumn columnOf(const QString& field) {
     return {f, {}, {}};
 }
 
+// A measured value: a fit squares and multiplies the values, so those beyond any measurement
+// would overflow its sums and the axes.
+bool physical(double v) {
+    const double a = std::fabs(v);
+    return a == 0 || (a >= 1e-30 && a <= 1e30);
+}
+
 bool isBlank(const QString& line) {
     return line.trimmed().isEmpty();
 }
@@ -53,9 +61,11 @@ Expected<ColumnTable, QString> readTable(const QByteArray& bytes) {
     if (!text)
         return QStringLiteral("Pliku nie da się odczytać ani jako tekstu Windows-1250, ani UTF-8.");
 
-    QStringList lines = text->split(QLatin1Char('\n'));
-    for (QString& line : lines)
-        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    // CR LF, LF, or CR alone (an old Mac editor's) end a line.
+    QString joined = *text;
+    joined.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    joined.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList lines = joined.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i)
         if (lines[i].size() > MaxTableLine)
             return lineProblem(static_cast<int>(i + 1),
@@ -103,9 +113,19 @@ Expected<ColumnTable, QString> readTable(const QByteArray& bytes) {
             TableColumn& column = table.columns[c];
             // A spreadsheet may drop a row's empty fields at its end.
             const QString cell = fields.value(static_cast<qsizetype>(c) + 1).trimmed();
-            if (!cell.isEmpty() && !cellNumber(cell))
-                return lineProblem(number, QStringLiteral("w kolumnie „%1” „%2” nie jest liczbą.")
-                                               .arg(column.header(), cell));
+            if (!cell.isEmpty()) {
+                const auto value = cellNumber(cell);
+                if (!value)
+                    return lineProblem(number,
+                                       QStringLiteral("w kolumnie „%1” „%2” nie jest liczbą.")
+                                           .arg(column.header(), cell));
+                if (!physical(*value))
+                    return lineProblem(number,
+                                       QStringLiteral("w kolumnie „%1” „%2” nie może być wynikiem "
+                                                      "pomiaru (dozwolone są 0 oraz wartości od "
+                                                      "1E-30 do 1E+30).")
+                                           .arg(column.header(), cell.left(40)));
+            }
             column.cells << cell;
         }
         ++table.rows;

@@ -4,12 +4,16 @@
 #include <QIcon>
 #include <QScreen>
 #include <QTimer>
+#include <csignal>
 
 #include "platform/qt_dialogs.h"
 #include "ui/about_dialog.h"
 #include "ui/main_window.h"
 
 int main(int argc, char** argv) {
+    // A file-size limit would kill the program in the middle of a save, and the pupil's unsaved
+    // work with it; ignored, the write fails with EFBIG and is reported like a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumvar"));
     QApplication::setOrganizationName(QStringLiteral("Lumvar"));

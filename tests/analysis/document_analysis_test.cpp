@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <string>
 
+#include "files/schematic.h"
 #include "support/plan.h"
 #include "support/test_support.h"
 
@@ -202,6 +203,16 @@ TEST(DocumentAnalysisLimitTest, LimitErrorsStopTheAnalysisBeforeAnyDelivery) {
         ┌ E B:21:0 A ┐
         └ ─ ─      ─ ┘
     )";
+    // A negative rating was solved as a negative resistance, or swung the bulb iteration to
+    // its limit; lumvar-cli called that success.
+    const std::string negativeBulb = R"(
+        ┌ E B:-21:12 A ┐
+        └ ─ ─        ─ ┘
+    )";
+    const std::string negativeBulbVoltage = R"(
+        ┌ E B:21:-12 A ┐
+        └ ─ ─        ─ ┘
+    )";
     const struct {
         const char* name;
         std::string plan;
@@ -214,6 +225,10 @@ TEST(DocumentAnalysisLimitTest, LimitErrorsStopTheAnalysisBeforeAnyDelivery) {
         {"a negative resistance", negativeResistance, "Element Opornik-2 ma ujemną rezystancję"},
         {"a bulb rated for 0 V", darkBulb,
          "Element Żarówka-1 ma moc lub napięcie znamionowe równe zeru"},
+        {"a bulb rated for -21 W", negativeBulb,
+         "Element Żarówka-1 ma ujemną moc lub ujemne napięcie znamionowe"},
+        {"a bulb rated for -12 V", negativeBulbVoltage,
+         "Element Żarówka-1 ma ujemną moc lub ujemne napięcie znamionowe"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -282,10 +297,12 @@ TEST_F(DocumentAnalysisTest, ACircuitProblemPointsAtItsCellBeforeItsMessage) {
 }
 
 TEST_F(DocumentAnalysisTest, ABulbThatNeverSettlesIsToldAndStillDelivers) {
-    loadPlan(R"(
-        ┌ E:10:12  A ┐
-        └ B:-21:12 ─ ┘
-    )");
+    Circuit circuit;
+    ASSERT_EQ(readSchematicFile(test::dataPath(QStringLiteral("bulbs_never_settle.smt")), circuit,
+                                NoiseModel::exact())
+                  .status,
+              ReadStatus::Ok);
+    document.load(std::move(circuit));
     ASSERT_TRUE(document.enterMeasurementMode());
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(dialogs.asked[0].text, QStringLiteral("Wyliczenie danych dla schematu jest "
@@ -293,9 +310,9 @@ TEST_F(DocumentAnalysisTest, ABulbThatNeverSettlesIsToldAndStillDelivers) {
                                                     "nieliniowy."));
     EXPECT_EQ(dialogs.asked[0].caption, QStringLiteral("Lumvar"));
     EXPECT_EQ(dialogs.asked[0].icon, MsgIcon::None);
-    EXPECT_TRUE(at(0, 2).reading());
     ASSERT_NE(document.lastSolution(), nullptr);
     EXPECT_EQ(document.lastSolution()->iterations, NodalSolver::MaxBulbIterations + 1);
+    EXPECT_NE(document.circuit().at({4, 1})->sourceCurrent(), 0.0);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "analysis/extraction.h"
 #include "analysis/listing.h"
 #include "analysis/solver.h"
+#include "files/schematic.h"
 #include "support/plan.h"
+#include "support/test_support.h"
 
 namespace lumvar {
 namespace {
@@ -204,12 +206,18 @@ TEST(SolverTest, BulbIterationEdgeCases) {
 }
 
 TEST(SolverTest, BulbThatNeverSettlesGivesTheLimitNotice) {
-    // A negative rated power (only a file can bring one) behind a 10 ohm internal resistance
-    // makes the fixed-point iteration swing for ever.
-    const Solution s = solved(R"(
-        ┌ E:10:12  ┐
-        └ B:-21:12 ┘
-    )");
+    // A bridge of bulbs and resistances whose ratings span twenty orders of magnitude (found by
+    // a random search) makes the fixed-point iteration swing for ever.
+    Circuit circuit;
+    ASSERT_EQ(readSchematicFile(test::dataPath(QStringLiteral("bulbs_never_settle.smt")), circuit,
+                                NoiseModel::exact())
+                  .status,
+              ReadStatus::Ok);
+    const auto network = extractNetwork(circuit);
+    ASSERT_TRUE(network.hasValue());
+    const auto solution = solve(*network);
+    ASSERT_TRUE(solution.hasValue()) << solution.error().text.toStdString();
+    const Solution& s = *solution;
     EXPECT_EQ(s.iterations, NodalSolver::MaxBulbIterations + 1);
     ASSERT_EQ(s.notices.size(), 1u);
     EXPECT_EQ(s.notices[0].text, QStringLiteral("Wyliczenie danych dla schematu jest "
@@ -217,7 +225,25 @@ TEST(SolverTest, BulbThatNeverSettlesGivesTheLimitNotice) {
                                                 "nieliniowy."));
     EXPECT_EQ(s.notices[0].icon, MsgIcon::None);
     // The last pass is still listed and delivered.
-    EXPECT_EQ(formatListing(s).size(), 9);
+    EXPECT_FALSE(formatListing(s).isEmpty());
+}
+
+// Negative ratings (only a file can bring them) are refused: the bulb law made the bulb a
+// negative resistance, solved as if it were one.
+TEST(SolverTest, NegativeBulbRatingsAreRefused) {
+    for (const char* bulb : {"B:-21:12", "B:21:-12"}) {
+        SCOPED_TRACE(bulb);
+        const auto network =
+            extractNetwork(*test::circuitFromPlan(std::string("┌ E:10:12 ┐\n└ ") + bulb + " ┘\n"));
+        ASSERT_TRUE(network.hasValue());
+        const auto solution = solve(*network);
+        ASSERT_FALSE(solution.hasValue());
+        EXPECT_EQ(solution.error().text,
+                  QStringLiteral("Element Żarówka-1 ma ujemną moc lub ujemne napięcie "
+                                 "znamionowe, a obliczenie wymaga wartości większych od "
+                                 "zera.\r\nZmień parametry elementu."));
+        EXPECT_EQ(solution.error().icon, MsgIcon::Error);
+    }
 }
 
 TEST(SolverTest, OneSolverServesOneBoardAfterAnother) {

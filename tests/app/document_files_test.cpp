@@ -151,7 +151,10 @@ TEST_F(DocumentFiles, FileThatCannotBeCreatedIsReportedAndNothingChanges) {
         ASSERT_EQ(dialogs.count(Kind::Message), 1);
         const auto& q = dialogs.asked.back();
         EXPECT_EQ(q.text, QStringLiteral("Otwarcie pliku '") + QFileInfo(file).fileName() +
-                              QStringLiteral("' nie powiodło się."));
+                              QStringLiteral("' nie powiodło się.\n") +
+                              (file.endsWith(QLatin1String("folder.smt"))
+                                   ? QStringLiteral("To jest folder.")
+                                   : QStringLiteral("Folder nie istnieje.")));
         EXPECT_EQ(q.caption, QStringLiteral("Uwaga!"));
         EXPECT_EQ(q.icon, MsgIcon::Error);
         EXPECT_TRUE(document.isModified());
@@ -178,6 +181,7 @@ TEST_F(DocumentFiles, FailedWriteKeepsTheOldFile) {
     ASSERT_EQ(dialogs.count(Kind::Message), 1);
     EXPECT_EQ(dialogs.asked.back().text,
               QStringLiteral("Wystąpił błąd wejścia/wyjścia podczas zapisu pliku 'stary.smt'.\n"
+                             "Plik przekroczyłby rozmiar, na jaki system pozwala.\n"
                              "Poprzednia zawartość pliku nie została zmieniona."));
     EXPECT_EQ(dialogs.asked.back().icon, MsgIcon::Error);
     EXPECT_EQ(test::readAll(file), QByteArray("stara zawartość"));
@@ -354,12 +358,16 @@ TEST_F(DocumentFiles, FailedOpenLosesNothing) {
     } cases[] = {
         {"damaged record",
          schematicText(headerV14(),
-                       {"WZN 0 0 40 0 100 0 0 -1 -1", "WZN 0 1 40 0 1,5,0 0 0 -1 -1", "END"}),
-         {readProblem(ReadStatus::ReadError).text},
+                       {"WZN 0 0 40 0 100 0 0 -1 -1", "WZN 0 1 99 0 1.5 0 0 -1 -1", "END"}),
+         {readProblem(ReadStatus::ReadError).text +
+          QStringLiteral("\nWiersz 4: nieznany kod elementu 99.")},
          1},
         {"no free number",
          schematicText(headerV14(), full),
-         {numbersExhaustedProblem().text, readProblem(ReadStatus::ReadError).text},
+         {numbersExhaustedProblem().text,
+          readProblem(ReadStatus::ReadError).text +
+              QStringLiteral(
+                  "\nWiersz 258: to już 256. element tego rodzaju, a numerów jest 255.")},
          255},
         {"not a schematic",
          "GIF89a\r\n\r\nWZN 0 0 40 0 100 0 0 -1 -1\r\n",
@@ -446,29 +454,40 @@ TEST_F(DocumentFiles, TableIsSavedOnlyWithRecordedRowsAndFailuresAreTold) {
     EXPECT_TRUE(dialogs.messages().isEmpty());
     EXPECT_EQ(document.table().recordedRows(), 1);
 
-    // A file that cannot be created, and one whose writing fails: the pupil is told which,
-    // the table and an older file stay as they were.
+    // A file that cannot be created, and one whose writing fails, through "Zapisz" and
+    // "Eksportuj CSV": the pupil is told why, and whether an older file was kept; the table and
+    // an older file stay as they were.
     const QString missing = path("brak/wyniki.uis");
-    for (const QString& target : {missing, file}) {
-        SCOPED_TRACE(target.toStdString());
-        dialogs.asked.clear();
-        ASSERT_TRUE(test::writeAll(file, "stare wyniki"));
-        dialogs.answerFile(target);
-        if (target == file) {
-            FileSizeLimit limit;
-            document.saveTable();
-        } else {
-            document.saveTable();
+    const struct {
+        const char* how;
+        void (Document::*save)();
+    } savers[] = {{"Zapisz", &Document::saveTable}, {"Eksportuj CSV", &Document::exportTableCsv}};
+    for (const auto& saver : savers) {
+        for (const QString& target : {missing, file}) {
+            SCOPED_TRACE(saver.how + (" " + target.toStdString()));
+            dialogs.asked.clear();
+            ASSERT_TRUE(test::writeAll(file, "stare wyniki"));
+            dialogs.answerFile(target);
+            if (target == file) {
+                FileSizeLimit limit(10);  // less than either file
+                (document.*saver.save)();
+            } else {
+                (document.*saver.save)();
+            }
+            ASSERT_EQ(dialogs.messages().size(), 1);
+            EXPECT_EQ(
+                dialogs.asked.back().text,
+                QStringLiteral("Nie można zapisać pliku \"%1\".\n")
+                        .arg(QDir::toNativeSeparators(target)) +
+                    (target == file ? QStringLiteral("Plik przekroczyłby rozmiar, na jaki system "
+                                                     "pozwala.\nPoprzednia zawartość pliku nie "
+                                                     "została zmieniona.")
+                                    : QStringLiteral("Folder nie istnieje.")));
+            EXPECT_EQ(dialogs.asked.back().caption, QStringLiteral("Uwaga!"));
+            EXPECT_EQ(dialogs.asked.back().icon, MsgIcon::Error);
+            EXPECT_EQ(test::readAll(file), QByteArray("stare wyniki"));
+            EXPECT_EQ(tableFileContents(document.table()), contents);
         }
-        ASSERT_EQ(dialogs.messages().size(), 1);
-        EXPECT_TRUE(
-            dialogs.asked.back().text.startsWith(QStringLiteral("Nie można zapisać pliku \"%1\".\n")
-                                                     .arg(QDir::toNativeSeparators(target))))
-            << dialogs.asked.back().text.toStdString();
-        EXPECT_EQ(dialogs.asked.back().caption, QStringLiteral("Uwaga!"));
-        EXPECT_EQ(dialogs.asked.back().icon, MsgIcon::Error);
-        EXPECT_EQ(test::readAll(file), QByteArray("stare wyniki"));
-        EXPECT_EQ(tableFileContents(document.table()), contents);
     }
     EXPECT_FALSE(QFileInfo::exists(missing));
 }

@@ -442,5 +442,220 @@ TEST_F(LumvarCli, PipesAndDevicesAreNeitherReadNorReplaced) {
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
+// Under a shell's "ulimit -f" every writer died of SIGXFSZ (exit 153) without a word; a write
+// that hits the limit is told like a full disk, and an older file of the name stays.
+TEST_F(LumvarCli, AFileSizeLimitIsToldLikeAFullDisk) {
+    const test::ChildLimits limit{100};
+    const QString table = QStringLiteral(LUMVAR_SOURCE_DIR "/tests/data/table_twelve_rows.uis");
+    const QString old = dir.filePath(QStringLiteral("stary"));
+    const struct {
+        const char* command;
+        QStringList args;
+    } writers[] = {
+        {"upgrade", {QStringLiteral("upgrade"), example("prawo_ohma.smt"), QStringLiteral("-o")}},
+        {"render", {QStringLiteral("render"), example("prawo_ohma.smt"), QStringLiteral("-o")}},
+        {"plot",
+         {QStringLiteral("plot"), table, QStringLiteral("--x"), QStringLiteral("1"),
+          QStringLiteral("--y"), QStringLiteral("2"), QStringLiteral("-o")}},
+    };
+    for (const auto& w : writers) {
+        SCOPED_TRACE(w.command);
+        const QString fresh = dir.filePath(QStringLiteral("nowy.png"));
+        const Result onNew = test::runCli(w.args + QStringList{fresh}, {}, limit);
+        EXPECT_EQ(onNew.code, 3) << onNew.err.toStdString();
+        EXPECT_TRUE(onNew.err.contains(QStringLiteral("Plik przekroczyłby rozmiar")))
+            << onNew.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(fresh));
+
+        const QString kept = old + QStringLiteral(".png");
+        ASSERT_TRUE(test::writeAll(kept, "stara zawartość"));
+        const Result onOld = test::runCli(w.args + QStringList{kept}, {}, limit);
+        EXPECT_EQ(onOld.code, 3);
+        EXPECT_TRUE(onOld.err.contains(QStringLiteral(
+            "Plik przekroczyłby rozmiar, na jaki system pozwala. Poprzednia zawartość pliku nie "
+            "została zmieniona.")))
+            << onOld.err.toStdString();
+        EXPECT_EQ(test::readAll(kept), "stara zawartość");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+}
+
+// In a folder the user may not write into, a writable file is written in place: a failed
+// write puts the old contents back, and says plainly when it could not.
+TEST_F(LumvarCli, AWriteInPlaceKeepsTheOldFileOrSaysItMayBeDamaged) {
+    ASSERT_TRUE(QFile::setPermissions(
+        dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                        QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const auto writable = [](const QString& path) {
+        return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ReadOther | QFileDevice::WriteOther);
+    };
+    const QString source = example("oporniki_szeregowo_i_rownolegle.smt");
+    const QString target = dir.filePath(QStringLiteral("cel.smt"));
+    const QStringList upgrade{QStringLiteral("upgrade"), source, QStringLiteral("-o"), target};
+    const QByteArray whole = writeSchematic(*open(source));
+    ASSERT_GT(whole.size(), 1000);
+    const struct {
+        const char* why;
+        QByteArray old;
+        const char* told;
+        bool kept;
+    } cases[] = {
+        {"the old contents fit again", QByteArray(300, 'x'),
+         "Poprzednia zawartość pliku nie została zmieniona.", true},
+        {"the old file was larger than the limit", QByteArray(800, 'x'),
+         "Poprzednia zawartość pliku mogła zostać uszkodzona.", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        ASSERT_TRUE(test::writeAll(target, c.old));
+        ASSERT_TRUE(writable(target));
+        const Result r = test::runCli(upgrade, {}, {500, true});
+        EXPECT_EQ(r.code, 3);
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.told))) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains(QStringLiteral("Unknown error")));
+        // Restored or not, the bytes beyond the limit were never touched: only a kept file's
+        // contents are certain.
+        if (c.kept) {
+            EXPECT_EQ(test::readAll(target), c.old);
+        }
+    }
+    // Without a limit the file is written in place, whole.
+    const Result r = test::runCli(upgrade, {}, {RLIM_INFINITY, true});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(test::readAll(target), whole);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// "-o -" and "-o /dev/stdout" write to the standard output as the shell set it up; a file
+// renamed over the shell's output file took "before" and "after" away.
+TEST_F(LumvarCli, StandardOutputIsWrittenIntoNotReplaced) {
+    const QString source = example("prawo_ohma.smt");
+    const QByteArray circuit = writeSchematic(*open(source));
+    const Result dash =
+        cli({QStringLiteral("upgrade"), source, QStringLiteral("-o"), QStringLiteral("-")});
+    EXPECT_EQ(dash.code, 0);
+    EXPECT_EQ(dash.out.toUtf8(), QString::fromUtf8(circuit).toUtf8());
+    EXPECT_TRUE(dash.out.startsWith(QStringLiteral("Lumvar v1.4"))) << dash.out.toStdString();
+
+    const QString out = dir.filePath(QStringLiteral("wyjscie.txt"));
+    const QString errors = dir.filePath(QStringLiteral("bledy.txt"));
+    for (const char* target : {"/dev/stdout", "/dev/stderr"}) {
+        SCOPED_TRACE(target);
+        QProcess shell;
+        shell.start(QStringLiteral("/bin/sh"),
+                    {QStringLiteral("-c"),
+                     QStringLiteral("{ echo before; \"$0\" upgrade \"$1\" -o %1; echo \"exit $?\"; "
+                                    "echo after; } > \"$2\" 2> \"$3\"")
+                         .arg(QString::fromUtf8(target)),
+                     QStringLiteral(LUMVAR_CLI), source, out, errors});
+        ASSERT_TRUE(shell.waitForFinished(60000));
+        const QByteArray written = test::readAll(out);
+        if (QByteArray(target) == "/dev/stdout") {
+            EXPECT_EQ(written, "before\n" + circuit + "exit 0\nafter\n");
+        } else {
+            // Another descriptor is no file to replace either: refused, the shell's file kept.
+            EXPECT_EQ(written, "before\nexit 3\nafter\n");
+            EXPECT_TRUE(test::readAll(errors).contains("To nie jest zwykły plik."))
+                << test::readAll(errors).toStdString();
+        }
+    }
+}
+
+// Results called success that are not: a bulb with a negative rating was solved as a negative
+// resistance, a meter without a range read nothing; each is a problem, told, and no "ok".
+TEST_F(LumvarCli, WhatCannotBeSolvedIsNeverOk) {
+    const struct {
+        const char* why;
+        const char* bulb;
+        const char* meter;
+        int code;
+        const char* told;
+    } cases[] = {
+        {"negative rated power", "WZN 0 1 42 0 -3 6 0 -1 -1", "WZN 2 1 43 0 0.001 0.2 0 -1 -1", 1,
+         "Element Żarówka-1 ma ujemną moc lub ujemne napięcie znamionowe"},
+        {"negative rated voltage", "WZN 0 1 42 0 3 -6 0 -1 -1", "WZN 2 1 43 0 0.001 0.2 0 -1 -1", 1,
+         "ujemne napięcie znamionowe"},
+        {"ammeter range 0", "WZN 0 1 42 0 3 6 0 -1 -1", "WZN 2 1 43 0 0.001 0 0 -1 -1", 3,
+         "Wiersz 9: zakres miernika musi być większy od zera."},
+        {"ammeter range below 0", "WZN 0 1 42 0 3 6 0 -1 -1", "WZN 2 1 43 0 0.001 -0.2 0 -1 -1", 3,
+         "Wiersz 9: zakres miernika musi być większy od zera."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        // A source, a bulb and an ammeter in one loop.
+        const QString file =
+            put("zarowka.smt",
+                {"WZN 0 0 20 0 0 0 0 -1 -1", c.bulb, "WZN 0 2 21 0 0 0 0 -1 -1",
+                 "WZN 1 0 41 1 0.01 6 0 -1 -1", "WZN 1 2 25 0 0 0 0 -1 -1",
+                 "WZN 2 0 23 0 0 0 0 -1 -1", c.meter, "WZN 2 2 24 0 0 0 0 -1 -1", "END"});
+        const Result j = cli(
+            {QStringLiteral("solve"), file, QStringLiteral("--exact"), QStringLiteral("--json")});
+        EXPECT_EQ(j.code, c.code) << j.out.toStdString() << j.err.toStdString();
+        EXPECT_NE(json(j)[u"status"].toString(), QStringLiteral("ok"));
+        EXPECT_TRUE((j.out + j.err).contains(QString::fromUtf8(c.told)))
+            << j.out.toStdString() << j.err.toStdString();
+        const Result t = cli({QStringLiteral("solve"), file, QStringLiteral("--exact")});
+        EXPECT_EQ(t.code, c.code);
+    }
+    // Bulbs whose iteration hits its limit: the message was there, and so was "ok".
+    const QString bridge = QStringLiteral(LUMVAR_SOURCE_DIR "/tests/data/bulbs_never_settle.smt");
+    for (const bool asJson : {true, false}) {
+        QStringList args{QStringLiteral("solve"), bridge, QStringLiteral("--exact")};
+        if (asJson) args << QStringLiteral("--json");
+        const Result r = cli(args);
+        EXPECT_EQ(r.code, 1) << r.out.toStdString();
+        EXPECT_TRUE(
+            r.out.contains(QStringLiteral("Wyliczenie danych dla schematu jest niemożliwe")))
+            << r.out.toStdString();
+        if (asJson) {
+            EXPECT_EQ(json(r)[u"status"].toString(), QStringLiteral("error"));
+        }
+    }
+}
+
+// Values no element can have were read and printed as "inf", "-nan" or hundreds of digits, or
+// called two separate circuits; now the file is refused with the line and the reason, and the
+// largest values that are read keep the listing readable.
+TEST_F(LumvarCli, ValuesThatCannotBePhysicalAreRefusedAndTheListingStaysReadable) {
+    const auto loop = [&](const char* source, const char* resistor) {
+        return put("petla.smt", {"WZN 0 0 20 0 0 0 0 -1 -1", resistor, "WZN 0 2 21 0 0 0 0 -1 -1",
+                                 source, "WZN 1 2 25 0 0 0 0 -1 -1", "WZN 2 0 23 0 0 0 0 -1 -1",
+                                 "WZN 2 1 22 0 0 0 0 -1 -1", "WZN 2 2 24 0 0 0 0 -1 -1", "END"});
+    };
+    const struct {
+        const char* source;
+        const char* resistor;
+        const char* told;
+    } refused[] = {
+        {"WZN 1 0 41 1 0.01 1e300 0 -1 -1", "WZN 0 1 40 0 100 0 0 -1 -1",
+         "Wiersz 6: wartość 1e+300 nie może być parametrem elementu"},
+        {"WZN 1 0 41 1 0.01 6 0 -1 -1", "WZN 0 1 40 0 1e-320 0 0 -1 -1",
+         "Wiersz 4: wartość 9.99989e-321 nie może być parametrem elementu"},
+        {"WZN 1 0 41 1 1.7e308 6 0 -1 -1", "WZN 0 1 40 0 100 0 0 -1 -1",
+         "Wiersz 6: wartość 1.7e+308 nie może"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.told);
+        const Result r = cli({QStringLiteral("solve"), loop(c.source, c.resistor)});
+        EXPECT_EQ(r.code, 3);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("Wystąpił błąd podczas odczytu pliku.")))
+            << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.told))) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains(QStringLiteral("niezależnych obwodów")));
+    }
+    // The extremes still read: 1E+15 V across 1E-15 ohm.
+    const Result r = cli({QStringLiteral("solve"),
+                          loop("WZN 1 0 41 1 1e-15 1e15 0 -1 -1", "WZN 0 1 40 0 1e-15 0 0 -1 -1"),
+                          QStringLiteral("--exact")});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    for (const QString& line : r.out.split(u'\n')) {
+        EXPECT_FALSE(line.contains(QStringLiteral("inf")) || line.contains(QStringLiteral("nan")))
+            << line.toStdString();
+        for (const QString& field : line.split(u' ', Qt::SkipEmptyParts))
+            EXPECT_LE(field.size(), 24) << line.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace lumvar

@@ -155,6 +155,9 @@ TEST_F(PlotCli, WrongOptionsColumnsAndFilesAreNamed) {
     const QString source3 =
         table("trzy.uis", QStringLiteral("Źródło-1 [mOhm]\tŹródło-1 [V]\tŹródło-1 [A]"),
               {QStringLiteral("1\t10,0\t12,0\t0,150")});
+    // A denormal intercept was printed "b = (INF)·10⁻³²⁴" with status ok.
+    const QString tiny = table("male.uis", QStringLiteral("Amperomierz-1 [mA]\tWoltomierz-1 [V]"),
+                               {QStringLiteral("1\t1,0\t4,9E-324"), QStringLiteral("2\t2,0\t0")});
     const QString x = QStringLiteral("--x"), y = QStringLiteral("--y");
     const struct {
         QStringList args;
@@ -185,6 +188,10 @@ TEST_F(PlotCli, WrongOptionsColumnsAndFilesAreNamed) {
          3,
          "Linia 4 pliku: w kolumnie „Amperomierz-1 [mA]” „dużo” nie jest liczbą."},
         {{"plot", dir.path(), x, "1", y, "1", "--json"}, 3, "to jest folder."},
+        {{"plot", tiny, x, "1", y, "2", "--json"},
+         3,
+         "Linia 4 pliku: w kolumnie „Woltomierz-1 [V]” „4,9E-324” nie może być wynikiem "
+         "pomiaru"},
         {{"plot", file, x, "1", y, "2", "-o", dir.filePath(QStringLiteral("brak/w.png"))},
          3,
          "nie można zapisać wykresu"},

@@ -44,17 +44,19 @@ TEST_F(AtomicFile, AFullDiskKeepsTheOldFileAndSaysSo) {
     }
     ASSERT_TRUE(onOld);
     EXPECT_EQ(onOld->stage, WriteFailure::Stage::Write);
-    EXPECT_TRUE(onOld->previousKept);
+    EXPECT_EQ(onOld->previous, WriteFailure::Previous::Kept);
     EXPECT_EQ(test::readAll(old), "stara tabela");
     ASSERT_TRUE(onNew);
-    EXPECT_FALSE(onNew->previousKept);  // there was nothing to keep
+    EXPECT_EQ(onNew->previous, WriteFailure::Previous::None);  // there was nothing to keep
     EXPECT_FALSE(QFileInfo::exists(path("nowy.uis")));
-    // The pupil is told that the old file is unchanged only when there was one.
-    EXPECT_TRUE(
-        writeProblem(old, *onOld)
-            .text.endsWith(QStringLiteral("\nPoprzednia zawartość pliku nie została zmieniona.")));
+    // The pupil is told why, and that the old file is unchanged only when there was one.
+    EXPECT_EQ(writeProblem(old, *onOld).text,
+              QStringLiteral("Wystąpił błąd wejścia/wyjścia podczas zapisu pliku 'stary.uis'.\n"
+                             "Plik przekroczyłby rozmiar, na jaki system pozwala.\n"
+                             "Poprzednia zawartość pliku nie została zmieniona."));
     EXPECT_EQ(writeProblem(path("nowy.uis"), *onNew).text,
-              QStringLiteral("Wystąpił błąd wejścia/wyjścia podczas zapisu pliku 'nowy.uis'."));
+              QStringLiteral("Wystąpił błąd wejścia/wyjścia podczas zapisu pliku 'nowy.uis'.\n"
+                             "Plik przekroczyłby rozmiar, na jaki system pozwala."));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(),
               1);  // no temporary left
 }
@@ -73,6 +75,49 @@ TEST_F(AtomicFile, APipeOrAFolderIsNeverReplaced) {
     ASSERT_TRUE(onFolder);
     EXPECT_EQ(onFolder->stage, WriteFailure::Stage::Create);
     EXPECT_TRUE(QFileInfo(path("folder.smt")).isDir());
+}
+
+// /dev/stdout and /dev/fd/N lead through /proc to whatever the descriptor is open on, perhaps
+// a shell's output file: a file renamed over it took the shell's output away.
+TEST_F(AtomicFile, ADescriptorLinkIsNeverReplaced) {
+    const QString shellOutput = path("wyjscie.txt");
+    QFile open(shellOutput);
+    ASSERT_TRUE(open.open(QIODevice::WriteOnly));
+    ASSERT_EQ(open.write("przed\n"), 6);
+    ASSERT_TRUE(open.flush());
+    const QString link = path("stdout");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/fd/%1").arg(open.handle()), link));
+    const auto failure = writeFileAtomically(link, "obwód");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->reason, QStringLiteral("To nie jest zwykły plik."));
+    ASSERT_EQ(open.write("po\n"), 3);
+    open.close();
+    EXPECT_EQ(test::readAll(shellOutput), "przed\npo\n");
+}
+
+// Each failure says its own reason; they all used to be "an input/output error".
+TEST_F(AtomicFile, EachFailureSaysWhy) {
+    const struct {
+        QString path;
+        const char* reason;
+        WriteFailure::Previous previous;
+    } cases[] = {
+        {path("brak/plan.smt"), "Folder nie istnieje.", WriteFailure::Previous::None},
+        {path(QByteArray(300, 'x').constData()), "Nazwa pliku jest za długa.",
+         WriteFailure::Previous::None},
+        {QStringLiteral("/dev/null"), "To nie jest zwykły plik.", WriteFailure::Previous::Kept},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const auto failure = writeFileAtomically(c.path, "treść");
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->reason, QString::fromUtf8(c.reason));
+        EXPECT_EQ(failure->previous, c.previous);
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat("/dev/null", &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 }  // namespace

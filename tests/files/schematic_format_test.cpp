@@ -225,7 +225,6 @@ TEST_F(SchematicFormat, HeaderMustMatchExactly) {
     const QByteArray headers[] = {
         QByteArray(v14).replace("Lumvar", "lumvar"),
         v14 + " ",
-        headerV14().toUtf8(),  // the right text in the wrong encoding
         QByteArray("Lumvar v1.3 - program do obliczania uk\xb3"
                    "ad\xf3w pr\xb9"
                    "du sta\xb3"
@@ -271,40 +270,103 @@ TEST_F(SchematicFormat, TagIsAnyThreeCharactersButEnd) {
 }
 
 // A record that cannot be read or cannot stand on the board stops the reading; what was read
-// before it stays.
+// before it stays. The message keeps the program's text and says on a line of its own where
+// and why.
 TEST_F(SchematicFormat, DamagedRecordsStopTheReading) {
     const struct {
         const char* why;
         QStringList lines;
-        int kept = 1;  // elements on the board afterwards
+        const char* told;  // after "Wiersz N: "; N is 4 unless `line` says otherwise
+        int kept = 1;      // elements on the board afterwards
+        int line = 4;
     } cases[] = {
-        {"two commas", {"WZN 0 1 40 0 1,5,0 0 0 -1 -1", "END"}},
-        {"comma and point", {"WZN 0 1 40 0 1.5,0 0 0 -1 -1", "END"}},
-        {"empty line between records", {"", "WZN 0 1 40 0 100 0 0 -1 -1", "END"}},
-        {"row below the board", {"WZN 30 0 40 0 100 0 0 -1 -1", "END"}},
-        {"negative column", {"WZN 0 -1 40 0 100 0 0 -1 -1", "END"}},
-        {"code below the wires", {"WZN 0 1 19 0 0 0 0 -1 -1", "END"}},
-        {"code between wires and elements", {"WZN 0 1 32 0 0 0 0 -1 -1", "END"}},
-        {"code above the elements", {"WZN 0 1 46 0 0 0 0 -1 -1", "END"}},
-        {"occupied cell", {"WZN 0 0 22 0 0 0 0 -1 -1", "END"}},
-        {"nan", {"WZN 0 1 40 0 nan 0 0 -1 -1", "END"}},
-        {"infinity", {"WZN 0 1 40 0 100 -inf 0 -1 -1", "END"}},
-        {"overflowing real", {"WZN 0 1 40 0 1e999 0 0 -1 -1", "END"}},
-        {"hexadecimal real", {"WZN 0 1 40 0 0x10 0 0 -1 -1", "END"}},
-        {"two signs", {"WZN 0 1 40 0 +-5 0 0 -1 -1", "END"}},
-        {"real in an integer field", {"WZN 0 1.0 40 0 100 0 0 -1 -1", "END"}},
-        {"overflowing integer", {"WZN 0 1 40 0 100 0 0 -1 99999999999", "END"}},
-        {"number longer than any", {"WZN 0 1 40 0 " + QString(1000, '1') + " 0 0 -1 -1", "END"}},
-        {"fields missing", {"WZN 0 1 40 0 100 0 0", "END"}},
-        {"file ends inside a record", {"WZN 0 1 40 0 100"}},
-        {"file ends without END", {"WZN 0 1 40 0 100 0 0 -1 -1"}, 2},
-        {"short last line", {"EN"}},
+        {"two commas",
+         {"WZN 0 1 40 0 1,5,0 0 0 -1 -1", "END"},
+         "pole 5 („1,5,0”) nie jest liczbą."},
+        {"comma and point",
+         {"WZN 0 1 40 0 1.5,0 0 0 -1 -1", "END"},
+         "pole 5 („1.5,0”) nie jest liczbą."},
+        {"row below the board",
+         {"WZN 30 0 40 0 100 0 0 -1 -1", "END"},
+         "pole (30, 0) leży poza planszą."},
+        {"negative column",
+         {"WZN 0 -1 40 0 100 0 0 -1 -1", "END"},
+         "pole (0, -1) leży poza planszą."},
+        {"code below the wires", {"WZN 0 1 19 0 0 0 0 -1 -1", "END"}, "nieznany kod elementu 19."},
+        {"code between wires and elements",
+         {"WZN 0 1 32 0 0 0 0 -1 -1", "END"},
+         "nieznany kod elementu 32."},
+        {"code above the elements",
+         {"WZN 0 1 99 0 0 0 0 -1 -1", "END"},
+         "nieznany kod elementu 99."},
+        {"occupied cell", {"WZN 0 0 22 0 0 0 0 -1 -1", "END"}, "pole (0, 0) jest już zajęte."},
+        {"nan", {"WZN 0 1 40 0 nan 0 0 -1 -1", "END"}, "pole 5 („nan”) nie jest liczbą."},
+        {"infinity", {"WZN 0 1 40 0 100 -inf 0 -1 -1", "END"}, "pole 6 („-inf”) nie jest liczbą."},
+        {"overflowing real",
+         {"WZN 0 1 40 0 1e999 0 0 -1 -1", "END"},
+         "pole 5 („1e999”) nie jest liczbą."},
+        {"hexadecimal real",
+         {"WZN 0 1 40 0 0x10 0 0 -1 -1", "END"},
+         "pole 5 („0x10”) nie jest liczbą."},
+        {"two signs", {"WZN 0 1 40 0 +-5 0 0 -1 -1", "END"}, "pole 5 („+-5”) nie jest liczbą."},
+        {"real in an integer field",
+         {"WZN 0 1.0 40 0 100 0 0 -1 -1", "END"},
+         "pole 2 („1.0”) nie jest liczbą całkowitą."},
+        {"overflowing integer",
+         {"WZN 0 1 40 0 100 0 0 -1 99999999999", "END"},
+         "pole 9 („99999999999”) nie jest liczbą całkowitą."},
+        {"number longer than any",
+         {"WZN 0 1 40 0 " + QString(1000, '1') + " 0 0 -1 -1", "END"},
+         "pole 5 jest za długie."},
+        {"fields missing",
+         {"WZN 0 1 40 0 100 0 0", "END"},
+         "pole 8 („END”) nie jest liczbą całkowitą."},
+        {"file ends inside a record",
+         {"WZN 0 1 40 0 100"},
+         "plik kończy się przed znacznikiem END."},
+        {"file ends without END",
+         {"WZN 0 1 40 0 100 0 0 -1 -1"},
+         "plik kończy się przed znacznikiem END.",
+         2,
+         5},
+        {"short last line", {"EN"}, "plik kończy się przed znacznikiem END."},
+        {"blanks beyond the line bound",
+         {"WZN 0 1 40 0" + QString(100 * 1024, ' ') + "100 0 0 -1 -1", "END"},
+         "wiersz jest dłuższy niż 64 KB."},
+        // Values no element can have.
+        {"an EMF of 1e300",
+         {"WZN 0 1 41 0 0.01 1e300 0 -1 -1", "END"},
+         "wartość 1e+300 nie może być parametrem elementu (dozwolone są 0 oraz wartości od "
+         "1E-15 do 1E+15)."},
+        {"a resistance of 1e-320",
+         {"WZN 0 1 40 0 1e-320 0 0 -1 -1", "END"},
+         "wartość 9.99989e-321 nie może być parametrem elementu (dozwolone są 0 oraz wartości od "
+         "1E-15 do 1E+15)."},
+        {"near the largest double",
+         {"WZN 0 1 44 0 1.7e308 20 0 -1 -1", "END"},
+         "wartość 1.7e+308 nie może być parametrem elementu (dozwolone są 0 oraz wartości od "
+         "1E-15 do 1E+15)."},
+        {"an ammeter range of 0",
+         {"WZN 0 1 43 0 0.001 0 0 -1 -1", "END"},
+         "zakres miernika musi być większy od zera."},
+        {"a voltmeter range below 0",
+         {"WZN 0 1 44 0 1e6 -20 0 -1 -1", "END"},
+         "zakres miernika musi być większy od zera."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         QStringList lines{"WZN 0 0 40 0 220 0 1 -1 -1"};
         lines += c.lines;
-        EXPECT_EQ(load(schematicText(headerV14(), lines)), ReadStatus::ReadError);
+        const ReadResult result = read(schematicText(headerV14(), lines));
+        EXPECT_EQ(result.status, ReadStatus::ReadError);
+        ASSERT_TRUE(result.problem);
+        const QString detail =
+            c.told ? QStringLiteral("\nWiersz %1: ").arg(c.line) + QString::fromUtf8(c.told)
+                   : QString();
+        if (c.told) {
+            EXPECT_EQ(result.problem->text, ReadErrorText + detail);
+        }
+        EXPECT_TRUE(result.problem->text.startsWith(ReadErrorText + QLatin1Char('\n')));
         EXPECT_EQ(elementCount(circuit), c.kept);
         ASSERT_NE(circuit.at({0, 0}), nullptr);
         EXPECT_EQ(circuit.at({0, 0})->resistance(), 220);
@@ -328,6 +390,44 @@ TEST_F(SchematicFormat, CommasInPlaceOfThePointAreRead) {
     EXPECT_FALSE(written.contains(','));
     EXPECT_TRUE(written.contains(" 4.70000000000000E+0001"));
     EXPECT_TRUE(written.contains(" 4.50000000000000E+0000"));
+}
+
+// The extremes that are read: zero and negative values go on to the solver, which says why it
+// cannot use them.
+TEST_F(SchematicFormat, ParametersUpToTheBoundsAreRead) {
+    ASSERT_EQ(load(schematicText(
+                  headerV14(), {"WZN 0 0 41 0 1e-15 1e15 0 -1 -1", "WZN 0 1 40 0 -1E+15 0 0 -1 -1",
+                                "WZN 0 2 43 0 0 1e-15 0 -1 -1", "END"})),
+              ReadStatus::Ok);
+    EXPECT_EQ(circuit.at({0, 0})->emf(), 1e15);
+    EXPECT_EQ(circuit.at({0, 0})->internalResistance(), 1e-15);
+    EXPECT_EQ(circuit.at({0, 1})->resistance(), -1e15);
+    EXPECT_EQ(circuit.at({0, 2})->fullScale(), 1e-15);
+}
+
+// A text editor may have left empty lines between the records, or saved the file as UTF-8,
+// perhaps with a byte order mark: all of them read as the program's own file.
+TEST_F(SchematicFormat, BlankLinesAndUtf8AreRead) {
+    const QStringList records{"WZN 0 0 40 0 220 0 1 -1 -1", "", "  \t",
+                              "WZN 0 1 22 0 0 0 0 -1 -1",   "", "END"};
+    ASSERT_EQ(load(schematicText(headerV14(), records)), ReadStatus::Ok);
+    EXPECT_EQ(elementCount(circuit), 2);
+    for (const QString& header : {headerV10(), headerV12(), headerV14()}) {
+        for (const QByteArray& bom : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
+            SCOPED_TRACE(header.toStdString() + (bom.isEmpty() ? "" : " with a BOM"));
+            QByteArray bytes = schematicText(header, {"WZN 2 3 40 0 47 0 0 -1 -1", "END"});
+            bytes.replace(toCp1250(header), bom + header.toUtf8());
+            ASSERT_EQ(load(bytes), ReadStatus::Ok);
+            ASSERT_NE(circuit.at({2, 3}), nullptr);
+            EXPECT_EQ(circuit.at({2, 3})->resistance(), 47);
+        }
+    }
+    // A byte order mark before some other first line is still no header.
+    EXPECT_EQ(load("\xEF\xBB\xBF" + toCp1250(QStringLiteral("Lumvar v1.4")) +
+                   "\r\n\r\nWZN 0 0 "
+                   "40 0 1 0 0 -1 "
+                   "-1\r\nEND\r\n"),
+              ReadStatus::NotSchematic);
 }
 
 TEST_F(SchematicFormat, OrientationTurnsModuloFourAndNegativeNotAtAll) {
@@ -463,6 +563,11 @@ TEST_F(SchematicFormat, KindWithoutFreeNumbersStopsTheReading) {
     // Why the reading stops, told before the read error.
     ASSERT_TRUE(result.refusal);
     EXPECT_EQ(result.refusal->text, numbersExhaustedProblem().text);
+    ASSERT_TRUE(result.problem);
+    EXPECT_EQ(
+        result.problem->text,
+        ReadErrorText +
+            QStringLiteral("\nWiersz 258: to już 256. element tego rodzaju, a numerów jest 255."));
     EXPECT_EQ(result.refusal->caption, QStringLiteral("Uwaga!"));
 }
 

@@ -75,6 +75,21 @@ TEST(TableReaderTest, RowsMayLoseTheirEmptyEndAndTheFileItsFiller) {
     EXPECT_EQ(read->columns[1].cells, QStringList({QString(), QStringLiteral("2,5")}));
 }
 
+// An old Mac editor ends lines with CR alone; the first line was called wrong.
+TEST(TableReaderTest, LinesEndedByCrAloneRead) {
+    const QByteArray lf =
+        "Program LUMVAR w. 1.0\nTabela wyników\nLp. \tAmperomierz-1 [mA]\tWoltomierz-1 [V]\n"
+        "1\t100,0\t1,5\n2\t200,0\t2,5\n\n\n";
+    const auto expected = readTable(lf);
+    ASSERT_TRUE(expected) << expected.error().toStdString();
+    QByteArray cr = lf;
+    cr.replace('\n', '\r');
+    const auto read = readTable(cr);
+    ASSERT_TRUE(read) << read.error().toStdString();
+    expectSameTable(*read, *expected);
+    EXPECT_EQ(read->rows, 2);
+}
+
 TEST(TableReaderTest, BadFilesAreRefusedWithTheirReason) {
     const QByteArray head = "Program LUMVAR w. 1.0\r\nTabela wynik\xf3w\r\n";
     const QByteArray titles = "Lp. \tAmperomierz-1 [mA]\tWoltomierz-1 [V]\r\n";
@@ -96,6 +111,12 @@ TEST(TableReaderTest, BadFilesAreRefusedWithTheirReason) {
          "Linia 5 pliku: w kolumnie „Amperomierz-1 [mA]” „12 V” nie jest liczbą."},
         {head + titles + "1\tinf\t2,0\r\n",
          "w kolumnie „Amperomierz-1 [mA]” „inf” nie jest liczbą."},
+        // Values no measurement gives: a fit's sums and the axes would overflow.
+        {head + titles + "1\t1E+300\t2,0\r\n",
+         "Linia 4 pliku: w kolumnie „Amperomierz-1 [mA]” „1E+300” nie może być wynikiem pomiaru "
+         "(dozwolone są 0 oraz wartości od 1E-30 do 1E+30)."},
+        {head + titles + "1\t1,0\t-1,7E308\r\n", "„-1,7E308” nie może być wynikiem pomiaru"},
+        {head + titles + "1\t1,0\t1E-200\r\n", "„1E-200” nie może być wynikiem pomiaru"},
         {head + titles + "1\t1,0\t2,0\r\n\r\n2\t1,5\t2,5\r\n",
          "Linia 6 pliku: pomiary po pustej linii"},
         {head + titles + QByteArray("1\t1,0\0\t2,0\r\n", 12), "zawiera bajty zerowe"},

@@ -93,6 +93,7 @@ TEST_F(WindowFiles, SavingOverAPipeLeavesThePipeAndSaysSo) {
     ASSERT_EQ(dialogs.count(Kind::Message), 1);
     EXPECT_EQ(dialogs.messages().front(),
               QStringLiteral("Wystąpił błąd wejścia/wyjścia podczas zapisu pliku 'x.smt'.\n"
+                             "To nie jest zwykły plik.\n"
                              "Poprzednia zawartość pliku nie została zmieniona."));
     EXPECT_TRUE(isFifo(pipe));
 }
