@@ -61,20 +61,55 @@ PlotPage::PlotPage(Document& document, QWidget* parent) : QWidget(parent), docum
     view_->setRenderHint(QPainter::Antialiasing);
     view_->chart()->setObjectName(QStringLiteral("chart"));
 
+    // The fit's results as text: selectable and copyable into a report, read by a screen
+    // reader. The saved picture carries them in its title instead.
+    results_ = new QLabel;
+    results_->setObjectName(QStringLiteral("lbWynikDopasowania"));
+    results_->setAccessibleName(QStringLiteral("Wynik dopasowania"));
+    results_->setTextFormat(Qt::PlainText);
+    results_->setWordWrap(true);
+    results_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    results_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    results_->setFocusPolicy(Qt::StrongFocus);
+    results_->setFixedWidth(210);
+    results_->setContentsMargins(4, 8, 0, 0);
+    auto* plotRow = new QHBoxLayout;
+    plotRow->addWidget(view_, 1);
+    plotRow->addWidget(results_);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(choices);
-    layout->addWidget(view_, 1);
+    layout->addLayout(plotRow, 1);
     layout->addLayout(buttons);
 
     for (QComboBox* box : {xBox_, yBox_, fitBox_})
         connect(box, &QComboBox::currentIndexChanged, this, &PlotPage::replot);
     connect(saveButton_, &QPushButton::clicked, this, &PlotPage::save);
     connect(&document_, &Document::tableChanged, this, &PlotPage::followTable);
-    followTable();
+    catchUp();
+}
+
+const Plot& PlotPage::plot() {
+    if (stale_) catchUp();
+    return plot_;
+}
+
+void PlotPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (stale_) catchUp();
 }
 
 void PlotPage::followTable() {
+    // Nothing to redraw on a hidden page: it follows the table when it is shown.
+    if (isVisible())
+        catchUp();
+    else
+        stale_ = true;
+}
+
+void PlotPage::catchUp() {
+    stale_ = false;
     ColumnTable now = columnTable(document_.table());
     const AxisChoice axes = followAxes(table_, {xBox_->currentIndex(), yBox_->currentIndex()}, now);
     table_ = std::move(now);
@@ -95,7 +130,8 @@ void PlotPage::followTable() {
 void PlotPage::replot() {
     plot_ = makePlot(table_, xBox_->currentIndex(), yBox_->currentIndex(),
                      static_cast<FitKind>(fitBox_->currentData().toInt()));
-    showPlot(*view_->chart(), plot_);
+    showPlot(*view_->chart(), plot_, PlotText::Elsewhere);
+    results_->setText((plot_.summary + plot_.notes).join(QLatin1Char('\n')));
     saveButton_->setEnabled(!plot_.points.empty());
 }
 
