@@ -57,7 +57,7 @@ class Lab {
         }
         QApplication::processEvents();
     }
-    bool ready() const { return !window_.document().isEditMode(); }
+    bool ready() { return !window_.document().isEditMode(); }
     Document& document() { return window_.document(); }
     MainWindow& window() { return window_; }
 

@@ -71,7 +71,7 @@ PlotPage::PlotPage(Document& document, QWidget* parent) : QWidget(parent), docum
     results_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     results_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     results_->setFocusPolicy(Qt::StrongFocus);
-    results_->setFixedWidth(210);
+    results_->setFixedWidth(240);
     results_->setContentsMargins(4, 8, 0, 0);
     auto* plotRow = new QHBoxLayout;
     plotRow->addWidget(view_, 1);
@@ -84,32 +84,40 @@ PlotPage::PlotPage(Document& document, QWidget* parent) : QWidget(parent), docum
     layout->addLayout(buttons);
 
     for (QComboBox* box : {xBox_, yBox_, fitBox_})
-        connect(box, &QComboBox::currentIndexChanged, this, &PlotPage::replot);
+        connect(box, &QComboBox::currentIndexChanged, this, [this] { replot(); });
     connect(saveButton_, &QPushButton::clicked, this, &PlotPage::save);
     connect(&document_, &Document::tableChanged, this, &PlotPage::followTable);
-    catchUp();
+    followTable();
 }
 
 const Plot& PlotPage::plot() {
-    if (stale_) catchUp();
+    if (tableStale_) {
+        followColumns();
+        computePlot();
+        chartStale_ = true;
+    }
     return plot_;
 }
 
 void PlotPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (stale_) catchUp();
+    if (tableStale_ || chartStale_) refresh();
 }
 
 void PlotPage::followTable() {
-    // Nothing to redraw on a hidden page: it follows the table when it is shown.
-    if (isVisible())
-        catchUp();
-    else
-        stale_ = true;
+    // A hidden page follows the table when it is shown: recording a long table redrew the
+    // plot at every row.
+    tableStale_ = true;
+    if (isVisible()) refresh();
 }
 
-void PlotPage::catchUp() {
-    stale_ = false;
+void PlotPage::refresh() {
+    if (tableStale_) followColumns();
+    replot();
+}
+
+void PlotPage::followColumns() {
+    tableStale_ = false;
     ColumnTable now = columnTable(document_.table());
     const AxisChoice axes = followAxes(table_, {xBox_->currentIndex(), yBox_->currentIndex()}, now);
     table_ = std::move(now);
@@ -119,20 +127,24 @@ void PlotPage::catchUp() {
         for (const TableColumn& c : table_.columns)
             box->addItem(c.header());
     }
-    {
-        const QSignalBlocker bx(xBox_), by(yBox_);
-        xBox_->setCurrentIndex(axes.x);
-        yBox_->setCurrentIndex(axes.y);
-    }
-    replot();
+    const QSignalBlocker bx(xBox_), by(yBox_);
+    xBox_->setCurrentIndex(axes.x);
+    yBox_->setCurrentIndex(axes.y);
+}
+
+void PlotPage::computePlot() {
+    plot_ = makePlot(table_, xBox_->currentIndex(), yBox_->currentIndex(),
+                     static_cast<FitKind>(fitBox_->currentData().toInt()));
+    results_->setText((plot_.summary + plot_.notes).join(QLatin1Char('\n')));
+    saveButton_->setEnabled(!plot_.points.empty());
 }
 
 void PlotPage::replot() {
-    plot_ = makePlot(table_, xBox_->currentIndex(), yBox_->currentIndex(),
-                     static_cast<FitKind>(fitBox_->currentData().toInt()));
-    showPlot(*view_->chart(), plot_, PlotText::Elsewhere);
-    results_->setText((plot_.summary + plot_.notes).join(QLatin1Char('\n')));
-    saveButton_->setEnabled(!plot_.points.empty());
+    computePlot();
+    // The chart is drawn only where it is seen: one redrawn before it was ever shown kept its
+    // first axes on screen under the later ones.
+    chartStale_ = !isVisible();
+    if (!chartStale_) showPlot(*view_->chart(), plot_, PlotText::Elsewhere);
 }
 
 void PlotPage::save() {

@@ -24,17 +24,20 @@ class PlotPage : public QWidget {
   public:
     explicit PlotPage(Document& document, QWidget* parent = nullptr);
 
-    // What the chart shows now (brought up to date with the table first).
+    // The plot of the table as it is now (the chart shows it while the page is shown).
     const Plot& plot();
 
   protected:
     void showEvent(QShowEvent* event) override;
 
   private:
-    // The table changed: new column choices (the pupil's choice kept where it still stands),
-    // then a new plot.
+    // The table changed: on a shown page at once, else when it is shown.
     void followTable();
-    void catchUp();
+    void refresh();
+    // New column choices (the pupil's choice kept where it still stands).
+    void followColumns();
+    // The plot of the chosen columns with its text; replot draws it on the chart too.
+    void computePlot();
     void replot();
     void save();
 
@@ -47,7 +50,8 @@ class PlotPage : public QWidget {
     QPushButton* saveButton_ = nullptr;
     QChartView* view_ = nullptr;
     QLabel* results_ = nullptr;
-    bool stale_ = false;  // the table changed while the page was hidden
+    bool tableStale_ = false;  // the table changed while the page was hidden
+    bool chartStale_ = false;  // the chart does not show plot_ yet
 };
 
 }  // namespace lumvar
