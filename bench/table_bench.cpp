@@ -38,8 +38,8 @@ double residentMegabytes() {
     return 0;
 }
 
-// The main window on the lab board in measurement mode with `rows` rows recorded, the page
-// `page` in front.
+// The main window on the lab board in measurement mode with `rows` rows recorded, then the
+// page `page` in front.
 class Lab {
   public:
     Lab(int rows, const char* page) : window_(&dialogs_) {
@@ -49,12 +49,14 @@ class Lab {
         for (Cell c : {Cell{0, 2}, Cell{0, 3}, Cell{2, 1}})
             d.setRecordFlag(d.circuit().at(c)->id(), true);
         window_.enterMeasurementMode();
+        // The rows are recorded where the pupil presses "Zapisz do tabeli".
         auto* pages = window_.findChild<QTabWidget*>(QStringLiteral("pages"));
-        pages->setCurrentWidget(window_.findChild<QWidget*>(QString::fromLatin1(page)));
+        pages->setCurrentWidget(window_.findChild<QWidget*>(QStringLiteral("tsPomiary")));
         for (int i = 0; i < rows; ++i) {
             d.recordRow();
             if (i % 100 == 0) QApplication::processEvents();
         }
+        pages->setCurrentWidget(window_.findChild<QWidget*>(QString::fromLatin1(page)));
         QApplication::processEvents();
     }
     bool ready() { return !window_.document().isEditMode(); }

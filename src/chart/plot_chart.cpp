@@ -130,19 +130,21 @@ class PlotMarks : public QGraphicsObject {
         setObjectName(QString::fromLatin1(points_.empty() ? ErrorBarSeriesName : PointsSeriesName));
         // Bars over the grid and under the fitted line; points over the line.
         setZValue(points_.empty() ? 3.5 : 4.5);
-        QObject::connect(&chart, &QChart::plotAreaChanged, this, [this] {
+        // The scene indexes the item by its bounds: they change only after it was told.
+        area_ = chart.plotArea();
+        QObject::connect(&chart, &QChart::plotAreaChanged, this, [this](const QRectF& area) {
             prepareGeometryChange();
-            update();
+            area_ = area;
         });
     }
     int type() const override { return Type; }
     int barCount() const { return barCount_; }
     const std::vector<QPointF>& points() const { return points_; }
-    QRectF boundingRect() const override { return chart_.plotArea(); }
+    QRectF boundingRect() const override { return area_; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
         auto at = [&](QPointF value) { return chart_.mapToPosition(value, axesOf_); };
         painter->save();
-        painter->setClipRect(chart_.plotArea());
+        painter->setClipRect(area_);
         if (!bars_.empty()) {
             QList<QLineF> shown;
             shown.reserve(static_cast<qsizetype>(bars_.size()));
@@ -163,6 +165,7 @@ class PlotMarks : public QGraphicsObject {
   private:
     QChart& chart_;
     QAbstractSeries* axesOf_;
+    QRectF area_;               // the plot area
     std::vector<QLineF> bars_;  // in the axes' values (logarithms on logarithmic axes)
     int barCount_ = 0;
     std::vector<QPointF> points_;
