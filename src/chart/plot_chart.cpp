@@ -1,20 +1,21 @@
 #include "chart/plot_chart.h"
 
 #include <QBuffer>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QGraphicsLayout>
+#include <QGraphicsObject>
 #include <QGraphicsScene>
 #include <QImage>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
-#include <QLogValueAxis>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScatterSeries>
 #include <QSvgGenerator>
 #include <QValueAxis>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -69,14 +70,40 @@ QValueAxis* linearAxis(Span s) {
     return axis;
 }
 
-QLogValueAxis* logAxis(Span s) {
+// The span of positive values with a tenth of a decade of room on either side.
+Span logSpan(Span s) {
     if (s.empty() || s.min <= 0) s = {1, 10};
-    auto* axis = new QLogValueAxis;
-    axis->setBase(10);
-    // A tenth of a decade of room on either side.
-    axis->setRange(s.min / 1.26, s.max * 1.26);
-    axis->setLabelFormat(QStringLiteral("%g"));
-    axis->setMinorTickCount(-1);
+    return {s.min / 1.26, s.max * 1.26};
+}
+
+// A label's text: as many decimals as the tick needs, in the pupil's locale.
+QString tickText(double value, const QLocale& locale) {
+    const int decade = static_cast<int>(std::floor(std::log10(value) + 1e-9));
+    if (decade > 6 || decade < -6) return locale.toString(value, 'g', 3);
+    const double mantissa = value / std::pow(10.0, decade);
+    const bool whole = std::fabs(mantissa - std::round(mantissa)) < 1e-9;
+    return locale.toString(value, 'f', std::max(0, -decade + (whole ? 0 : 1)));
+}
+
+// An axis of decimal logarithms with labels at the ticks' values, as on log paper: the
+// values are drawn at their logarithms, on a category axis that names its lines.
+QCategoryAxis* logAxis(Span s, const QLocale& locale) {
+    const LogTicks ticks = logTicks(s.min, s.max);
+    auto* axis = new QCategoryAxis;
+    axis->setRange(std::log10(s.min), std::log10(s.max));
+    axis->setStartValue(std::log10(s.min));
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    std::vector<std::pair<double, QString>> lines;
+    for (double t : ticks.labelled)
+        lines.emplace_back(t, tickText(t, locale));
+    // Lines without a number: a category axis needs a distinct name for each, so they are
+    // named by runs of zero-width spaces.
+    for (size_t i = 0; i < ticks.unlabelled.size(); ++i)
+        lines.emplace_back(ticks.unlabelled[i],
+                           QString(static_cast<qsizetype>(i + 1), QChar(0x200B)));
+    std::sort(lines.begin(), lines.end());
+    for (const auto& [value, label] : lines)
+        axis->append(label, std::log10(value));
     return axis;
 }
 
@@ -86,25 +113,85 @@ void styleAxis(QAbstractAxis* axis, const QString& title) {
     axis->setLabelsFont(pixelFont(13));
 }
 
-// A line of points kept out of the legend: an error bar.
-QLineSeries* barSeries(QChart& chart, const std::vector<QPointF>& points) {
-    auto* bar = new QLineSeries;
-    bar->setObjectName(QString::fromLatin1(ErrorBarSeriesName));
-    for (const QPointF& p : points)
-        bar->append(p);
-    bar->setPen(QPen(BarColor, 1.2));
-    chart.addSeries(bar);
-    for (QLegendMarker* m : chart.legend()->markers(bar))
-        m->setVisible(false);
-    return bar;
+// The plot's marks drawn by one item each: all error bars, or all points. Qt Charts keeps a
+// series per bar and an item per scatter marker, and a long table's plot took minutes and
+// hundreds of megabytes; an item drawing from the values at the plot area's scale stays
+// linear in the rows.
+class PlotMarks : public QGraphicsObject {
+  public:
+    enum { Type = UserType + 1 };
+    PlotMarks(QChart& chart, QAbstractSeries* axesOf, std::vector<QLineF> bars, int barCount,
+              std::vector<QPointF> points)
+        : QGraphicsObject(&chart),
+          chart_(chart),
+          axesOf_(axesOf),
+          bars_(std::move(bars)),
+          barCount_(barCount),
+          points_(std::move(points)) {
+        setObjectName(QString::fromLatin1(points_.empty() ? ErrorBarSeriesName : PointsSeriesName));
+        // Bars over the grid and under the fitted line; points over the line.
+        setZValue(points_.empty() ? 3.5 : 4.5);
+        // The scene indexes the item by its bounds: they change only after it was told.
+        area_ = chart.plotArea();
+        QObject::connect(&chart, &QChart::plotAreaChanged, this, [this](const QRectF& area) {
+            prepareGeometryChange();
+            area_ = area;
+        });
+    }
+    int type() const override { return Type; }
+    int barCount() const { return barCount_; }
+    const std::vector<QPointF>& points() const { return points_; }
+    QRectF boundingRect() const override { return area_; }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+        auto at = [&](QPointF value) { return chart_.mapToPosition(value, axesOf_); };
+        painter->save();
+        painter->setClipRect(area_);
+        if (!bars_.empty()) {
+            QList<QLineF> shown;
+            shown.reserve(static_cast<qsizetype>(bars_.size()));
+            for (const QLineF& l : bars_)
+                shown.append(QLineF(at(l.p1()), at(l.p2())));
+            painter->setPen(QPen(BarColor, 1.2));
+            painter->drawLines(shown);
+        }
+        painter->setPen(QPen(PointColor.darker(130), 1));
+        painter->setBrush(PointColor);
+        for (const QPointF& p : points_)
+            painter->drawEllipse(at(p), MarkerSize / 2, MarkerSize / 2);
+        painter->restore();
+    }
+
+    static constexpr double MarkerSize = 9;
+
+  private:
+    QChart& chart_;
+    QAbstractSeries* axesOf_;
+    QRectF area_;               // the plot area
+    std::vector<QLineF> bars_;  // in the axes' values (logarithms on logarithmic axes)
+    int barCount_ = 0;
+    std::vector<QPointF> points_;
+};
+
+const PlotMarks* marks(const QChart& chart, const char* name) {
+    for (QGraphicsItem* item : chart.childItems())
+        if (const auto* m = qgraphicsitem_cast<const PlotMarks*>(item))
+            if (m->objectName() == QLatin1String(name)) return m;
+    return nullptr;
 }
 
 // The vertical and horizontal bars of every point that has them, with caps a small share of
 // the axes long (on logarithmic axes the share of the decades).
-void addErrorBars(QChart& chart, const Plot& plot, Span xAxis, Span yAxis, bool logarithmic) {
-    auto cap = [&](double at, const Span& axis, int side) {
-        if (logarithmic) return at * std::pow(axis.max / axis.min, 0.008 * side);
-        return at + (axis.max - axis.min) * 0.008 * side;
+void addErrorBars(QChart& chart, QAbstractSeries& points, const Plot& plot, Span xAxis, Span yAxis,
+                  bool logarithmic) {
+    auto at = [&](double v) { return logarithmic ? std::log10(v) : v; };
+    auto cap = [&](double v, const Span& axis, int side) {
+        if (logarithmic) return v * std::pow(axis.max / axis.min, 0.008 * side);
+        return v + (axis.max - axis.min) * 0.008 * side;
+    };
+    std::vector<QLineF> lines;
+    int bars = 0;
+    auto add = [&](double x0, double y0, double x1, double y1) {
+        lines.emplace_back(at(x0), at(y0), at(x1), at(y1));
     };
     for (const PlotPoint& p : plot.points) {
         if (p.yError > 0) {
@@ -112,22 +199,22 @@ void addErrorBars(QChart& chart, const Plot& plot, Span xAxis, Span yAxis, bool 
             const double low = logarithmic ? std::max(p.y - p.yError, yAxis.min) : p.y - p.yError;
             const double high = p.y + p.yError;
             const double left = cap(p.x, xAxis, -1), right = cap(p.x, xAxis, 1);
-            barSeries(
-                chart,
-                {{left, high}, {right, high}, {p.x, high}, {p.x, low}, {left, low}, {right, low}});
+            add(left, high, right, high);
+            add(p.x, high, p.x, low);
+            add(left, low, right, low);
+            ++bars;
         }
         if (p.xError > 0) {
             const double low = logarithmic ? std::max(p.x - p.xError, xAxis.min) : p.x - p.xError;
             const double high = p.x + p.xError;
             const double below = cap(p.y, yAxis, -1), above = cap(p.y, yAxis, 1);
-            barSeries(chart, {{high, below},
-                              {high, above},
-                              {high, p.y},
-                              {low, p.y},
-                              {low, below},
-                              {low, above}});
+            add(high, below, high, above);
+            add(high, p.y, low, p.y);
+            add(low, below, low, above);
+            ++bars;
         }
     }
+    if (bars > 0) new PlotMarks(chart, &points, std::move(lines), bars, {});
 }
 
 QString titleHtml(const Plot& plot) {
@@ -148,7 +235,7 @@ void paintPlot(const Plot& plot, QPainter& painter) {
     auto* chart = new QChart;  // the scene owns it
     scene.addItem(chart);
     chart->setGeometry(QRectF(QPointF(0, 0), QSizeF(SavedPlotSize)));
-    showPlot(*chart, plot);
+    showPlot(*chart, plot, PlotText::InTitle);
     chart->layout()->activate();
     const QRectF area(QPointF(0, 0), QSizeF(SavedPlotSize));
     scene.setSceneRect(area);
@@ -159,12 +246,57 @@ void paintPlot(const Plot& plot, QPainter& painter) {
 
 }  // namespace
 
-void showPlot(QChart& chart, const Plot& plot) {
+LogTicks logTicks(double low, double high) {
+    LogTicks out;
+    if (!(low > 0) || !(high > low) || !std::isfinite(high)) return out;
+    // From the coarsest: the decades alone, then 1-2-5, then every whole mantissa, then finer,
+    // until at least three values lie on the axis.
+    static constexpr std::array<std::array<double, 12>, 4> Mantissas{{
+        {1},
+        {1, 2, 5},
+        {1, 2, 3, 4, 5, 6, 7, 8, 9},
+        {1, 1.2, 1.4, 1.6, 1.8, 2, 2.5, 3, 4, 5, 6, 8},
+    }};
+    const int first = static_cast<int>(std::floor(std::log10(low))) - 1;
+    const int last = static_cast<int>(std::ceil(std::log10(high))) + 1;
+    auto within = [&](double v) { return v >= low * (1 - 1e-9) && v <= high * (1 + 1e-9); };
+    auto valuesOf = [&](const std::array<double, 12>& set, int step) {
+        std::vector<double> values;
+        for (int d = first; d <= last; ++d) {
+            if (step > 1 && d % step != 0) continue;
+            for (double m : set)
+                if (m > 0 && within(m * std::pow(10.0, d))) values.push_back(m * std::pow(10.0, d));
+        }
+        return values;
+    };
+    size_t chosen = 0;
+    while (chosen + 1 < Mantissas.size() && valuesOf(Mantissas[chosen], 1).size() < 3)
+        ++chosen;
+    // Over many decades only every second, fifth... decade is named.
+    int step = 1;
+    for (int s : {1, 2, 3, 5, 10, 20, 50}) {
+        step = s;
+        if (valuesOf(Mantissas[0], s).size() <= 10) break;
+    }
+    out.labelled = valuesOf(Mantissas[chosen], chosen == 0 ? step : 1);
+    // Log paper's lines between: the other whole mantissas of each decade, while there are few
+    // decades.
+    if (chosen <= 1 && last - first <= 8) {
+        for (double v : valuesOf({1, 2, 3, 4, 5, 6, 7, 8, 9}, 1))
+            if (std::find(out.labelled.begin(), out.labelled.end(), v) == out.labelled.end())
+                out.unlabelled.push_back(v);
+    }
+    return out;
+}
+
+void showPlot(QChart& chart, const Plot& plot, PlotText text) {
     chart.removeAllSeries();
     for (QAbstractAxis* axis : chart.axes()) {
         chart.removeAxis(axis);
         delete axis;
     }
+    for (QGraphicsItem* item : chart.childItems())
+        if (qgraphicsitem_cast<PlotMarks*>(item)) delete item;
     // The pupil's decimal separator, without thousands separators that would read as one.
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -173,7 +305,7 @@ void showPlot(QChart& chart, const Plot& plot) {
     chart.setAnimationOptions(QChart::NoAnimation);
     chart.setBackgroundRoundness(0);
     chart.setTitleFont(pixelFont(15));
-    chart.setTitle(titleHtml(plot));
+    chart.setTitle(text == PlotText::InTitle ? titleHtml(plot) : QString());
     chart.legend()->setFont(pixelFont(14));
     chart.legend()->setAlignment(Qt::AlignBottom);
 
@@ -191,20 +323,20 @@ void showPlot(QChart& chart, const Plot& plot) {
         if (xs.min > 0 && xs.min < xs.max - xs.min) xs.min = 0;
         if (xs.max < 0 && -xs.max < xs.max - xs.min) xs.max = 0;
     }
+    // On logarithmic axes the chart's values are the logarithms.
+    auto at = [&](double v) { return logarithmic ? std::log10(v) : v; };
     QAbstractAxis* xAxis = nullptr;
     QAbstractAxis* yAxis = nullptr;
     Span xShown, yShown;
     if (logarithmic) {
-        auto* x = logAxis(xs);
-        xShown = {x->min(), x->max()};
+        xShown = logSpan(xs);
         if (plot.power) {
             ys.add(plot.fitted(xShown.min));
             ys.add(plot.fitted(xShown.max));
         }
-        auto* y = logAxis(ys);
-        yShown = {y->min(), y->max()};
-        xAxis = x;
-        yAxis = y;
+        yShown = logSpan(ys);
+        xAxis = logAxis(xShown, locale);
+        yAxis = logAxis(yShown, locale);
     } else {
         auto* x = linearAxis(xs);
         xShown = {x->min(), x->max()};
@@ -222,8 +354,6 @@ void showPlot(QChart& chart, const Plot& plot) {
     chart.addAxis(xAxis, Qt::AlignBottom);
     chart.addAxis(yAxis, Qt::AlignLeft);
 
-    addErrorBars(chart, plot, xShown, yShown, logarithmic);
-
     if (plot.hasFit()) {
         // Two ends make the whole line: on logarithmic axes a power law is straight as well.
         // It comes before the points, so that it does not hide them.
@@ -231,25 +361,40 @@ void showPlot(QChart& chart, const Plot& plot) {
         fit->setObjectName(QString::fromLatin1(FitSeriesName));
         fit->setName(plot.equation);
         fit->setPen(QPen(FitColor, 2));
-        fit->append(xShown.min, plot.fitted(xShown.min));
-        fit->append(xShown.max, plot.fitted(xShown.max));
+        fit->append(at(xShown.min), at(plot.fitted(xShown.min)));
+        fit->append(at(xShown.max), at(plot.fitted(xShown.max)));
         chart.addSeries(fit);
     }
+    // The points' series only names them in the legend; they are drawn by an item of their own.
     auto* points = new QScatterSeries;
     points->setObjectName(QString::fromLatin1(PointsSeriesName));
     points->setName(QStringLiteral("Pomiary"));
     points->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-    points->setMarkerSize(9);
+    points->setMarkerSize(PlotMarks::MarkerSize);
     points->setColor(PointColor);
     points->setBorderColor(PointColor.darker(130));
-    for (const PlotPoint& p : plot.points)
-        points->append(p.x, p.y);
     chart.addSeries(points);
 
     for (QAbstractSeries* s : chart.series()) {
         s->attachAxis(xAxis);
         s->attachAxis(yAxis);
     }
+    addErrorBars(chart, *points, plot, xShown, yShown, logarithmic);
+    std::vector<QPointF> values;
+    values.reserve(plot.points.size());
+    for (const PlotPoint& p : plot.points)
+        values.emplace_back(at(p.x), at(p.y));
+    if (!values.empty()) new PlotMarks(chart, points, {}, 0, std::move(values));
+}
+
+int errorBarCount(const QChart& chart) {
+    const PlotMarks* bars = marks(chart, ErrorBarSeriesName);
+    return bars ? bars->barCount() : 0;
+}
+
+std::vector<QPointF> plottedPoints(const QChart& chart) {
+    const PlotMarks* points = marks(chart, PointsSeriesName);
+    return points ? points->points() : std::vector<QPointF>{};
 }
 
 QByteArray plotPng(const Plot& plot) {

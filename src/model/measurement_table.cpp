@@ -4,26 +4,33 @@
 #include "model/meter.h"
 #include "model/number_format.h"
 
+#include <algorithm>
+
 namespace lumvar {
 
 QString MeasurementTable::cell(int column, int row) const {
-    if (column < 0 || column >= columnCount() || row < 0 || row >= rows_) return {};
-    return cells_[static_cast<size_t>(column)][static_cast<size_t>(row)];
+    if (column < 0 || column >= columnCount() || row < 0 || row >= rowCount()) return {};
+    const auto c = static_cast<size_t>(column);
+    if (row < FixedRows) return titles_[c][static_cast<size_t>(row)];
+    const int recorded = row - FixedRows;
+    // The empty row below the recorded ones has its number before the first is recorded.
+    if (recorded == recordedRows_)
+        return recorded == 0 && column == 0 ? QStringLiteral("1") : QString();
+    const Row& r = (*rows_)[static_cast<size_t>(recorded)];
+    return c < r.size() ? r[c] : QString();
 }
 
-void MeasurementTable::setCell(int column, int row, const QString& text) {
-    if (column < 0 || column >= columnCount() || row < 0 || row >= rows_) return;
-    cells_[static_cast<size_t>(column)][static_cast<size_t>(row)] = text;
+int MeasurementTable::sharedRows(const MeasurementTable& other) const {
+    return rows_ && rows_ == other.rows_ ? std::min(recordedRows_, other.recordedRows_) : 0;
 }
 
-void MeasurementTable::addColumn() {
-    cells_.emplace_back(static_cast<size_t>(rows_));
-}
-
-void MeasurementTable::addRow() {
-    ++rows_;
-    for (auto& column : cells_)
-        column.resize(static_cast<size_t>(rows_));
+bool MeasurementTable::operator==(const MeasurementTable& other) const {
+    if (titles_ != other.titles_ || recordedRows_ != other.recordedRows_ ||
+        locked_ != other.locked_ || columnFactors_ != other.columnFactors_ ||
+        columns_ != other.columns_ || excluded_ != other.excluded_)
+        return false;
+    if (sharedRows(other) == recordedRows_) return true;
+    return std::equal(rows_->begin(), rows_->begin() + recordedRows_, other.rows_->begin());
 }
 
 int MeasurementTable::titledColumns() const {
@@ -60,10 +67,10 @@ std::vector<int> MeasurementTable::columnsOf(ElementId id) const {
 }
 
 void MeasurementTable::reset() {
-    rows_ = InitialRows;
-    cells_.assign(InitialColumns, std::vector<QString>(InitialRows));
-    setCell(0, 0, QStringLiteral("Lp."));
-    setCell(0, 2, QStringLiteral("1"));
+    titles_.assign(InitialColumns, {});
+    titles_[0][0] = QStringLiteral("Lp.");
+    // The rows stay for the copies that see them (undo steps); this table starts afresh.
+    rows_.reset();
     recordedRows_ = 0;
 }
 
@@ -76,25 +83,23 @@ void MeasurementTable::rebuildColumns(const Circuit& circuit) {
         const KindTraits& traits = traitsOf(e.piece());
         std::vector<int>& columns = columns_[e.id()];
         for (int i = 0; i < traits.tableColumnCount; ++i) {
-            if (next >= columnCount()) addColumn();
-            setCell(next, 0, e.name());
+            if (next >= columnCount()) titles_.emplace_back();
+            titles_[static_cast<size_t>(next)][0] = e.name();
             columns.push_back(next++);
         }
     });
 }
 
 void MeasurementTable::recordRow(const Circuit& circuit) {
-    if (rowCount() <= InitialRows) rebuildColumns(circuit);
-    bool written = false;
-    ++recordedRows_;
-    const bool first = recordedRows_ == 1;
+    if (recordedRows_ == 0) rebuildColumns(circuit);
+    const bool first = recordedRows_ == 0;
     if (first) columnFactors_.assign(static_cast<size_t>(columnCount()), 0.0);
-    const int row = recordedRows_ + 1;
-    if (rowCount() < row) addRow();
+    bool written = false;
+    Row row(static_cast<size_t>(columnCount()));
 
     circuit.forEach([&](const Element& e, Cell) {
         if (!records(e)) return;
-        setCell(0, row, QString::number(recordedRows_));
+        row[0] = QString::number(recordedRows_ + 1);
         const KindTraits& traits = traitsOf(e.piece());
         const std::vector<int> columns = columnsOf(e.id());
         for (int i = 0; i < traits.tableColumnCount && i < static_cast<int>(columns.size()); ++i) {
@@ -111,7 +116,7 @@ void MeasurementTable::recordRow(const Circuit& circuit) {
                     unit = meterTableUnit(e.piece(), f);
                 }
                 columnFactors_[static_cast<size_t>(column)] = f;
-                setCell(column, 1, unit);
+                titles_[static_cast<size_t>(column)][1] = unit;
             }
             QString text;
             switch (c.quantity) {
@@ -138,15 +143,21 @@ void MeasurementTable::recordRow(const Circuit& circuit) {
                     text = formatGeneral(e.ratedPower());
                     break;
             }
-            setCell(column, row, text);
+            row[static_cast<size_t>(column)] = std::move(text);
         }
         written = true;
     });
 
-    if (written)
-        addRow();
-    else
-        --recordedRows_;  // the row number is not used up
+    if (written) {
+        // Rows past this table's own are another copy's: this one takes its rows apart first.
+        if (!rows_)
+            rows_ = std::make_shared<std::vector<Row>>();
+        else if (static_cast<int>(rows_->size()) != recordedRows_)
+            rows_ =
+                std::make_shared<std::vector<Row>>(rows_->begin(), rows_->begin() + recordedRows_);
+        rows_->push_back(std::move(row));
+        ++recordedRows_;
+    }
     if (recordedRows_ > 0) {
         locked_ = true;
         excluded_.clear();

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QString>
+#include <array>
+#include <memory>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -22,8 +24,9 @@ class MeasurementTable {
 
     MeasurementTable() { reset(); }
 
-    int rowCount() const { return rows_; }
-    int columnCount() const { return static_cast<int>(cells_.size()); }
+    // The two title rows, the recorded rows and the empty row for the next one.
+    int rowCount() const { return FixedRows + recordedRows_ + 1; }
+    int columnCount() const { return static_cast<int>(titles_.size()); }
     // Empty outside the grid.
     QString cell(int column, int row) const;
     int recordedRows() const { return recordedRows_; }
@@ -57,16 +60,22 @@ class MeasurementTable {
     // Rebuilds the columns, then releases the lock and every exclusion.
     void clear(const Circuit& circuit);
 
-    bool operator==(const MeasurementTable&) const = default;
+    // The number of leading recorded rows this table is known to share with `other`, without
+    // comparing them: a copy (an undo step) shares its rows with the table it was taken from.
+    int sharedRows(const MeasurementTable& other) const;
+
+    bool operator==(const MeasurementTable& other) const;
 
   private:
-    void setCell(int column, int row, const QString& text);
-    void addColumn();
-    void addRow();
+    using Row = std::vector<QString>;  // one cell per column
     double factor(int column) const;
 
-    std::vector<std::vector<QString>> cells_;  // [column][row]
-    int rows_ = 0;
+    // The two title rows: the element's name and the unit, per column.
+    std::vector<std::array<QString, FixedRows>> titles_;
+    // The recorded rows. Copies share them, each seeing the first recordedRows_: a copy is
+    // cheap, and a row recorded at the end of the rows is added for all, unseen by the others,
+    // so undo keeps one copy of a long table instead of one per step.
+    std::shared_ptr<std::vector<Row>> rows_;
     int recordedRows_ = 0;
     bool locked_ = false;
     std::vector<double> columnFactors_;  // one unit factor per column, from the first row

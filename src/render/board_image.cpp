@@ -3,6 +3,9 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
 
 #include "render/pixel_painter.h"
 
@@ -91,14 +94,33 @@ QImage renderBoard(const Circuit& circuit, const PieceImages& images) {
     circuit.forEach([&](const Element& e, Cell c) {
         drawElement(out, cellRect(c).topLeft(), e, images, CopyMode::Copy);
     });
-    // The grid lines as blocks one pixel wide, exact at every scale.
     QPainter p(&out);
-    const QSize size = boardImageSize();
-    for (int column = 1; column < Circuit::Columns; ++column)
-        p.fillRect(QRect(column * CellPitch - 1, 0, 1, size.height()), QColor(GridLineColor));
-    for (int row = 1; row < Circuit::Rows; ++row)
-        p.fillRect(QRect(0, row * CellPitch - 1, size.width(), 1), QColor(GridLineColor));
+    drawGridLines(p, images.scale(), QRect(QPoint(0, 0), boardImageSize()));
     return out;
+}
+
+void drawGridLines(QPainter& painter, double scale, const QRect& area) {
+    const int width = std::max(1, static_cast<int>(std::floor(scale + 1e-9)));
+    // The line before cell i covers the design pixel i * CellPitch - 1; in device pixels it
+    // starts where that pixel starts, rounded.
+    auto start = [&](int i) { return static_cast<int>(std::lround((i * CellPitch - 1) * scale)); };
+    const QRect device(static_cast<int>(std::floor(area.left() * scale)),
+                       static_cast<int>(std::floor(area.top() * scale)),
+                       static_cast<int>(std::ceil((area.right() + 1) * scale)) -
+                           static_cast<int>(std::floor(area.left() * scale)),
+                       static_cast<int>(std::ceil((area.bottom() + 1) * scale)) -
+                           static_cast<int>(std::floor(area.top() * scale)));
+    painter.save();
+    // Device pixels: the painter's own scale undone.
+    painter.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (int i = 1; i < Circuit::Columns; ++i)
+        painter.fillRect(QRect(start(i), device.top(), width, device.height()),
+                         QColor(GridLineColor));
+    for (int i = 1; i < Circuit::Rows; ++i)
+        painter.fillRect(QRect(device.left(), start(i), device.width(), width),
+                         QColor(GridLineColor));
+    painter.restore();
 }
 
 QImage paletteCell(Piece piece, bool tinted, const QColor& selection, const PieceImages& images) {

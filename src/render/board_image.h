@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QRect>
 
+class QPainter;
+
 #include "model/circuit.h"
 #include "render/piece_images.h"
 
@@ -38,6 +40,13 @@ void drawElement(QImage& canvas, QPoint topLeft, const Element& e, const PieceIm
 // for selected cells other than the focused one), then the element.
 void drawCell(QImage& canvas, Cell c, const Element* e, bool selected, bool focused,
               const QColor& selection, const PieceImages& images);
+
+// The grid lines over `area` (in the design's pixels) of a board drawn with `painter` at
+// `scale` device pixels per design pixel. Each line lies on whole device pixels and is as
+// wide as every other (the whole device pixels of one design pixel, at least one): laid where
+// the design pixels fall, a line at a fractional scale came out one pixel wide here and two
+// there, and picked up the dark edge of a cell beside it.
+void drawGridLines(QPainter& painter, double scale, const QRect& area);
 
 // The whole board, every cell unselected, with the grid lines: 1229 x 1229 pixels.
 QImage renderBoard(const Circuit& circuit, const PieceImages& images);

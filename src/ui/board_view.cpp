@@ -124,8 +124,12 @@ void BoardView::paintEvent(QPaintEvent* event) {
     // On a high-density screen the cells are drawn as finely as it shows them.
     const double scale = devicePixelRatioF();
     const PieceImages& images = images_.forScale(scale);
-    if (canvas_.devicePixelRatio() != scale)
+    if (canvas_.devicePixelRatio() != scale) {
         canvas_ = scaledImage(boardImageSize().width(), boardImageSize().height(), scale);
+        // At a fractional scale the cells leave device pixels between them that no cell
+        // covers: white, not whatever the new image held.
+        canvas_.fill(Qt::white);
+    }
     const int firstRow = std::max(0, exposed.top() / CellPitch);
     const int lastRow = std::min(Circuit::Rows - 1, exposed.bottom() / CellPitch);
     const int firstColumn = std::max(0, exposed.left() / CellPitch);
@@ -144,13 +148,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
     p.drawImage(QRectF(exposed), canvas_,
                 QRectF(exposed.x() * scale, exposed.y() * scale, exposed.width() * scale,
                        exposed.height() * scale));
-    // The grid lines as blocks one pixel wide, exact at every screen scale.
-    for (int i = 1; i < Circuit::Columns; ++i)
-        p.fillRect(QRect(i * CellPitch - 1, exposed.top(), 1, exposed.height()),
-                   QColor(GridLineColor));
-    for (int i = 1; i < Circuit::Rows; ++i)
-        p.fillRect(QRect(exposed.left(), i * CellPitch - 1, exposed.width(), 1),
-                   QColor(GridLineColor));
+    drawGridLines(p, scale, exposed);
     // The current cell's frame, always: the style draws one only after keyboard navigation.
     drawFocusFrame(p, cellRect(current_));
 }

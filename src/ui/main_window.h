@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/program_folders.h"
+#include "model/measurement_table.h"
 
 class QAction;
 class QButtonGroup;
@@ -109,6 +110,7 @@ class MainWindow : public QMainWindow {
     QPushButton* clearButton_ = nullptr;
     QPushButton* infoButton_ = nullptr;
     QTableWidget* table_ = nullptr;
+    MeasurementTable shownTable_;  // what the grid shows (a copy shares its rows)
     QPushButton* saveTableButton_ = nullptr;
     QPushButton* clearTableButton_ = nullptr;
     QPushButton* tableRecordButton_ = nullptr;

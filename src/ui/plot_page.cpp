@@ -61,20 +61,63 @@ PlotPage::PlotPage(Document& document, QWidget* parent) : QWidget(parent), docum
     view_->setRenderHint(QPainter::Antialiasing);
     view_->chart()->setObjectName(QStringLiteral("chart"));
 
+    // The fit's results as text: selectable and copyable into a report, read by a screen
+    // reader. The saved picture carries them in its title instead.
+    results_ = new QLabel;
+    results_->setObjectName(QStringLiteral("lbWynikDopasowania"));
+    results_->setAccessibleName(QStringLiteral("Wynik dopasowania"));
+    results_->setTextFormat(Qt::PlainText);
+    results_->setWordWrap(true);
+    results_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    results_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    results_->setFocusPolicy(Qt::StrongFocus);
+    results_->setFixedWidth(240);
+    results_->setContentsMargins(4, 8, 0, 0);
+    auto* plotRow = new QHBoxLayout;
+    plotRow->addWidget(view_, 1);
+    plotRow->addWidget(results_);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(choices);
-    layout->addWidget(view_, 1);
+    layout->addLayout(plotRow, 1);
     layout->addLayout(buttons);
 
     for (QComboBox* box : {xBox_, yBox_, fitBox_})
-        connect(box, &QComboBox::currentIndexChanged, this, &PlotPage::replot);
+        connect(box, &QComboBox::currentIndexChanged, this, [this] { replot(); });
     connect(saveButton_, &QPushButton::clicked, this, &PlotPage::save);
     connect(&document_, &Document::tableChanged, this, &PlotPage::followTable);
     followTable();
 }
 
+const Plot& PlotPage::plot() {
+    if (tableStale_) {
+        followColumns();
+        computePlot();
+        chartStale_ = true;
+    }
+    return plot_;
+}
+
+void PlotPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (tableStale_ || chartStale_) refresh();
+}
+
 void PlotPage::followTable() {
+    // A hidden page follows the table when it is shown: recording a long table redrew the
+    // plot at every row.
+    tableStale_ = true;
+    if (isVisible()) refresh();
+}
+
+void PlotPage::refresh() {
+    if (tableStale_) followColumns();
+    replot();
+}
+
+void PlotPage::followColumns() {
+    tableStale_ = false;
     ColumnTable now = columnTable(document_.table());
     const AxisChoice axes = followAxes(table_, {xBox_->currentIndex(), yBox_->currentIndex()}, now);
     table_ = std::move(now);
@@ -84,19 +127,24 @@ void PlotPage::followTable() {
         for (const TableColumn& c : table_.columns)
             box->addItem(c.header());
     }
-    {
-        const QSignalBlocker bx(xBox_), by(yBox_);
-        xBox_->setCurrentIndex(axes.x);
-        yBox_->setCurrentIndex(axes.y);
-    }
-    replot();
+    const QSignalBlocker bx(xBox_), by(yBox_);
+    xBox_->setCurrentIndex(axes.x);
+    yBox_->setCurrentIndex(axes.y);
+}
+
+void PlotPage::computePlot() {
+    plot_ = makePlot(table_, xBox_->currentIndex(), yBox_->currentIndex(),
+                     static_cast<FitKind>(fitBox_->currentData().toInt()));
+    results_->setText((plot_.summary + plot_.notes).join(QLatin1Char('\n')));
+    saveButton_->setEnabled(!plot_.points.empty());
 }
 
 void PlotPage::replot() {
-    plot_ = makePlot(table_, xBox_->currentIndex(), yBox_->currentIndex(),
-                     static_cast<FitKind>(fitBox_->currentData().toInt()));
-    showPlot(*view_->chart(), plot_);
-    saveButton_->setEnabled(!plot_.points.empty());
+    computePlot();
+    // The chart is drawn only where it is seen: one redrawn before it was ever shown kept its
+    // first axes on screen under the later ones.
+    chartStale_ = !isVisible();
+    if (!chartStale_) showPlot(*view_->chart(), plot_, PlotText::Elsewhere);
 }
 
 void PlotPage::save() {

@@ -1,7 +1,9 @@
 // The "Wykres" page: two columns of the measurement table plotted against each other, the
 // points with the meters' error bars, a fitted straight line (or a power law on logarithmic
-// axes) with its equation, and "Zapisz wykres". It follows the table as rows are recorded
-// and cleared.
+// axes) with its equation, the fit's results as a text beside the chart that the pupil can
+// select and copy, and "Zapisz wykres". It follows the table as rows are recorded and
+// cleared; while the page is hidden it catches up only when it is shown again, so that
+// recording a long table does not redraw the plot at every row.
 #pragma once
 
 #include <QWidget>
@@ -10,6 +12,7 @@
 
 class QChartView;
 class QComboBox;
+class QLabel;
 class QPushButton;
 
 namespace lumvar {
@@ -21,13 +24,20 @@ class PlotPage : public QWidget {
   public:
     explicit PlotPage(Document& document, QWidget* parent = nullptr);
 
-    // What the chart shows now.
-    const Plot& plot() const { return plot_; }
+    // The plot of the table as it is now (the chart shows it while the page is shown).
+    const Plot& plot();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
 
   private:
-    // The table changed: new column choices (the pupil's choice kept where it still stands),
-    // then a new plot.
+    // The table changed: on a shown page at once, else when it is shown.
     void followTable();
+    void refresh();
+    // New column choices (the pupil's choice kept where it still stands).
+    void followColumns();
+    // The plot of the chosen columns with its text; replot draws it on the chart too.
+    void computePlot();
     void replot();
     void save();
 
@@ -39,6 +49,9 @@ class PlotPage : public QWidget {
     QComboBox* fitBox_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     QChartView* view_ = nullptr;
+    QLabel* results_ = nullptr;
+    bool tableStale_ = false;  // the table changed while the page was hidden
+    bool chartStale_ = false;  // the chart does not show plot_ yet
 };
 
 }  // namespace lumvar

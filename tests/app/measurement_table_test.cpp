@@ -90,6 +90,47 @@ TEST_F(TableGrid, RecordsSourceAmmeterAndVoltmeter) {
     EXPECT_EQ(table.rowCount(), 5);
 }
 
+// Undo keeps a copy of the table before every row: the copies share the recorded rows, and
+// each keeps seeing its own, whatever the others record afterwards.
+TEST_F(TableGrid, CopiesKeepTheirRowsWhateverTheOthersRecord) {
+    Element* voltmeter = place(Piece::Voltmeter, 0, 0);
+    // Records the reading and gives its text as the meter showed it.
+    auto record = [&](MeasurementTable& t, double volts) {
+        deliverReading(*voltmeter, volts, Exact);
+        t.recordRow(circuit);
+        return voltmeter->displayText();
+    };
+    record(table, 1);
+    record(table, 2);
+    const MeasurementTable before = table;  // the step back from the third row
+    const QString three = record(table, 3);
+    EXPECT_EQ(table.sharedRows(before), 2);
+    EXPECT_FALSE(table == before);
+    EXPECT_EQ(before.recordedRows(), 2);
+    EXPECT_EQ(before.rowCount(), 5);
+    EXPECT_TRUE(before.cell(1, 4).isEmpty());
+    EXPECT_EQ(before.cell(0, 4), QString());
+
+    // The pupil steps back and records something else: the table that had three rows keeps
+    // them (a step forward would bring them back).
+    MeasurementTable back = before;
+    const QString seven = record(back, 7);
+    EXPECT_EQ(back.recordedRows(), 3);
+    EXPECT_NE(three, seven);
+    EXPECT_EQ(table.cell(1, 4), three);
+    EXPECT_EQ(back.cell(1, 4), seven);
+    EXPECT_EQ(back.cell(0, 4), QStringLiteral("3"));
+    EXPECT_EQ(back.cell(1, 3), table.cell(1, 3));
+    // Equal rows make equal tables, shared or not.
+    MeasurementTable again = before;
+    record(again, 3);
+    EXPECT_TRUE(again == table);
+    EXPECT_EQ(again.sharedRows(table), 0);
+    record(table, 4);
+    EXPECT_FALSE(again == table);
+    EXPECT_EQ(back.recordedRows(), 3);
+}
+
 TEST_F(TableGrid, BulbAndResistorColumns) {
     Element* bulb = place(Piece::Bulb, 0, 0);
     Element* resistor = place(Piece::Resistor, 1, 0);

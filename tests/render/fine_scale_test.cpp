@@ -2,7 +2,9 @@
 // (not the pixels of scale 1 blown up), the same shapes in the same places.
 #include <gtest/gtest.h>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "render/board_image.h"
 #include "render/faces.h"
@@ -115,6 +117,66 @@ TEST(FineScale, TheBoardIsDrawnAtTheScaleOfItsPictures) {
     const QRect cells(0, 0, 2 * CellPitch, 2 * CellPitch);
     EXPECT_LE(flips(coarse.copy(cells), fine.copy(QRect(cells.topLeft() * 2, cells.size() * 2)), 2),
               16);
+}
+
+// Runs of grid-grey pixels along one line of device pixels (a row, or a column), as
+// (start, length); every other pixel must be white, or the run is reported as (start, -1).
+std::vector<std::pair<int, int>> greyRuns(const QImage& img, bool across, int at) {
+    std::vector<std::pair<int, int>> runs;
+    const int n = across ? img.width() : img.height();
+    for (int i = 0; i < n; ++i) {
+        const QRgb p = across ? img.pixel(i, at) : img.pixel(at, i);
+        if (p == GridLineColor) {
+            if (!runs.empty() && runs.back().first + runs.back().second == i)
+                ++runs.back().second;
+            else
+                runs.emplace_back(i, 1);
+        } else if (p != qRgb(255, 255, 255)) {
+            runs.emplace_back(i, -1);
+        }
+    }
+    return runs;
+}
+
+// At any scale between 100 % and 300 % a grid line is thin and grey, every line as wide as
+// the next, and stays grey where wires cross it: at 125 % lines came out black, at 150 % one
+// and two pixels wide in turn.
+TEST(FineScale, GridLinesStayThinAndGreyAtFractionalScales) {
+    // Wires across grid lines in both directions, elements beside them; the last rows and
+    // columns stay empty.
+    const auto circuit = test::circuitFromPlan(R"(
+        ┌ E R ┐
+        │ A ─ ┤
+        └ V ─ ┘
+    )");
+    for (double scale : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
+        const PieceImages images(scale);
+        QImage board = renderBoard(*circuit, images).convertToFormat(QImage::Format_RGB32);
+        board.setDevicePixelRatio(1);
+        const int width = std::max(1, static_cast<int>(std::floor(scale)));
+        // Along an empty row of cells and down an empty column: white, and the lines.
+        const int middle = static_cast<int>((28 * CellPitch + CellSize / 2) * scale);
+        for (bool across : {true, false}) {
+            const auto runs = greyRuns(board, across, middle);
+            ASSERT_EQ(runs.size(), static_cast<size_t>(Circuit::Columns - 1)) << scale;
+            for (const auto& [start, length] : runs) {
+                EXPECT_EQ(length, width) << "scale " << scale << " at " << start;
+                // Within the design pixel of the line.
+                const double designed = start / scale;
+                EXPECT_NEAR(std::remainder(designed + 1, CellPitch), 0.0, 1.0) << scale;
+            }
+            // The lines stay grey over the whole board, also where wires cross them.
+            for (const auto& [start, length] : runs)
+                for (int k = 0; k < std::max(length, 0); ++k) {
+                    int dark = 0;
+                    const int n = across ? board.height() : board.width();
+                    for (int i = 0; i < n; ++i)
+                        dark += (across ? board.pixel(start + k, i) : board.pixel(i, start + k)) !=
+                                GridLineColor;
+                    EXPECT_EQ(dark, 0) << "scale " << scale << " line at " << start;
+                }
+        }
+    }
 }
 
 }  // namespace

@@ -15,3 +15,12 @@ lumvar_test(test_ui_scaled UI SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/scaled_screen_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/main_window_fixture.h
     SCALE 2)
+
+# The board on screens of fractional scale: one program, run at each scale.
+add_executable(test_ui_fractional ${CMAKE_CURRENT_LIST_DIR}/fractional_scale_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/main_window_fixture.h ${CMAKE_SOURCE_DIR}/tests/support/ui_main.cpp)
+target_link_libraries(test_ui_fractional PRIVATE lumvar_test_ui)
+foreach(scale 1.25 1.5 3)
+    gtest_discover_tests(test_ui_fractional DISCOVERY_MODE PRE_TEST TEST_SUFFIX "@${scale}"
+        PROPERTIES ENVIRONMENT QT_SCALE_FACTOR=${scale} TIMEOUT 600)
+endforeach()

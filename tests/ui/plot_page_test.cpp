@@ -4,6 +4,7 @@
 // plot saved as PNG and SVG, the PNG the same as lumvar-cli draws from the saved table.
 #include <QAction>
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
@@ -12,8 +13,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineSeries>
-#include <QLogValueAxis>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -36,6 +37,11 @@ namespace lumvar {
 namespace {
 
 using Kind = ScriptedDialogService::Kind;
+
+// The plot's points as the chart draws them.
+int pointCount(const QChart& chart) {
+    return static_cast<int>(plottedPoints(chart).size());
+}
 
 // A source of 12 V and 2 Ω feeding, through an ammeter on its "200 mA" range, a resistor with
 // a voltmeter beside it: the voltmeter reads the source's terminals, U = E - (r + rA)·I.
@@ -73,6 +79,7 @@ class PlotPageTest : public test::MainWindowTest {
         return nullptr;
     }
     QTableWidget* grid() { return child<QTableWidget>("sgPomiary"); }
+    QLabel* results() { return child<QLabel>("lbWynikDopasowania"); }
     QString shown(int row, int column) {
         const QTableWidgetItem* item = grid()->item(row, column);
         return item ? item->text() : QString();
@@ -145,18 +152,17 @@ TEST_F(PlotPageTest, FollowsTheRecordedRowsAndReadsTheSourceOffTheLine) {
 
     // The points are the rows as the table shows them (the columns in reading order: the
     // ammeter, the resistor, the voltmeter).
-    auto* points = series<QScatterSeries>(PointsSeriesName);
-    ASSERT_NE(points, nullptr);
-    ASSERT_EQ(points->count(), 5);
+    const std::vector<QPointF> points = plottedPoints(*chart());
+    ASSERT_EQ(points.size(), 5u);
     for (int row = 0; row < 5; ++row) {
-        EXPECT_DOUBLE_EQ(points->at(row).x(), number(shown(row + 2, 1))) << row;
-        EXPECT_DOUBLE_EQ(points->at(row).y(), number(shown(row + 2, 3))) << row;
+        EXPECT_DOUBLE_EQ(points[row].x(), number(shown(row + 2, 1))) << row;
+        EXPECT_DOUBLE_EQ(points[row].y(), number(shown(row + 2, 3))) << row;
     }
+    // The legend names them.
+    ASSERT_NE(series<QScatterSeries>(PointsSeriesName), nullptr);
+    EXPECT_EQ(series<QScatterSeries>(PointsSeriesName)->name(), QStringLiteral("Pomiary"));
     // Every point has its bars: the ammeter's and the voltmeter's error band.
-    int bars = 0;
-    for (QAbstractSeries* s : chart()->series())
-        bars += s->objectName() == QLatin1String(ErrorBarSeriesName);
-    EXPECT_EQ(bars, 10);
+    EXPECT_EQ(errorBarCount(*chart()), 10);
 
     // The fitted line reaches the y axis at the source's EMF, and its slope is the source's
     // internal resistance with the ammeter's (in V/mA), within the meters' errors.
@@ -171,31 +177,34 @@ TEST_F(PlotPageTest, FollowsTheRecordedRowsAndReadsTheSourceOffTheLine) {
     EXPECT_EQ(fit->at(0).x(), 0);
     EXPECT_DOUBLE_EQ(fit->at(0).y(), plot.line->intercept);
     EXPECT_NEAR(fit->at(1).y(), plot.line->slope * fit->at(1).x() + plot.line->intercept, 1e-12);
-    EXPECT_GT(fit->at(1).x(), points->at(4).x());
+    EXPECT_GT(fit->at(1).x(), points[4].x());
     EXPECT_EQ(fit->name(), plot.equation);
-    // The chart's title is the fit's text.
+    // The fit's text stands beside the chart, a line each, whole at the window's default size.
     EXPECT_EQ(plot.summary.value(0), QStringLiteral("Prosta y = a·x + b dopasowana do 5 punktów"));
     EXPECT_TRUE(plot.summary.value(1).contains(QStringLiteral(" V/mA  (-2,")));
-    for (const QString& line : plot.summary)
-        EXPECT_TRUE(chart()->title().contains(line.toHtmlEscaped())) << line.toStdString();
+    EXPECT_EQ(results()->text(), plot.summary.join(u'\n'));
+    EXPECT_TRUE(chart()->title().isEmpty());
+    EXPECT_GE(results()->height(), results()->heightForWidth(results()->width()));
+    EXPECT_GT(results()->height(), 0);
 
     // Clearing empties the plot; the next row is one point and says why there is no line.
     showPage("tsPomiary");
     QTest::mouseClick(child<QPushButton>("btCzysc"), Qt::LeftButton);
     showPage("tsWykres");
-    EXPECT_EQ(series<QScatterSeries>(PointsSeriesName)->count(), 0);
+    EXPECT_EQ(pointCount(*chart()), 0);
+    EXPECT_EQ(errorBarCount(*chart()), 0);
     EXPECT_EQ(series<QLineSeries>(FitSeriesName), nullptr);
-    EXPECT_TRUE(chart()->title().startsWith(QStringLiteral("Brak punktów")));
+    EXPECT_TRUE(results()->text().startsWith(QStringLiteral("Brak punktów")));
     EXPECT_FALSE(child<QPushButton>("btZapiszWykres")->isEnabled());
     // Undoing the clearing brings the points back; redoing clears them again.
     child<QAction>("actionUndo")->trigger();
-    EXPECT_EQ(series<QScatterSeries>(PointsSeriesName)->count(), 5);
+    EXPECT_EQ(pointCount(*chart()), 5);
     ASSERT_NE(series<QLineSeries>(FitSeriesName), nullptr);
     child<QAction>("actionRedo")->trigger();
-    EXPECT_EQ(series<QScatterSeries>(PointsSeriesName)->count(), 0);
+    EXPECT_EQ(pointCount(*chart()), 0);
     recordRows({100});
-    EXPECT_EQ(series<QScatterSeries>(PointsSeriesName)->count(), 1);
-    EXPECT_TRUE(chart()->title().startsWith(QStringLiteral("Tylko jeden punkt")));
+    EXPECT_EQ(pointCount(*chart()), 1);
+    EXPECT_TRUE(results()->text().startsWith(QStringLiteral("Tylko jeden punkt")));
     // The pupil's choice of columns stayed through the clearing.
     EXPECT_EQ(child<QComboBox>("cbOsX")->currentText(), QStringLiteral("Amperomierz-1 [mA]"));
 }
@@ -207,21 +216,82 @@ TEST_F(PlotPageTest, ColumnsAndFitAreThePupilsChoice) {
     auto* x = child<QComboBox>("cbOsX");
     ASSERT_EQ(x->count(), 3);
     x->setCurrentIndex(x->findText(QStringLiteral("Opornik-1 [Ohm]")));
-    auto* points = series<QScatterSeries>(PointsSeriesName);
-    ASSERT_EQ(points->count(), 3);
-    EXPECT_DOUBLE_EQ(points->at(0).x(), number(shown(2, 2)));
+    ASSERT_EQ(pointCount(*chart()), 3);
+    EXPECT_DOUBLE_EQ(plottedPoints(*chart())[0].x(), number(shown(2, 2)));
     auto* fitChoice = child<QComboBox>("cbDopasowanie");
     fitChoice->setCurrentIndex(1);
     const Plot& plot = child<PlotPage>("tsWykres")->plot();
     ASSERT_TRUE(plot.power) << plot.problem.toStdString();
-    EXPECT_NE(qobject_cast<QLogValueAxis*>(chart()->axes(Qt::Horizontal).value(0)), nullptr);
-    EXPECT_NE(qobject_cast<QLogValueAxis*>(chart()->axes(Qt::Vertical).value(0)), nullptr);
-    EXPECT_TRUE(chart()->title().contains(QStringLiteral("Zależność potęgowa y = c·xⁿ")));
+    // Logarithmic axes: the chart holds the logarithms, and each axis names its lines with
+    // the values in the pupil's notation, at their logarithms.
+    EXPECT_DOUBLE_EQ(plottedPoints(*chart())[0].x(), std::log10(number(shown(2, 2))));
+    for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
+        auto* axis = qobject_cast<QCategoryAxis*>(chart()->axes(o).value(0));
+        ASSERT_NE(axis, nullptr) << o;
+        int named = 0;
+        for (const QString& label : axis->categoriesLabels()) {
+            const double value = number(label);
+            if (label.trimmed().remove(QChar(0x200B)).isEmpty()) continue;
+            ++named;
+            EXPECT_NEAR(axis->endValue(label), std::log10(value), 1e-9) << label.toStdString();
+        }
+        EXPECT_GE(named, 2) << o;
+    }
+    EXPECT_TRUE(results()->text().contains(QStringLiteral("Zależność potęgowa y = c·xⁿ")));
+    EXPECT_TRUE(results()->text().contains(QStringLiteral("\nn = ")));
+    EXPECT_TRUE(results()->text().contains(QStringLiteral("\nR² = ")));
+    EXPECT_GE(results()->height(), results()->heightForWidth(results()->width()));
     // Recording goes on in the pupil's choice.
     recordRows({90});
-    EXPECT_EQ(series<QScatterSeries>(PointsSeriesName)->count(), 4);
+    EXPECT_EQ(pointCount(*chart()), 4);
     EXPECT_EQ(x->currentText(), QStringLiteral("Opornik-1 [Ohm]"));
     EXPECT_EQ(fitChoice->currentIndex(), 1);
+}
+
+TEST_F(PlotPageTest, FitResultsAreATextThePupilCanCopy) {
+    measure();
+    recordRows({200, 150, 100});
+    showPage("tsWykres");
+    QLabel* text = results();
+    EXPECT_EQ(text->accessibleName(), QStringLiteral("Wynik dopasowania"));
+    EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByMouse);
+    EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    // Reached with Tab, selected and copied with the keyboard.
+    EXPECT_NE(text->focusPolicy() & Qt::TabFocus, 0);
+    QGuiApplication::clipboard()->clear();
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+    const Plot& plot = child<PlotPage>("tsWykres")->plot();
+    ASSERT_TRUE(plot.line);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), plot.summary.join(u'\n'));
+}
+
+// Log paper's lines: the decades alone over many decades, 1-2-5 over one or two, every
+// whole mantissa or finer over less than a decade; the other whole mantissas unnamed.
+TEST(LogTicks, NameTheLinesAsLogPaperDoes) {
+    struct Case {
+        double low, high;
+        std::vector<double> labelled;
+        size_t unlabelled;
+    };
+    const Case cases[] = {
+        {0.8, 1200, {1, 10, 100, 1000}, 2 + 3 * 8},  // of 0.1's decade only 0.8 and 0.9
+        {8, 260, {10, 20, 50, 100, 200}, 2 + 6},
+        {35, 140, {40, 50, 60, 70, 80, 90, 100}, 0},
+        {9.1, 15.2, {10, 12, 14}, 0},
+        {1e-3, 1e9, {1e-2, 1, 1e2, 1e4, 1e6, 1e8}, 0},
+    };
+    for (const Case& c : cases) {
+        const LogTicks t = logTicks(c.low, c.high);
+        ASSERT_EQ(t.labelled.size(), c.labelled.size()) << c.low << ".." << c.high;
+        for (size_t i = 0; i < c.labelled.size(); ++i)
+            EXPECT_NEAR(t.labelled[i], c.labelled[i], c.labelled[i] * 1e-12) << c.low;
+        EXPECT_EQ(t.unlabelled.size(), c.unlabelled) << c.low << ".." << c.high;
+        for (double v : t.unlabelled)
+            EXPECT_TRUE(v >= c.low * (1 - 1e-9) && v <= c.high * (1 + 1e-9)) << v;
+    }
+    EXPECT_TRUE(logTicks(0, 10).labelled.empty());
 }
 
 TEST_F(PlotPageTest, CtrlCCopiesTheSelectionOrTheWholeTable) {
