@@ -208,8 +208,9 @@ inline bool fillBranch(Branch& branch, int node, int end, const Node& start, con
     branch.endNode = end;
     if (start.side == Node::JunctionSide || start.side == direction || !cell || cell->isWire())
         return false;
-    branch.resistance = cell->storedFirst();
-    branch.emf = cell->storedSecond();
+    const BranchValues values = branchValues(*cell);
+    branch.resistance = values.resistance;
+    branch.emf = values.emf;
     branch.kind = branchKindOf(cell->piece());
     branch.element = cell->id();
     branch.cell = {start.row, start.column};

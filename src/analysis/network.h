@@ -25,6 +25,15 @@ enum class BranchKind : std::uint8_t {
 
 // The branch kind of an element's own branch.
 BranchKind branchKindOf(Piece element);
+
+// What an element's branch carries: a resistance and an EMF, except that a bulb carries its
+// rated power and voltage (the solver finds its resistance) and a meter its internal
+// resistance and range. The listing shows both for every branch.
+struct BranchValues {
+    double resistance = 0;
+    double emf = 0;
+};
+BranchValues branchValues(const Element& element);
 // Resistive branches with a fixed resistance (resistors, meters, push-buttons).
 constexpr bool isResistive(BranchKind kind) {
     return kind == BranchKind::Resistor || kind == BranchKind::Ammeter ||

@@ -15,6 +15,7 @@
 
 #include "files/atomic_file.h"
 #include "files/input_file.h"
+#include "files/stored_parameters.h"
 #include "platform/text.h"
 
 namespace lumvar {
@@ -305,6 +306,7 @@ QByteArray writeSchematic(const Circuit& circuit) {
     out.append("\r\n\r\n");
     circuit.forEach([&](const Element& e, Cell c) {
         const QPoint window = e.windowPosition().value_or(QPoint(-1, -1));
+        const StoredNumbers numbers = storedNumbers(e);
         out.append("WZN ")
             .append(QByteArray::number(c.row))
             .append(' ')
@@ -314,9 +316,9 @@ QByteArray writeSchematic(const Circuit& circuit) {
             .append(' ')
             .append(QByteArray::number(e.orientation()))
             .append(' ')
-            .append(formatSchematicReal(e.storedFirst()))
+            .append(formatSchematicReal(numbers.first))
             .append(' ')
-            .append(formatSchematicReal(e.storedSecond()))
+            .append(formatSchematicReal(numbers.second))
             .append(' ')
             .append(e.recordFlag() ? '1' : '0')
             .append(' ')
@@ -393,13 +395,7 @@ ReadResult readSchematic(QIODevice& device, Circuit& circuit, const NoiseModel& 
         if (!e) return readError(line, QStringLiteral("elementu nie da się tu umieścić."));
         for (int turn = 0; turn < rec.orientation % 4; ++turn)
             e->rotate();
-        if (*piece == Piece::PushButton) {
-            // The switch state lives in the first parameter; a new push-button is open.
-            if (rec.param1 <= ClosedSwitchResistance) e->toggleSwitch();
-        } else {
-            e->setStoredFirst(rec.param1);
-        }
-        e->setStoredSecond(rec.param2);
+        e->setParameters(parametersFromStored(*piece, {rec.param1, rec.param2}));
         e->setSavedWindowPosition(rec.windowLeft, rec.windowTop);
         if (rec.recordFlag != 0) e->setRecordFlag(true);
     }

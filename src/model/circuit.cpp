@@ -54,15 +54,23 @@ bool Circuit::numbersExhausted(Piece piece) const {
 
 Element* Circuit::place(Piece piece, Cell c, const NoiseModel& noise) {
     if (!contains(c) || at(c) || numbersExhausted(piece)) return nullptr;
-    double first = 0, second = 0;
+    ElementParameters parameters = traitsOf(piece).defaults;
     int number = 0;
     if (!isWire(piece)) {
-        const KindTraits& t = traitsOf(piece);
-        first = t.noiseFirst ? noise.apply(piece, t.firstDefault) : t.firstDefault;
-        second = t.noiseSecond ? noise.apply(piece, t.secondDefault) : t.secondDefault;
+        // What the pupil could measure carries the noise; a source's internal resistance, a
+        // meter and a switch are as made.
+        const auto noised = [&](double x) { return noise.apply(piece, x); };
+        std::visit(Overloaded{[&](params::Resistor& r) { r.resistance = noised(r.resistance); },
+                              [&](params::Source& s) { s.emf = noised(s.emf); },
+                              [&](params::Bulb& b) {
+                                  b.ratedPower = noised(b.ratedPower);
+                                  b.ratedVoltage = noised(b.ratedVoltage);
+                              },
+                              [](auto&) {}},
+                   parameters);
         number = pools_[poolOf(piece)].take();
     }
-    return insert(c, std::make_unique<Element>(nextId_++, piece, number, first, second));
+    return insert(c, std::make_unique<Element>(nextId_++, piece, number, parameters));
 }
 
 Element* Circuit::insert(Cell c, std::unique_ptr<Element> element) {

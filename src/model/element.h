@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/element_parameters.h"
 #include "model/kind_traits.h"
 #include "model/piece.h"
 
@@ -18,8 +19,9 @@ using ElementId = std::uint32_t;
 
 class Element {
   public:
-    // A new element with the defaults of its kind; the circuit gives the id and the number.
-    Element(ElementId id, Piece piece, int number, double first, double second);
+    // A new element; the circuit gives the id, the number and the kind's defaults. Parameters
+    // of another kind than the piece's are not taken: the piece keeps its kind's defaults.
+    Element(ElementId id, Piece piece, int number, ElementParameters parameters);
 
     ElementId id() const { return id_; }
     Piece piece() const { return piece_; }
@@ -41,27 +43,24 @@ class Element {
     // plus terminal, a meter's minus terminal): right when new, turning with the element.
     int forwardSide() const { return (2 - orientation_ + 4) % 4; }
 
-    // Parameters by kind.
-    double resistance() const { return first_; }          // resistor, push-button
-    double internalResistance() const { return first_; }  // source, meters
-    double emf() const { return second_; }                // source
-    double ratedPower() const { return first_; }          // bulb
-    double ratedVoltage() const { return second_; }       // bulb
-    double fullScale() const { return second_; }          // meters: the range
-    bool closed() const { return first_ < 1e7; }          // push-button
-    void setResistance(double r) { first_ = r; }
-    void setInternalResistance(double r) { first_ = r; }
-    void setEmf(double e) { second_ = e; }
-    void setRatedPower(double p) { first_ = p; }
-    void setRatedVoltage(double u) { second_ = u; }
-    void setFullScale(double range) { second_ = range; }
+    // Parameters by kind; asked of another kind, a getter gives 0 and a setter does nothing.
+    const ElementParameters& parameters() const { return parameters_; }
+    // False, and nothing changed, when `p` is not of the element's kind.
+    bool setParameters(const ElementParameters& p);
+    double resistance() const;          // resistor, push-button
+    double internalResistance() const;  // source, meters
+    double emf() const;                 // source
+    double ratedPower() const;          // bulb
+    double ratedVoltage() const;        // bulb
+    double fullScale() const;           // meters: the range
+    bool closed() const;                // push-button
+    void setResistance(double r);
+    void setInternalResistance(double r);
+    void setEmf(double e);
+    void setRatedPower(double p);
+    void setRatedVoltage(double u);
+    void setFullScale(double range);
     void toggleSwitch();
-
-    // The two parameters as a schematic file stores them, whatever the kind.
-    double storedFirst() const { return first_; }
-    double storedSecond() const { return second_; }
-    void setStoredFirst(double v) { first_ = v; }
-    void setStoredSecond(double v) { second_ = v; }
 
     bool recordFlag() const { return recordFlag_; }
     void setRecordFlag(bool flag) { recordFlag_ = flag; }
@@ -104,8 +103,7 @@ class Element {
     SideFlags sides_;
     bool recordFlag_ = false;
     int number_;
-    double first_;
-    double second_;
+    ElementParameters parameters_;
     int savedLeft_ = -1;
     int savedTop_ = -1;
     std::optional<QPoint> window_;

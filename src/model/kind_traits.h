@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 
+#include "model/element_parameters.h"
 #include "model/piece.h"
 
 namespace lumvar {
@@ -27,15 +28,24 @@ struct TableColumnTraits {
     double factor;  // the value is written multiplied by this
 };
 
+// The controls the parameter window lays out for a kind.
+enum class ParameterForm : std::uint8_t {
+    Common,      // meters and wire pieces: the common controls only
+    Resistance,  // kilo-ohm, ohm and milli-ohm fields
+    Source,      // internal resistance and EMF
+    Bulb,        // rated power and the rated-voltage list
+    Switch,      // the switch button alone
+};
+constexpr int ParameterFormCount = 5;
+
 struct KindTraits {
     ElementKind kind;
     char namePrefix[16];  // UTF-8; the element's name is the prefix and its number
-    // The two stored parameters of a new element and whether each gets the measurement noise
-    // (the bulb's power is noised before its voltage).
-    double firstDefault;
-    double secondDefault;
-    bool noiseFirst;
-    bool noiseSecond;
+    // The parameters of a new element, before the measurement noise (see Circuit::place).
+    ElementParameters defaults;
+    ParameterForm parameterForm;
+    // Draws the noise generator makes before the kind's Gaussian draw.
+    int noiseWarmUpDraws;
     // Branch labels of the network: prefix and whether the branch counts current with a sign
     // (sources by their plus terminal, meters by their minus terminal).
     char labelPrefix[4];
@@ -45,15 +55,9 @@ struct KindTraits {
     std::array<TableColumnTraits, 3> tableColumns;
 };
 
-// Switch resistances of a push-button.
-constexpr double OpenSwitchResistance = 1e12;
-constexpr double ClosedSwitchResistance = 1e-6;
-// A zero resistance typed by the pupil is stored as this, so that the solver never divides
-// by zero.
-constexpr double ZeroResistance = 1e-8;
-
 // The traits of a piece; every wire piece has the same (no name, no parameters, no columns).
 const KindTraits& traitsOf(Piece piece);
+ElementKind kindOf(Piece piece);
 
 // "Opornik-" etc.; empty for wire pieces.
 QString namePrefix(Piece piece);

@@ -43,9 +43,15 @@ constexpr std::array<RangeEntry, 9> AmmeterResistances{{{"1 n", 0.000000001},
                                                         {"10 m", 0.01},
                                                         {"100 m", 0.1}}};
 
+// Entries are a decade or more apart, so a billionth tells them apart with room to spare, and
+// a value written out as decimal text and read back, or worked out (2 * 10^-6), still finds
+// its entry though its last bits differ from the table's.
+constexpr double EntryTolerance = 1e-9;
+
 int entryOf(std::span<const RangeEntry> table, double value) {
     for (size_t i = 0; i < table.size(); ++i)
-        if (table[i].value == value) return static_cast<int>(i);
+        if (std::fabs(value - table[i].value) <= EntryTolerance * table[i].value)
+            return static_cast<int>(i);
     return -1;
 }
 

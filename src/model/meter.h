@@ -21,7 +21,7 @@ constexpr int RangeCount = 8;
 // meter piece.
 std::span<const RangeEntry> rangesOf(Piece meter);
 std::span<const RangeEntry> internalResistancesOf(Piece meter);
-// The first entry with exactly that value, or -1.
+// The entry whose value lies within a billionth (relative) of the given one, or -1.
 int rangeIndexOf(Piece meter, double fullScale);
 int internalResistanceIndexOf(Piece meter, double resistance);
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <random>
 
+#include "model/kind_traits.h"
+
 namespace lumvar {
 
 namespace {
@@ -37,20 +39,8 @@ double drawRelativeError(std::int32_t seed, int code) {
 }  // namespace
 
 int warmUpDraws(int code) {
-    switch (code) {
-        case 40:
-            return 40 + 15;
-        case 41:
-            return 41 + 28;
-        case 42:
-            return 42 + 41;
-        case 43:
-            return 43 + 56;
-        case 44:
-            return 44 + 73;
-        default:
-            return 0;
-    }
+    const std::optional<Piece> piece = pieceFromCode(code);
+    return piece ? traitsOf(*piece).noiseWarmUpDraws : 0;
 }
 
 NoiseModel::NoiseModel(std::int32_t seed, bool enabled) : seed_(seed), enabled_(enabled) {

@@ -11,25 +11,6 @@ std::optional<Piece> pieceFromCode(int code) {
     return std::nullopt;
 }
 
-ElementKind kindOf(Piece piece) {
-    switch (piece) {
-        case Piece::Resistor:
-            return ElementKind::Resistor;
-        case Piece::Source:
-            return ElementKind::Source;
-        case Piece::Bulb:
-            return ElementKind::Bulb;
-        case Piece::Ammeter:
-            return ElementKind::Ammeter;
-        case Piece::Voltmeter:
-            return ElementKind::Voltmeter;
-        case Piece::PushButton:
-            return ElementKind::PushButton;
-        default:
-            return ElementKind::Wire;
-    }
-}
-
 SideFlags wireSides(Piece piece) {
     constexpr std::array<SideFlags, WirePieceCount> sides = {12, 9,  5,  6,  3, 10,
                                                              14, 11, 15, 13, 7, 15};

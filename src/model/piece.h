@@ -85,8 +85,6 @@ constexpr bool isJunction(Piece piece) {
            piece == Piece::Junction;
 }
 
-ElementKind kindOf(Piece piece);
-
 // The fixed sides of a wire piece; 0 for an element.
 SideFlags wireSides(Piece piece);
 

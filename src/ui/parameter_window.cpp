@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 #include "app/document.h"
@@ -104,23 +105,7 @@ ParameterWindow::ParameterWindow(Document& document, ElementId id) : ElementWind
 
     setFixedSize(CommonWidth, CreatedHeight);
     setWindowTitle(element().name());
-    switch (element().kind()) {
-        case ElementKind::Resistor:
-            resistorLayout();
-            break;
-        case ElementKind::Source:
-            sourceLayout();
-            break;
-        case ElementKind::Bulb:
-            bulbLayout();
-            break;
-        case ElementKind::PushButton:
-            pushButtonLayout();
-            break;
-        default:
-            commonLayout();
-            break;
-    }
+    (this->*form().layout)();
     fill();
 }
 
@@ -271,75 +256,93 @@ void ParameterWindow::pushButtonLayout() {
     switchButton_->show();
 }
 
+const ParameterWindow::Form& ParameterWindow::form() const {
+    // By the kind's form, in the order of ParameterForm's values.
+    static constexpr std::array<Form, ParameterFormCount> Forms{{
+        {.layout = &ParameterWindow::commonLayout,
+         .fill = nullptr,
+         .texts = nullptr,
+         .apply = nullptr},
+        {.layout = &ParameterWindow::resistorLayout,
+         .fill = &ParameterWindow::fillResistance,
+         .texts = &ParameterWindow::resistanceTexts,
+         .apply = &ParameterWindow::applyResistance},
+        {.layout = &ParameterWindow::sourceLayout,
+         .fill = &ParameterWindow::fillSource,
+         .texts = &ParameterWindow::sourceTexts,
+         .apply = &ParameterWindow::applyNumberEdits},
+        {.layout = &ParameterWindow::bulbLayout,
+         .fill = &ParameterWindow::fillBulb,
+         .texts = &ParameterWindow::bulbTexts,
+         .apply = &ParameterWindow::applyNumberEdits},
+        {.layout = &ParameterWindow::pushButtonLayout,
+         .fill = &ParameterWindow::fillSwitch,
+         .texts = nullptr,
+         .apply = nullptr},
+    }};
+    return Forms[static_cast<size_t>(traitsOf(element().piece()).parameterForm)];
+}
+
 void ParameterWindow::fill() {
-    const Element& e = element();
-    switch (e.kind()) {
-        case ElementKind::Resistor: {
-            const ResistanceFields f = splitResistance(e.resistance());
-            // A stored resistance above 999 kΩ is shown as it is, not cut to what the field
-            // offers for typing.
-            kilo_->setMaximum(std::max(999, f.kilo));
-            kilo_->setValue(f.kilo);
-            ohms_->setValue(f.ohms);
-            milli_->setValue(f.milli);
-            break;
-        }
-        // Shown as stored, even outside the bounds for typing.
-        case ElementKind::Source:
-            firstEdit_->showValue(e.internalResistance());
-            secondEdit_->showValue(e.emf());
-            break;
-        case ElementKind::Bulb:
-            firstEdit_->showValue(e.ratedPower());
-            voltageList_->setCurrentIndex(bulbVoltageIndex(e.ratedVoltage()));
-            break;
-        case ElementKind::PushButton:
-            if (e.resistance() >= 1e7)
-                switchButton_->setText(closeCaption());
-            else if (e.resistance() <= 1e-6)
-                switchButton_->setText(openCaptionFilled());
-            break;
-        default:
-            break;
-    }
+    if (form().fill) (this->*form().fill)();
     shown_ = fieldTexts();
+}
+
+void ParameterWindow::fillResistance() {
+    const ResistanceFields f = splitResistance(element().resistance());
+    // A stored resistance above 999 kΩ is shown as it is, not cut to what the field offers
+    // for typing.
+    kilo_->setMaximum(std::max(999, f.kilo));
+    kilo_->setValue(f.kilo);
+    ohms_->setValue(f.ohms);
+    milli_->setValue(f.milli);
+}
+
+// Shown as stored, even outside the bounds for typing.
+void ParameterWindow::fillSource() {
+    firstEdit_->showValue(element().internalResistance());
+    secondEdit_->showValue(element().emf());
+}
+
+void ParameterWindow::fillBulb() {
+    firstEdit_->showValue(element().ratedPower());
+    voltageList_->setCurrentIndex(bulbVoltageIndex(element().ratedVoltage()));
+}
+
+void ParameterWindow::fillSwitch() {
+    switchButton_->setText(element().closed() ? openCaptionFilled() : closeCaption());
 }
 
 QStringList ParameterWindow::fieldTexts() const {
-    switch (element().kind()) {
-        case ElementKind::Resistor:
-            return {kilo_->text(), ohms_->text(), milli_->text()};
-        case ElementKind::Source:
-            return {firstEdit_->text(), secondEdit_->text()};
-        case ElementKind::Bulb:
-            return {firstEdit_->text(), QString::number(voltageList_->currentIndex())};
-        default:
-            return {};
-    }
+    return form().texts ? (this->*form().texts)() : QStringList();
+}
+
+QStringList ParameterWindow::resistanceTexts() const {
+    return {kilo_->text(), ohms_->text(), milli_->text()};
+}
+
+QStringList ParameterWindow::sourceTexts() const {
+    return {firstEdit_->text(), secondEdit_->text()};
+}
+
+QStringList ParameterWindow::bulbTexts() const {
+    return {firstEdit_->text(), QString::number(voltageList_->currentIndex())};
 }
 
 bool ParameterWindow::applyParameters(Apply how) {
-    switch (element().kind()) {
-        case ElementKind::Resistor: {
-            const QStringList texts = fieldTexts();
-            if (texts == shown_) return true;
-            if (how == Apply::WhileTyping &&
-                std::any_of(texts.begin(), texts.end(),
-                            [](const QString& t) { return t.isEmpty(); }))
-                return false;
-            if (!document().setResistorFields(elementId(), texts[0], texts[1], texts[2]))
-                return false;
-            break;
-        }
-        case ElementKind::Source:
-        case ElementKind::Bulb:
-            if (!applyNumberEdits(how)) return false;
-            break;
-        default:
-            return true;
-    }
+    if (!form().apply) return true;
+    if (!(this->*form().apply)(how)) return false;
     shown_ = fieldTexts();
     return true;
+}
+
+bool ParameterWindow::applyResistance(Apply how) {
+    const QStringList texts = fieldTexts();
+    if (texts == shown_) return true;
+    if (how == Apply::WhileTyping &&
+        std::any_of(texts.begin(), texts.end(), [](const QString& t) { return t.isEmpty(); }))
+        return false;
+    return document().setResistorFields(elementId(), texts[0], texts[1], texts[2]);
 }
 
 bool ParameterWindow::applyNumberEdits(Apply how) {
@@ -392,10 +395,7 @@ void ParameterWindow::applyChangesClicked() {
 
 void ParameterWindow::switchClicked() {
     document().toggleSwitch(elementId());
-    if (element().resistance() >= 1e7)
-        switchButton_->setText(closeCaption());
-    else if (element().resistance() <= 1e-6)
-        switchButton_->setText(openCaptionClicked());
+    switchButton_->setText(element().closed() ? openCaptionClicked() : closeCaption());
     applyChangesClicked();
 }
 

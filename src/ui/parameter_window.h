@@ -72,10 +72,26 @@ class ParameterWindow : public ElementWindow {
     void placeCaption(QLabel* label, const QString& text, const QWidget* control);
     void placeUnit(QLabel* label, const QString& text, const QWidget* control);
     void placeOhm(QLabel* ohm, const QLabel* caption);
+    // What the window does for each form of the kinds' traits; a missing step does nothing.
+    struct Form {
+        void (ParameterWindow::*layout)();
+        void (ParameterWindow::*fill)();
+        QStringList (ParameterWindow::*texts)() const;
+        bool (ParameterWindow::*apply)(Apply how);
+    };
+    const Form& form() const;
     void fill();
+    void fillResistance();
+    void fillSource();
+    void fillBulb();
+    void fillSwitch();
     void recompute();
     // The fields' texts (the bulb's list by its index), in the order of the kind's layout.
     QStringList fieldTexts() const;
+    QStringList resistanceTexts() const;
+    QStringList sourceTexts() const;
+    QStringList bulbTexts() const;
+    bool applyResistance(Apply how);
     bool applyNumberEdits(Apply how);
 
     QSpinBox* kilo_ = nullptr;

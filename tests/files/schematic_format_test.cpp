@@ -12,6 +12,7 @@
 
 #include "files/schematic.h"
 #include "files/schematic_text.h"
+#include "files/stored_parameters.h"
 #include "render/board_image.h"
 #include "support/plan.h"
 #include "support/test_support.h"
@@ -134,8 +135,7 @@ TEST_F(SchematicFormat, RoundTripKeepsCodesOrientationsParametersSwitchesAndReco
         if (p.piece == Piece::PushButton) {
             if (p.row == 1) e->toggleSwitch();  // closed
         } else {
-            e->setStoredFirst(p.first);
-            e->setStoredSecond(p.second);
+            e->setParameters(parametersFromStored(p.piece, {p.first, p.second}));
         }
         e->setRecordFlag(p.record);
     }
@@ -144,8 +144,9 @@ TEST_F(SchematicFormat, RoundTripKeepsCodesOrientationsParametersSwitchesAndReco
         std::vector<State> out;
         circuit.forEach([&](const Element& e, Cell) {
             out.emplace_back(e.code(), e.orientation(), e.sides(), e.forwardSide(),
-                             formatSchematicReal(e.storedFirst()),
-                             formatSchematicReal(e.storedSecond()), e.recordFlag(), e.name());
+                             formatSchematicReal(storedNumbers(e).first),
+                             formatSchematicReal(storedNumbers(e).second), e.recordFlag(),
+                             e.name());
         });
         return out;
     };
@@ -384,12 +385,29 @@ TEST_F(SchematicFormat, CommasInPlaceOfThePointAreRead) {
     ASSERT_NE(circuit.at({0, 0}), nullptr);
     EXPECT_EQ(circuit.at({0, 0})->resistance(), 47);
     ASSERT_NE(circuit.at({0, 1}), nullptr);
-    EXPECT_EQ(circuit.at({0, 1})->storedFirst(), 1.5);
-    EXPECT_EQ(circuit.at({0, 1})->storedSecond(), 4.5);
+    EXPECT_EQ(circuit.at({0, 1})->internalResistance(), 1.5);
+    EXPECT_EQ(circuit.at({0, 1})->emf(), 4.5);
     const QByteArray written = writeSchematic(circuit);
     EXPECT_FALSE(written.contains(','));
     EXPECT_TRUE(written.contains(" 4.70000000000000E+0001"));
     EXPECT_TRUE(written.contains(" 4.50000000000000E+0000"));
+}
+
+// A record holds two numbers whatever the kind; those a kind does not use (a resistor's or a
+// push-button's second, both of a wire piece) are written back as they were read.
+TEST_F(SchematicFormat, NumbersAKindDoesNotUseAreWrittenBackAsRead) {
+    const QStringList records{
+        "WZN 0 0 40 0  4.70000000000000E+0001  3.50000000000000E+0000 0 -1 -1",
+        "WZN 0 1 22 0  1.50000000000000E+0000 -2.00000000000000E+0000 0 -1 -1",
+        "WZN 0 2 45 0  1.00000000000000E-0006  7.00000000000000E+0000 0 -1 -1",
+        "WZN 0 3 43 0  1.00000000000000E-0003  2.00000000000000E-0001 0 -1 -1"};
+    ASSERT_EQ(load(schematicText(headerV14(), records + QStringList{"END"})), ReadStatus::Ok);
+    EXPECT_EQ(circuit.at({0, 0})->resistance(), 47);
+    EXPECT_TRUE(circuit.at({0, 2})->closed());
+    EXPECT_EQ(circuit.at({0, 3})->fullScale(), 0.2);
+    const QByteArray written = writeSchematic(circuit);
+    for (const QString& r : records)
+        EXPECT_TRUE(written.contains(r.toLatin1() + "\r\n")) << r.toStdString();
 }
 
 // The extremes that are read: zero and negative values go on to the solver, which says why it
@@ -457,7 +475,7 @@ TEST_F(SchematicFormat, PushButtonClosesOnlyAtOrBelowTheClosedResistance) {
         const QString rec = QStringLiteral("WZN 0 0 45 0 %1 7 0 -1 -1").arg(c.first);
         ASSERT_EQ(load(schematicText(headerV14(), {rec, "END"})), ReadStatus::Ok);
         EXPECT_EQ(circuit.at({0, 0})->resistance(), c.expected);
-        EXPECT_EQ(circuit.at({0, 0})->storedSecond(), 7);
+        EXPECT_EQ(storedNumbers(*circuit.at({0, 0})).second, 7);
     }
 }
 

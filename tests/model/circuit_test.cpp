@@ -75,6 +75,30 @@ TEST(CircuitTest, DefaultsByKind) {
     }
 }
 
+// Each kind has its own parameters: asked for another kind's, an element gives 0 and takes
+// nothing.
+TEST(CircuitTest, ParametersBelongToTheirKind) {
+    Circuit c;
+    Element* r = c.place(Piece::Resistor, {0, 0}, NoiseModel::exact());
+    Element* p = c.place(Piece::PushButton, {0, 1}, NoiseModel::exact());
+    r->setEmf(5);
+    r->setFullScale(2);
+    r->toggleSwitch();
+    EXPECT_EQ(r->parameters(), ElementParameters(params::Resistor{.resistance = 100}));
+    EXPECT_EQ(r->emf(), 0);
+    EXPECT_EQ(r->internalResistance(), 0);
+    EXPECT_FALSE(r->closed());
+    EXPECT_FALSE(r->setParameters(params::Bulb{.ratedPower = 1, .ratedVoltage = 2}));
+    EXPECT_TRUE(r->setParameters(params::Resistor{.resistance = 47}));
+    EXPECT_EQ(r->resistance(), 47);
+    // A push-button's resistance is its switch state.
+    p->setResistance(5);
+    EXPECT_EQ(p->resistance(), OpenSwitchResistance);
+    p->toggleSwitch();
+    EXPECT_TRUE(p->closed());
+    EXPECT_EQ(p->resistance(), ClosedSwitchResistance);
+}
+
 TEST(CircuitTest, WirePiecesHaveFixedSidesAndNoName) {
     const SideFlags expected[12] = {12, 9, 5, 6, 3, 10, 14, 11, 15, 13, 7, 15};
     Circuit c;

@@ -48,9 +48,15 @@ TEST(MeterListsTest, NewMetersSitOnTheirDefaultEntries) {
                       internalResistancesOf(c.meter)[static_cast<size_t>(resistance)].label),
                   QString::fromUtf8(c.resistance));
     }
-    // A value that no entry has exactly is no entry.
+    // A value between entries is no entry; one that differs from an entry only in its last
+    // bits (decimal text read back, a product) is that entry.
     EXPECT_EQ(rangeIndexOf(Piece::Voltmeter, 5), -1);
     EXPECT_EQ(internalResistanceIndexOf(Piece::Ammeter, 0.0011), -1);
+    EXPECT_EQ(rangeIndexOf(Piece::Ammeter, 2e-6 * (1 + 1e-6)), -1);
+    EXPECT_EQ(rangeIndexOf(Piece::Ammeter, 2 * 1e-6 * (1 + 4e-16)), 0);
+    EXPECT_EQ(rangeIndexOf(Piece::Ammeter, 0.1 + 0.1), 5);
+    EXPECT_EQ(internalResistanceIndexOf(Piece::Ammeter, 1e-9 * (1 - 1e-12)), 0);
+    EXPECT_EQ(internalResistanceIndexOf(Piece::Voltmeter, 1e8 * (1 + 1e-12)), 5);
     EXPECT_EQ(unitLetter(Piece::Ammeter), QStringLiteral("A"));
     EXPECT_EQ(unitLetter(Piece::Voltmeter), QStringLiteral("V"));
 }

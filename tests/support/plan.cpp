@@ -7,6 +7,7 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "files/stored_parameters.h"
 #include "model/meter.h"
 
 namespace lumvar::test {
@@ -130,14 +131,11 @@ std::vector<Element*> placePlan(Circuit& circuit, std::string_view plan, Cell or
                 for (int t = 0; t < parts[0][0] - '0'; ++t)
                     e->rotate();
             }
-            if (parts.size() > 1) {
-                if (letter->piece == Piece::PushButton) {
-                    if (number(parts[1], token) <= ClosedSwitchResistance) e->toggleSwitch();
-                } else {
-                    e->setStoredFirst(number(parts[1], token));
-                }
-            }
-            if (parts.size() > 2) e->setStoredSecond(number(parts[2], token));
+            // The numbers as a schematic record holds them; those not given stay as placed.
+            StoredNumbers numbers = storedNumbers(*e);
+            if (parts.size() > 1) numbers.first = number(parts[1], token);
+            if (parts.size() > 2) numbers.second = number(parts[2], token);
+            e->setParameters(parametersFromStored(letter->piece, numbers));
             elements.push_back(e);
         }
     }
@@ -162,7 +160,8 @@ std::string tokenOf(const Element& e) {
     for (const ElementLetter& l : ElementLetters)
         if (l.piece == e.piece()) token += l.letter;
     if (e.orientation() != 0) token += static_cast<char>('0' + e.orientation());
-    token += ':' + formatNumber(e.storedFirst()) + ':' + formatNumber(e.storedSecond());
+    const StoredNumbers numbers = storedNumbers(e);
+    token += ':' + formatNumber(numbers.first) + ':' + formatNumber(numbers.second);
     return token;
 }
 
@@ -284,8 +283,9 @@ std::vector<NetElement> circuitNets(const Circuit& circuit, int& netCount) {
         n.netA = net(key, sides[0]);
         n.netB = net(key, sides[1]);
         n.forwardSide = e.forwardSide();
-        n.first = e.storedFirst();
-        n.second = e.storedSecond();
+        const StoredNumbers numbers = storedNumbers(e);
+        n.first = numbers.first;
+        n.second = numbers.second;
         out.push_back(n);
     });
     netCount = static_cast<int>(netOf.size());

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/document.h"
+#include "files/stored_parameters.h"
 #include "render/piece_images.h"
 #include "support/test_support.h"
 #include "ui/element_windows.h"
@@ -418,7 +419,7 @@ TEST_F(ParameterWindowTest, BulbWindowSelectsTheNearestRatedVoltageNotBelow) {
 
 // The parameters of every kind, to see that nothing moved.
 std::vector<double> parametersOf(const Element& e) {
-    return {e.storedFirst(), e.storedSecond()};
+    return {storedNumbers(e).first, storedNumbers(e).second};
 }
 
 TEST_F(ParameterWindowTest, LookingChangesNothing) {
