@@ -435,7 +435,7 @@ Problem readProblem(ReadStatus status, const QString& detail) {
     QString text = QStringLiteral(
         "Wystąpił błąd podczas odczytu pliku.\n\rWczytanie danych zostanie przerwane");
     if (!detail.isEmpty()) text += QLatin1Char('\n') + detail;
-    return {text, Problem::attention(), MsgIcon::None, std::nullopt};
+    return {text, Severity::Attention, std::nullopt};
 }
 
 Problem writeProblem(const QString& path, const WriteFailure& failure) {
@@ -445,8 +445,7 @@ Problem writeProblem(const QString& path, const WriteFailure& failure) {
             ? QStringLiteral("Otwarcie pliku '") + name + QStringLiteral("' nie powiodło się.")
             : QStringLiteral("Wystąpił błąd wejścia/wyjścia podczas zapisu pliku '") + name +
                   QStringLiteral("'.");
-    return {what + QLatin1Char('\n') + writeFailureText(failure), Problem::attention(),
-            MsgIcon::Error, std::nullopt};
+    return {what + QLatin1Char('\n') + writeFailureText(failure), Severity::Error, std::nullopt};
 }
 
 }  // namespace lumvar

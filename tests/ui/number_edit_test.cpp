@@ -7,7 +7,7 @@
 #include <QtTest/QTest>
 #include <memory>
 
-#include "platform/dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "ui/number_edit.h"
 
 namespace lumvar {
