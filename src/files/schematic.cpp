@@ -10,9 +10,6 @@
 #include <limits>
 #include <system_error>
 
-#include <cerrno>
-#include <cstring>
-
 #include "files/atomic_file.h"
 #include "files/input_file.h"
 #include "platform/text.h"
@@ -404,22 +401,6 @@ ReadResult readSchematic(QIODevice& device, Circuit& circuit, const NoiseModel& 
         if (rec.recordFlag != 0) e->setRecordFlag(true);
     }
     return {ReadStatus::Ok, std::nullopt, std::nullopt};
-}
-
-Problem openProblem(const QString& path, int systemError) {
-    QString what;
-    if (systemError == ENOENT || systemError == ENOTDIR)
-        what = QStringLiteral("plik nie istnieje.");
-    else if (systemError == EACCES || systemError == EPERM)
-        what = QStringLiteral("brak uprawnień do odczytu.");
-    else if (systemError == EISDIR)
-        what = QStringLiteral("to jest folder.");
-    else if (systemError == NotRegularFileError)
-        what = QStringLiteral("to nie jest zwykły plik.");
-    else
-        what = QString::fromLocal8Bit(std::strerror(systemError)) + QLatin1Char('.');
-    return Problem::warning(
-        QStringLiteral("Nie można otworzyć pliku '%1': %2").arg(QFileInfo(path).fileName(), what));
 }
 
 ReadResult readSchematicFile(const QString& path, Circuit& circuit, const NoiseModel& noise) {

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "files/input_file.h"
-#include "files/schematic.h"
 #include "platform/text.h"
 
 namespace lumvar {

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "files/input_file.h"
 #include "files/schematic.h"
 #include "files/schematic_text.h"
 #include "render/board_image.h"
