@@ -472,16 +472,7 @@ void Document::saveTable() {
         "Pliki tabeli pomiarów (*.uis)|*.uis|Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki "
         "(*.*)|*.*");
     request.defaultExt = QStringLiteral(".uis");
-    request.initialDir = dialogFolder(FolderUse::Save);
-    request.promptOverwrite = true;
-    const std::optional<QString> path = dialogs_.saveFile(request);
-    if (!path) return;
-    noteChosen(*path);
-    if (const auto failure = writeFileAtomically(*path, tableFileContents(table_)))
-        report({QStringLiteral("Nie można zapisać pliku \"%1\".\n")
-                        .arg(QDir::toNativeSeparators(*path)) +
-                    writeFailureText(*failure),
-                Severity::Error, std::nullopt});
+    exportFile(request, [this](const QString&) { return tableFileContents(table_); });
 }
 
 // --- Files -------------------------------------------------------------------------------------
