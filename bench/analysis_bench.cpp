@@ -20,6 +20,7 @@
 #include "files/atomic_file.h"
 #include "files/schematic.h"
 #include "support/plan.h"
+#include "support/scripted_dialogs.h"
 
 using namespace lumvar;
 using namespace lumvar::test;

@@ -11,6 +11,7 @@
 #include "app/document.h"
 #include "render/faces.h"
 #include "support/plan.h"
+#include "support/scripted_dialogs.h"
 #include "ui/element_windows.h"
 #include "ui/meter_window.h"
 

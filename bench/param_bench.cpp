@@ -13,6 +13,7 @@
 
 #include "app/document.h"
 #include "support/plan.h"
+#include "support/scripted_dialogs.h"
 #include "ui/element_windows.h"
 #include "ui/main_window.h"
 #include "ui/meter_window.h"

@@ -3,8 +3,8 @@
 
 #include <QApplication>
 
-#include "platform/dialogs.h"
 #include "render/piece_images.h"
+#include "support/scripted_dialogs.h"
 #include "ui/main_window.h"
 
 namespace {

@@ -13,6 +13,7 @@
 
 #include "app/document.h"
 #include "files/schematic.h"
+#include "support/scripted_dialogs.h"
 
 using namespace lumvar;
 

@@ -1,6 +1,6 @@
 # Fails when a source file includes a header of a layer it may not use:
 #   platform <- model <- analysis, files, render <- app <- ui; model <- chart <- ui;
-#   cli uses analysis, files, render, chart.
+#   cli uses analysis, files, render, chart. The dialog interface is for app and ui alone.
 set(allowed_platform platform)
 set(allowed_model model platform)
 set(allowed_analysis analysis model platform)
@@ -22,6 +22,10 @@ foreach(layer platform model analysis files render chart app ui cli)
             # The widget half of the platform layer is for the windows only.
             if(line MATCHES "platform/qt_dialogs" AND NOT layer STREQUAL "ui"
                AND NOT source MATCHES "platform/qt_dialogs")
+                set(found -1)
+            endif()
+            # Problems carry a severity; only the document and the windows know message boxes.
+            if(line MATCHES "platform/(qt_)?dialogs" AND NOT layer MATCHES "^(platform|app|ui)$")
                 set(found -1)
             endif()
             if(found EQUAL -1)

@@ -24,7 +24,7 @@ int writeCounter(int value, char* out) {
 }
 
 Problem limitProblem(const QString& text) {
-    return {text, Problem::attention(), MsgIcon::Error, std::nullopt};
+    return {text, Severity::Error, std::nullopt};
 }
 
 // The check; lists the occupied cells in `cells` when given.
@@ -45,14 +45,14 @@ std::optional<Problem> check(const Circuit& circuit,
                 if (n && (n->sides() & (1 << oppositeDirection(d)))) continue;
                 return Problem{
                     QStringLiteral("Wykryto brak połączeń w schemacie (zaznaczone pole)."),
-                    Problem::attention(), MsgIcon::None, Cell{r, c}};
+                    Severity::Attention, Cell{r, c}};
             }
         }
     }
     if (!occupied || !source)
         return Problem{occupied ? QStringLiteral("W schemacie nie występuje element zasilania!")
                                 : QStringLiteral("Nie ma schematu obwodu."),
-                       Problem::attention(), MsgIcon::None, std::nullopt};
+                       Severity::Attention, std::nullopt};
     return std::nullopt;
 }
 

@@ -9,7 +9,7 @@ namespace lumvar {
 namespace {
 
 Problem errorProblem(QString text) {
-    return {std::move(text), Problem::attention(), MsgIcon::Error, std::nullopt};
+    return {std::move(text), Severity::Error, std::nullopt};
 }
 
 Problem eliminationProblem() {
@@ -522,7 +522,7 @@ std::optional<Problem> NodalSolver::solve(const Network& network, Solution& out)
             out.notices.push_back({QStringLiteral("Wyliczenie danych dla schematu jest "
                                                   "niemożliwe.\n\rProszę usunąć element "
                                                   "nieliniowy."),
-                                   QStringLiteral("Lumvar"), MsgIcon::None, std::nullopt});
+                                   Severity::Note, std::nullopt});
             return std::nullopt;
         }
         if (converged) break;

@@ -8,6 +8,7 @@
 
 #include "analysis/delivery.h"
 #include "analysis/listing.h"
+#include "app/problem_message.h"
 #include "app/program_folders.h"
 #include "files/atomic_file.h"
 #include "files/schematic.h"
@@ -70,11 +71,12 @@ QStringList Document::listing() const {
 
 void Document::report(const Problem& problem) {
     if (problem.cell) emit cellProblem(*problem.cell);
-    dialogs_.message(problem.text, problem.caption, problem.icon, MsgButtons::Ok);
+    dialogs_.message(problem.text, captionOf(problem.severity), iconOf(problem.severity),
+                     MsgButtons::Ok);
 }
 
 MsgAnswer Document::ask(const QString& text, MsgButtons buttons) {
-    return dialogs_.message(text, Problem::attention(), MsgIcon::Question, buttons);
+    return dialogs_.message(text, attentionCaption(), MsgIcon::Question, buttons);
 }
 
 Element* Document::editable(ElementId id) {
@@ -342,7 +344,7 @@ RangeChoice Document::chooseRange(ElementId id, int index) {
     if (table_.locked() && e->recordFlag()) {
         report({QStringLiteral("Zakresu miernika nie można zmieniać po wprowadzeniu danych do "
                                "tabeli.\n\rZmiana zakresu jest możliwa po wyczyszczeniu tabeli."),
-                Problem::attention(), MsgIcon::Information, std::nullopt});
+                Severity::Information, std::nullopt});
         return RangeChoice::Locked;
     }
     const auto ranges = rangesOf(e->piece());
@@ -470,16 +472,7 @@ void Document::saveTable() {
         "Pliki tabeli pomiarów (*.uis)|*.uis|Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki "
         "(*.*)|*.*");
     request.defaultExt = QStringLiteral(".uis");
-    request.initialDir = dialogFolder(FolderUse::Save);
-    request.promptOverwrite = true;
-    const std::optional<QString> path = dialogs_.saveFile(request);
-    if (!path) return;
-    noteChosen(*path);
-    if (const auto failure = writeFileAtomically(*path, tableFileContents(table_)))
-        report({QStringLiteral("Nie można zapisać pliku \"%1\".\n")
-                        .arg(QDir::toNativeSeparators(*path)) +
-                    writeFailureText(*failure),
-                Problem::attention(), MsgIcon::Error, std::nullopt});
+    exportFile(request, [this](const QString&) { return tableFileContents(table_); });
 }
 
 // --- Files -------------------------------------------------------------------------------------

@@ -30,7 +30,7 @@ bool Document::exportFile(const FileDialogRequest& request,
     report(
         {QStringLiteral("Nie można zapisać pliku \"%1\".\n").arg(QDir::toNativeSeparators(*path)) +
              writeFailureText(*failure),
-         Problem::attention(), MsgIcon::Error, std::nullopt});
+         Severity::Error, std::nullopt});
     return false;
 }
 

@@ -138,7 +138,7 @@ Outcome measure(Session& s, Solution& solution) {
         s.tell(notice);
     deliver(solution, s.circuit, s.noise);
     // Any notice of the solver (bulbs that never settled, a system without a solution) means
-    // the values delivered are no solution, whatever the message's icon.
+    // the values delivered are no solution, whatever its severity.
     return s.errorShown || !solution.notices.empty() ? Outcome::Error : Outcome::Ok;
 }
 

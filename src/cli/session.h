@@ -154,10 +154,10 @@ struct Session {
     Circuit circuit;
     NoiseModel noise = NoiseModel::exact();
     QStringList messages;
-    bool errorShown = false;  // a message with the error icon was among them
+    bool errorShown = false;  // an error was among them
     void tell(const Problem& p) {
         messages << p.text;
-        errorShown = errorShown || p.icon == MsgIcon::Error;
+        errorShown = errorShown || p.severity == Severity::Error;
     }
 };
 

@@ -3,9 +3,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QFileInfo>
 #include <cerrno>
-
-#include "files/schematic.h"
+#include <cstring>
 
 namespace lumvar {
 
@@ -26,6 +26,22 @@ Expected<std::unique_ptr<QFile>, int> openRegularFile(const QString& path) {
         return EIO;
     }
     return file;
+}
+
+Problem openProblem(const QString& path, int systemError) {
+    QString what;
+    if (systemError == ENOENT || systemError == ENOTDIR)
+        what = QStringLiteral("plik nie istnieje.");
+    else if (systemError == EACCES || systemError == EPERM)
+        what = QStringLiteral("brak uprawnień do odczytu.");
+    else if (systemError == EISDIR)
+        what = QStringLiteral("to jest folder.");
+    else if (systemError == NotRegularFileError)
+        what = QStringLiteral("to nie jest zwykły plik.");
+    else
+        what = QString::fromLocal8Bit(std::strerror(systemError)) + QLatin1Char('.');
+    return Problem::warning(
+        QStringLiteral("Nie można otworzyć pliku '%1': %2").arg(QFileInfo(path).fileName(), what));
 }
 
 }  // namespace lumvar

@@ -10,9 +10,6 @@
 #include <limits>
 #include <system_error>
 
-#include <cerrno>
-#include <cstring>
-
 #include "files/atomic_file.h"
 #include "files/input_file.h"
 #include "files/stored_parameters.h"
@@ -402,22 +399,6 @@ ReadResult readSchematic(QIODevice& device, Circuit& circuit, const NoiseModel& 
     return {ReadStatus::Ok, std::nullopt, std::nullopt};
 }
 
-Problem openProblem(const QString& path, int systemError) {
-    QString what;
-    if (systemError == ENOENT || systemError == ENOTDIR)
-        what = QStringLiteral("plik nie istnieje.");
-    else if (systemError == EACCES || systemError == EPERM)
-        what = QStringLiteral("brak uprawnień do odczytu.");
-    else if (systemError == EISDIR)
-        what = QStringLiteral("to jest folder.");
-    else if (systemError == NotRegularFileError)
-        what = QStringLiteral("to nie jest zwykły plik.");
-    else
-        what = QString::fromLocal8Bit(std::strerror(systemError)) + QLatin1Char('.');
-    return Problem::warning(
-        QStringLiteral("Nie można otworzyć pliku '%1': %2").arg(QFileInfo(path).fileName(), what));
-}
-
 ReadResult readSchematicFile(const QString& path, Circuit& circuit, const NoiseModel& noise) {
     auto file = openRegularFile(path);
     if (!file) return {ReadStatus::CannotOpen, std::nullopt, openProblem(path, file.error())};
@@ -431,7 +412,7 @@ Problem readProblem(ReadStatus status, const QString& detail) {
     QString text = QStringLiteral(
         "Wystąpił błąd podczas odczytu pliku.\n\rWczytanie danych zostanie przerwane");
     if (!detail.isEmpty()) text += QLatin1Char('\n') + detail;
-    return {text, Problem::attention(), MsgIcon::None, std::nullopt};
+    return {text, Severity::Attention, std::nullopt};
 }
 
 Problem writeProblem(const QString& path, const WriteFailure& failure) {
@@ -441,8 +422,7 @@ Problem writeProblem(const QString& path, const WriteFailure& failure) {
             ? QStringLiteral("Otwarcie pliku '") + name + QStringLiteral("' nie powiodło się.")
             : QStringLiteral("Wystąpił błąd wejścia/wyjścia podczas zapisu pliku '") + name +
                   QStringLiteral("'.");
-    return {what + QLatin1Char('\n') + writeFailureText(failure), Problem::attention(),
-            MsgIcon::Error, std::nullopt};
+    return {what + QLatin1Char('\n') + writeFailureText(failure), Severity::Error, std::nullopt};
 }
 
 }  // namespace lumvar

@@ -51,12 +51,6 @@ ReadResult readSchematicFile(const QString& path, Circuit& circuit, const NoiseM
 // ("Wiersz 7: nieznany kod elementu 99.") follows the read error's text on a line of its own.
 Problem readProblem(ReadStatus status, const QString& detail = QString());
 
-// A file that is there but is no regular file (a device, a pipe), as an error number of its own.
-constexpr int NotRegularFileError = -1;
-// What the pupil is told when `path` cannot be opened for the system error `systemError`
-// (ENOENT, EACCES, EISDIR, NotRegularFileError, ...): it says what happened.
-Problem openProblem(const QString& path, int systemError);
-
 struct WriteFailure;
 // What the pupil is told when a schematic could not be written to `path`.
 Problem writeProblem(const QString& path, const WriteFailure& failure);

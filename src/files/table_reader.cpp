@@ -5,15 +5,16 @@
 #include <cmath>
 
 #include "files/input_file.h"
-#include "files/schematic.h"
 #include "platform/text.h"
 
 namespace lumvar {
 
 namespace {
 
-const QString FirstLine = QStringLiteral("Program LUMVAR w. 1.0");
-const QString SecondLine = QStringLiteral("Tabela wyników");
+// Plain arrays of the literals: a QString here would be built and torn down by static
+// initialisers, and even a view would be a pointer the loader writes.
+constexpr char16_t FirstLine[] = u"Program LUMVAR w. 1.0";
+constexpr char16_t SecondLine[] = u"Tabela wyników";
 
 // The program writes Windows-1250; a teacher's editor may have saved the file as UTF-8.
 // Polish text in Windows-1250 is never valid UTF-8, so valid UTF-8 is taken as such.
@@ -71,16 +72,16 @@ Expected<ColumnTable, QString> readTable(const QByteArray& bytes) {
             return lineProblem(static_cast<int>(i + 1),
                                QStringLiteral("jest dłuższa niż %1 KB.").arg(MaxTableLine / 1024));
 
-    if (lines.value(0).trimmed() != FirstLine)
+    if (lines.value(0).trimmed() != QStringView(FirstLine))
         return QStringLiteral(
                    "To nie jest plik tabeli pomiarów programu Lumvar: pierwsza linia powinna "
                    "brzmieć „%1”.")
-            .arg(FirstLine);
-    if (lines.value(1).trimmed() != SecondLine)
+            .arg(QStringView(FirstLine));
+    if (lines.value(1).trimmed() != QStringView(SecondLine))
         return QStringLiteral(
                    "To nie jest plik tabeli pomiarów programu Lumvar: druga linia powinna "
                    "brzmieć „%1”.")
-            .arg(SecondLine);
+            .arg(QStringView(SecondLine));
     const QStringList titles = lines.value(2).split(QLatin1Char('\t'));
     if (titles.first().trimmed() != QLatin1String("Lp."))
         return lineProblem(

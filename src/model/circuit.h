@@ -57,7 +57,8 @@ class Circuit {
     bool numbersExhausted(Piece piece) const;
     // Takes the element out of its cell, its number back to the pool.
     std::unique_ptr<Element> take(Cell c);
-    // Puts back an element that was taken out, with its id and number (undo).
+    // Puts an element into an empty cell with the id and number it carries (the number taken
+    // from its pool); place() ends here, and an element taken out comes back through it.
     Element* insert(Cell c, std::unique_ptr<Element> element);
     // Moves the element of one cell onto an empty one; false when there is nothing to move.
     bool move(Cell from, Cell to);

@@ -1,26 +1,32 @@
-// A problem the pupil is told about, as a value: its exact text, the caption and icon of its
-// message box and, for a circuit fault, the cell to select. Core code returns these; the
-// document shows them.
+// A problem the pupil is told about, as a value: its exact text, how grave it is and, for a
+// circuit fault, the cell to select. Core code returns these; the document shows them, and
+// only it knows what a message box looks like.
 #pragma once
 
 #include <QString>
 #include <optional>
 
 #include "model/cell.h"
-#include "platform/dialogs.h"
 
 namespace lumvar {
 
+// From the plainest note to a fault that stops the work; the document gives each its caption
+// and icon, lumvar-cli its exit status.
+enum class Severity {
+    Note,         // a plain note under the program's name, no icon
+    Attention,    // "Uwaga!" without an icon
+    Information,  // "Uwaga!" with the information icon
+    Warning,      // "Uwaga!" with the warning icon
+    Error,        // "Uwaga!" with the error icon; lumvar-cli fails
+};
+
 struct Problem {
     QString text;
-    QString caption;
-    MsgIcon icon = MsgIcon::None;
+    Severity severity = Severity::Attention;
     std::optional<Cell> cell;  // the board cell at fault, selected before the message
 
-    // The usual caption of the program's messages.
-    static QString attention() { return QStringLiteral("Uwaga!"); }
-    static Problem warning(QString text, MsgIcon icon = MsgIcon::Warning) {
-        return {std::move(text), attention(), icon, std::nullopt};
+    static Problem warning(QString text) {
+        return {std::move(text), Severity::Warning, std::nullopt};
     }
 };
 

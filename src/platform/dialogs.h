@@ -1,13 +1,11 @@
 // Platform layer: the questions the program asks the pupil (message boxes, file dialogs).
-// Core code asks through DialogService; the windows install a Qt implementation, tests and
-// lumvar-cli install the scripted one, so that nothing modal ever blocks them.
+// The document asks through DialogService; the windows install a Qt implementation, the tests
+// a scripted one (tests/support), so that nothing modal ever blocks them.
 #pragma once
 
 #include <QString>
 #include <QStringList>
-#include <deque>
 #include <optional>
-#include <vector>
 
 namespace lumvar {
 
@@ -40,38 +38,6 @@ class DialogService {
     virtual std::optional<QString> saveFile(const FileDialogRequest& request) = 0;
     // Opens a document with the desktop's default program; false when that failed.
     virtual bool openDocument(const QString& path) = 0;
-};
-
-// Records every question and answers from a script; unscripted questions get the default
-// answer (the first button for message boxes, a cancel for file dialogs).
-class ScriptedDialogService : public DialogService {
-  public:
-    enum class Kind { Message, Open, Save, Document };
-    struct Question {
-        Kind kind;
-        QString text;
-        QString caption;
-        MsgIcon icon = MsgIcon::None;
-        MsgButtons buttons = MsgButtons::Ok;
-        FileDialogRequest request;
-    };
-
-    MsgAnswer message(const QString& text, const QString& caption, MsgIcon icon,
-                      MsgButtons buttons) override;
-    std::optional<QString> openFile(const FileDialogRequest& request) override;
-    std::optional<QString> saveFile(const FileDialogRequest& request) override;
-    bool openDocument(const QString& path) override;
-
-    void answer(MsgAnswer a) { answers.push_back(a); }
-    void answerFile(std::optional<QString> path) { files.push_back(std::move(path)); }
-    // Texts of the message boxes shown so far, in order.
-    QStringList messages() const;
-    int count(Kind kind) const;
-
-    std::vector<Question> asked;
-    std::deque<MsgAnswer> answers;
-    std::deque<std::optional<QString>> files;
-    bool documentOpens = true;  // what openDocument answers
 };
 
 }  // namespace lumvar

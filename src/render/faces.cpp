@@ -5,8 +5,6 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <memory>
 
 #include "model/meter.h"
 #include "render/pixel_painter.h"
@@ -22,88 +20,28 @@ int roundEven(double v) {
     return static_cast<int>(std::nearbyint(v));
 }
 
-// Direct pixel access to a 32-bit image: the faces are repainted 20 times a second per
-// window, and QImage::setPixel per pixel costs more than all the rest of a face. On a finer
-// image (a high-density screen) the same shapes go through a vector painter instead.
-class Surface {
-  public:
-    explicit Surface(QImage& img)
-        : bits_(reinterpret_cast<QRgb*>(img.bits())),
-          stride_(static_cast<int>(img.bytesPerLine() / 4)),
-          w_(img.width()),
-          h_(img.height()) {
-        if (img.devicePixelRatio() == 1.0) return;
-        fine_ = std::make_unique<PixelPainter>(img);
-        w_ = static_cast<int>(std::lround(img.deviceIndependentSize().width()));
-        h_ = static_cast<int>(std::lround(img.deviceIndependentSize().height()));
-    }
-    int width() const { return w_; }
-    int height() const { return h_; }
+// A rectangle outline with a transparent brush: left and top edges in, right and bottom out.
+void outline(PixelPainter& s, int left, int top, int right, int bottom, QColor pen) {
+    s.fill(left, top, right, top + 1, pen);
+    s.fill(left, bottom - 1, right, bottom, pen);
+    s.fill(left, top, left + 1, bottom, pen);
+    s.fill(right - 1, top, right, bottom, pen);
+}
 
-    void put(int x, int y, QRgb c) {
-        if (fine_) return fine_->put(x, y, QColor(c));
-        if (x >= 0 && y >= 0 && x < w_ && y < h_) bits_[y * stride_ + x] = c;
+// The sunken frame both faces end with: grey along the top and left, white along the bottom
+// and right, three pixels deep.
+void sunkenBevel(PixelPainter& s) {
+    const int W = s.width();
+    const int H = s.height();
+    for (int i = 0; i <= 2; ++i) {
+        s.line(i, H - i, i, i, Grey);
+        s.line(i, i, W - i + 1, i, Grey);
     }
-    // The block [left, right) x [top, bottom).
-    void fill(int left, int top, int right, int bottom, QColor color) {
-        if (fine_) return fine_->fill(left, top, right, bottom, color);
-        const QRgb c = color.rgb();
-        for (int y = std::max(top, 0); y < std::min(bottom, h_); ++y)
-            for (int x = std::max(left, 0); x < std::min(right, w_); ++x)
-                bits_[y * stride_ + x] = c;
+    for (int i = 0; i <= 2; ++i) {
+        s.line(i + 1, H - i - 1, W - i - 1, H - i - 1, White);
+        s.line(W - i - 1, H - i - 1, W - i - 1, i + 1, White);
     }
-    // A one-pixel line, end point excluded (Bresenham, as raster::Line, but on the raw bits:
-    // going through QImage per line doubles the cost of a face).
-    void line(int x0, int y0, int x1, int y1, QColor color) {
-        if (fine_) return fine_->line(x0, y0, x1, y1, color);
-        const QRgb c = color.rgb();
-        const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
-        const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
-        int err = dx + dy;
-        int x = x0, y = y0;
-        while (x != x1 || y != y1) {
-            put(x, y, c);
-            const int e2 = 2 * err;
-            if (e2 >= dy) {
-                err += dy;
-                x += sx;
-            }
-            if (e2 <= dx) {
-                err += dx;
-                y += sy;
-            }
-        }
-    }
-    // A rectangle outline with a transparent brush: left and top edges in, right and bottom
-    // out.
-    void outline(int left, int top, int right, int bottom, QColor pen) {
-        fill(left, top, right, top + 1, pen);
-        fill(left, bottom - 1, right, bottom, pen);
-        fill(left, top, left + 1, bottom, pen);
-        fill(right - 1, top, right, bottom, pen);
-    }
-    // The sunken frame both faces end with: grey along the top and left, white along the
-    // bottom and right, three pixels deep.
-    void sunkenBevel() {
-        const int W = w_;
-        const int H = h_;
-        for (int i = 0; i <= 2; ++i) {
-            line(i, H - i, i, i, Grey);
-            line(i, i, W - i + 1, i, Grey);
-        }
-        for (int i = 0; i <= 2; ++i) {
-            line(i + 1, H - i - 1, W - i - 1, H - i - 1, White);
-            line(W - i - 1, H - i - 1, W - i - 1, i + 1, White);
-        }
-    }
-
-  private:
-    QRgb* bits_;
-    int stride_;
-    int w_;
-    int h_;
-    std::unique_ptr<PixelPainter> fine_;
-};
+}
 
 // The face's size in its design's pixels (the buffer may be finer).
 QSize designSize(const QImage& buffer) {
@@ -158,8 +96,8 @@ void paintAnalogFace(QImage& buffer, const FaceReading& meter, Needle& needle) {
 
     buffer.fill(White);
     {
-        Surface s(buffer);
-        s.outline(0, 0, g.W, g.H, Black);
+        PixelPainter s(buffer);
+        outline(s, 0, 0, g.W, g.H, Black);
         s.line(g.cx + 3, g.R + 3, tip.x() + 3, tip.y() + 3, Silver);
         QPoint pen;
         for (int i = 0; i <= 40; ++i) {
@@ -193,10 +131,10 @@ void paintAnalogFace(QImage& buffer, const FaceReading& meter, Needle& needle) {
         textAt(p, g.cx - p.fontMetrics().horizontalAdvance(unit) / 2, g.H / 2, unit);
     }
 
-    Surface s(buffer);
+    PixelPainter s(buffer);
     s.line(g.cx, g.R, tip.x(), tip.y(), Red);
-    s.outline(3, 3, g.W - 3, g.H - 3, Black);
-    s.sunkenBevel();
+    outline(s, 3, 3, g.W - 3, g.H - 3, Black);
+    sunkenBevel(s);
 }
 
 void drawDigit(QImage& buffer, int x, int y, int w, int h, int code) {
@@ -215,7 +153,7 @@ void drawDigit(QImage& buffer, int x, int y, int w, int h, int code) {
                                          M};
     if (buffer.isNull()) return;
     ensure32Bit(buffer);
-    Surface s(buffer);
+    PixelPainter s(buffer);
     const unsigned on = code >= 0 && code < 12 ? lit[code] : 0;
     const int m = h / 2;
     auto line = [&](unsigned segment, int x0, int y0, int x1, int y1) {
@@ -256,12 +194,15 @@ void paintDigitalFace(QImage& buffer, const FaceReading& meter) {
     const DisplayReading shown = formatReading(meter.reading, meter.fullScale);
 
     buffer.fill(Silver);
-    Surface(buffer).outline(0, 0, W, H, Black);
+    {
+        PixelPainter frame(buffer);
+        outline(frame, 0, 0, W, H, Black);
+    }
     for (int k = 0; k < 5; ++k)
         drawDigit(buffer, g.cellLeft(k), 9, g.dw, g.dh, shown.codes[static_cast<size_t>(k)]);
     if (!shown.overRange) {
         const int left = g.pointLeft(shown.decimals);
-        Surface(buffer).fill(left, g.pointTop(), left + 8, g.pointTop() + 9, Black);
+        PixelPainter(buffer).fill(left, g.pointTop(), left + 8, g.pointTop() + 9, Black);
     }
     {
         QPainter p(&buffer);
@@ -269,9 +210,9 @@ void paintDigitalFace(QImage& buffer, const FaceReading& meter) {
         p.setFont(faceFont(p, 8));
         textAt(p, 9, 9, prefixFor(meter.fullScale).text + meter.unitLetter);
     }
-    Surface s(buffer);
-    s.outline(3, 3, W - 3, H - 3, Black);
-    s.sunkenBevel();
+    PixelPainter s(buffer);
+    outline(s, 3, 3, W - 3, H - 3, Black);
+    sunkenBevel(s);
 }
 
 }  // namespace lumvar

@@ -6,8 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "render/raster.h"
-
 namespace lumvar {
 
 namespace {
@@ -29,8 +27,17 @@ QImage scaledImage(int width, int height, double scale) {
     return img;
 }
 
-PixelPainter::PixelPainter(QImage& img, int turns, int size) : img_(img), size_(size) {
-    if (img.devicePixelRatio() == 1.0) return;
+PixelPainter::PixelPainter(QImage& img, int turns, int size)
+    : img_(img), size_(size), width_(img.width()), height_(img.height()) {
+    if (img.devicePixelRatio() == 1.0) {
+        if (img.format() == QImage::Format_RGB32 || img.format() == QImage::Format_ARGB32) {
+            bits_ = reinterpret_cast<QRgb*>(img.bits());
+            stride_ = static_cast<int>(img.bytesPerLine() / 4);
+        }
+        return;
+    }
+    width_ = static_cast<int>(std::lround(img.deviceIndependentSize().width()));
+    height_ = static_cast<int>(std::lround(img.deviceIndependentSize().height()));
     painter_ = std::make_unique<QPainter>(&img);
     painter_->setRenderHint(QPainter::Antialiasing, true);
     setTurns(turns);
@@ -42,8 +49,22 @@ void PixelPainter::setTurns(int turns) {
     if (painter_) painter_->setTransform(turned(turns, size_));
 }
 
+void PixelPainter::set(int x, int y, QRgb c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    if (bits_)
+        bits_[y * stride_ + x] = c;
+    else
+        img_.setPixel(x, y, c);
+}
+
 void PixelPainter::fill(int left, int top, int right, int bottom, QColor color) {
-    if (!painter_) return raster::fill(img_, left, top, right, bottom, color);
+    if (!painter_) {
+        const QRgb c = color.rgb();
+        for (int y = std::max(top, 0); y < std::min(bottom, height_); ++y)
+            for (int x = std::max(left, 0); x < std::min(right, width_); ++x)
+                set(x, y, c);
+        return;
+    }
     // Blocks snap to whole device pixels: smoothed edges of two blocks that meet or overlap
     // would show a seam at fractional scales.
     if (right <= left || bottom <= top) return;
@@ -54,10 +75,10 @@ void PixelPainter::fill(int left, int top, int right, int bottom, QColor color) 
 
 void PixelPainter::rect(int left, int top, int right, int bottom, QColor pen, QColor brush,
                         int penWidth) {
-    if (!painter_) return raster::rect(img_, left, top, right, bottom, pen, brush, penWidth);
     fill(left, top, right, bottom, brush);
     const int x0 = left, x1 = right - 1, y0 = top, y1 = bottom - 1;
     const int w = std::max(penWidth, 1);
+    // Each stroke covers its line and the w - 1 pixels before it.
     fill(x0 - (w - 1), y0 - (w - 1), x1 + 1, y0 + 1, pen);
     fill(x0 - (w - 1), y1 - (w - 1), x1 + 1, y1 + 1, pen);
     fill(x0 - (w - 1), y0 - (w - 1), x0 + 1, y1 + 1, pen);
@@ -65,8 +86,28 @@ void PixelPainter::rect(int left, int top, int right, int bottom, QColor pen, QC
 }
 
 void PixelPainter::line(int x0, int y0, int x1, int y1, QColor color) {
-    if (!painter_) return raster::line(img_, x0, y0, x1, y1, color);
-    // From the centre of the first pixel the raster line sets to the centre of its last one
+    if (!painter_) {
+        // Bresenham, the end point left out as the window system does.
+        const QRgb c = color.rgb();
+        const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+        const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+        int err = dx + dy;
+        int x = x0, y = y0;
+        while (x != x1 || y != y1) {
+            set(x, y, c);
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y += sy;
+            }
+        }
+        return;
+    }
+    // From the centre of the first pixel the exact line sets to the centre of its last one
     // (the end point is left out), the caps covering the pixels' halves beyond.
     const int dx = x1 - x0, dy = y1 - y0;
     const int n = std::max(std::abs(dx), std::abs(dy));
@@ -78,11 +119,7 @@ void PixelPainter::line(int x0, int y0, int x1, int y1, QColor color) {
 }
 
 void PixelPainter::put(int x, int y, QColor color) {
-    if (!painter_) {
-        if (x >= 0 && y >= 0 && x < img_.width() && y < img_.height())
-            img_.setPixel(x, y, color.rgb());
-        return;
-    }
+    if (!painter_) return set(x, y, color.rgb());
     fill(x, y, x + 1, y + 1, color);
 }
 

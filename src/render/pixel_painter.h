@@ -1,7 +1,10 @@
-// Drawing in the pixel coordinates the pictures and the meter faces were designed in. On an
-// image of device pixel ratio 1 it writes exactly the pixels the window system did (right and
-// bottom edges excluded, one-pixel Bresenham lines); on a finer image (a high-density screen)
-// the same shapes as vectors, so that they stay sharp at every scale.
+// Drawing in the pixel coordinates the pictures and the meter faces were designed in: the one
+// pixel layer of render/. On an image of device pixel ratio 1 it writes exactly the pixels the
+// window system did (a rectangle covers its left and top edges but not its right and bottom
+// ones, one-pixel Bresenham lines with the end point left out), straight into the bits of a
+// 32-bit image: the faces are repainted 20 times a second per window, and QImage::setPixel
+// per pixel would cost more than all the rest of a face. On a finer image (a high-density
+// screen) it draws the same shapes as vectors, so that they stay sharp at every scale.
 #pragma once
 
 #include <QColor>
@@ -26,6 +29,9 @@ class PixelPainter {
     // Pixel for pixel, at scale 1.
     bool exact() const { return !painter_; }
     void setTurns(int turns);
+    // The image's size in design pixels.
+    int width() const { return width_; }
+    int height() const { return height_; }
 
     // The block [left, right) x [top, bottom).
     void fill(int left, int top, int right, int bottom, QColor color);
@@ -41,9 +47,15 @@ class PixelPainter {
     void polygon(const QPolygonF& points, QColor color);
 
   private:
+    void set(int x, int y, QRgb c);
+
     QImage& img_;
     int size_;
+    int width_;
+    int height_;
     std::unique_ptr<QPainter> painter_;
+    QRgb* bits_ = nullptr;  // a 32-bit image's pixels at scale 1; others go through setPixel
+    int stride_ = 0;
 };
 
 // An image for drawing at `scale` (device pixels per design pixel) a `width` x `height` design.

@@ -104,7 +104,7 @@ void NumberEdit::keyPressEvent(QKeyEvent* event) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter || typed == QStringLiteral("\r") ||
         typed == QStringLiteral("\n")) {
         event->accept();
-        if (onEnterPressed) onEnterPressed(this);
+        emit enterPressed();
         return;
     }
     if (key == Qt::Key_Escape) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QLineEdit>
-#include <functional>
 #include <optional>
 
 #include "platform/dialogs.h"
@@ -18,9 +17,6 @@ class NumberEdit : public QLineEdit {
     enum class TextAlignment { Left, Right, Center };
 
     explicit NumberEdit(QWidget* parent = nullptr);
-
-    // Called with the control when Enter is pressed (no line break is ever inserted).
-    std::function<void(NumberEdit*)> onEnterPressed;
 
     int decimals() const { return decimals_; }
     void setDecimals(int n);
@@ -49,6 +45,10 @@ class NumberEdit : public QLineEdit {
 
     // Where the messages go; without one they appear in a Qt message box.
     void setDialogs(DialogService* dialogs) { dialogs_ = dialogs; }
+
+  signals:
+    // Enter was pressed (no line break is ever inserted).
+    void enterPressed();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -212,9 +212,9 @@ NumberEdit* ParameterWindow::newNumberEdit(const QString& name, int left, int de
     e->setValue(value);
     e->setErrorMessage(rangeText(min, max));
     e->show();
-    e->onEnterPressed = [this](NumberEdit*) {
+    connect(e, &NumberEdit::enterPressed, this, [this] {
         if (apply_->isVisible()) applyChangesClicked();
-    };
+    });
     return e;
 }
 

@@ -121,7 +121,7 @@ TEST(CheckCircuitTest, TheFirstProblemWithItsCell) {
         const auto problem = checkCircuit(*test::circuitFromPlan(c.plan));
         ASSERT_TRUE(problem.has_value());
         EXPECT_EQ(problem->text, c.text);
-        EXPECT_EQ(problem->caption, QStringLiteral("Uwaga!"));
+        EXPECT_EQ(problem->severity, Severity::Attention);
         EXPECT_EQ(problem->cell, c.cell);
         // The whole extraction stops at the same problem.
         const auto network = extractNetwork(*test::circuitFromPlan(c.plan));

@@ -223,7 +223,7 @@ TEST(SolverTest, BulbThatNeverSettlesGivesTheLimitNotice) {
     EXPECT_EQ(s.notices[0].text, QStringLiteral("Wyliczenie danych dla schematu jest "
                                                 "niemożliwe.\n\rProszę usunąć element "
                                                 "nieliniowy."));
-    EXPECT_EQ(s.notices[0].icon, MsgIcon::None);
+    EXPECT_EQ(s.notices[0].severity, Severity::Note);
     // The last pass is still listed and delivered.
     EXPECT_FALSE(formatListing(s).isEmpty());
 }
@@ -242,7 +242,7 @@ TEST(SolverTest, NegativeBulbRatingsAreRefused) {
                   QStringLiteral("Element Żarówka-1 ma ujemną moc lub ujemne napięcie "
                                  "znamionowe, a obliczenie wymaga wartości większych od "
                                  "zera.\r\nZmień parametry elementu."));
-        EXPECT_EQ(solution.error().icon, MsgIcon::Error);
+        EXPECT_EQ(solution.error().severity, Severity::Error);
     }
 }
 

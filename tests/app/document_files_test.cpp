@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "app/program_folders.h"
+#include "files/input_file.h"
 #include "files/schematic.h"
 #include "files/schematic_text.h"
 #include "files/table_file.h"

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "files/input_file.h"
 #include "files/schematic.h"
 #include "files/schematic_text.h"
 #include "files/stored_parameters.h"
@@ -243,12 +244,10 @@ TEST_F(SchematicFormat, HeaderMustMatchExactly) {
 TEST(SchematicReadProblem, TellsThePupilWhatWentWrong) {
     const Problem notSchematic = readProblem(ReadStatus::NotSchematic);
     EXPECT_EQ(notSchematic.text, NotSchematicText);
-    EXPECT_EQ(notSchematic.caption, QStringLiteral("Uwaga!"));
-    EXPECT_EQ(notSchematic.icon, MsgIcon::Warning);
+    EXPECT_EQ(notSchematic.severity, Severity::Warning);
     const Problem readError = readProblem(ReadStatus::ReadError);
     EXPECT_EQ(readError.text, ReadErrorText);
-    EXPECT_EQ(readError.caption, QStringLiteral("Uwaga!"));
-    EXPECT_EQ(readError.icon, MsgIcon::None);
+    EXPECT_EQ(readError.severity, Severity::Attention);
 }
 
 TEST_F(SchematicFormat, TagIsAnyThreeCharactersButEnd) {
@@ -542,8 +541,7 @@ TEST_F(SchematicFormat, WhatIsNoRegularFileIsNotReadAndTheMessageSaysWhy) {
         ASSERT_TRUE(result.problem);
         EXPECT_EQ(result.problem->text, QStringLiteral("Nie można otworzyć pliku '%1': %2")
                                             .arg(QFileInfo(c.path).fileName(), c.why));
-        EXPECT_EQ(result.problem->caption, QStringLiteral("Uwaga!"));
-        EXPECT_EQ(result.problem->icon, MsgIcon::Warning);
+        EXPECT_EQ(result.problem->severity, Severity::Warning);
         EXPECT_TRUE(target.isEmpty());
     }
     // Root may read anything, so the lack of permission is checked on its message alone.
@@ -586,7 +584,7 @@ TEST_F(SchematicFormat, KindWithoutFreeNumbersStopsTheReading) {
         result.problem->text,
         ReadErrorText +
             QStringLiteral("\nWiersz 258: to już 256. element tego rodzaju, a numerów jest 255."));
-    EXPECT_EQ(result.refusal->caption, QStringLiteral("Uwaga!"));
+    EXPECT_EQ(result.refusal->severity, Severity::Warning);
 }
 
 TEST_F(SchematicFormat, ReadingFromADeviceNeedsNoFile) {

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "app/document.h"
-#include "platform/dialogs.h"
 #include "support/plan.h"
+#include "support/scripted_dialogs.h"
 
 // Failing comparisons of texts show the texts.
 inline void PrintTo(const QString& s, std::ostream* os) {

@@ -17,9 +17,9 @@
 #include <string_view>
 
 #include "app/document.h"
-#include "platform/dialogs.h"
 #include "render/board_image.h"
 #include "support/plan.h"
+#include "support/scripted_dialogs.h"
 #include "support/test_support.h"
 #include "support/ui_support.h"
 #include "ui/board_editor.h"

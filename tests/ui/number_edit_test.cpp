@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
 #include <memory>
 
-#include "platform/dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "ui/number_edit.h"
 
 namespace lumvar {
@@ -123,16 +124,12 @@ TEST_F(NumberEditTest, EscapeRestoresTheValueFromEntry) {
     EXPECT_EQ(edit->selectedText(), QStringLiteral("5,00"));
 }
 
-TEST_F(NumberEditTest, EnterCallsOnEnterPressAndInsertsNothing) {
-    int calls = 0;
-    edit->onEnterPressed = [&](NumberEdit* sender) {
-        EXPECT_EQ(sender, edit);
-        ++calls;
-    };
+TEST_F(NumberEditTest, EnterSignalsEnterPressedAndInsertsNothing) {
+    QSignalSpy entered(edit, &NumberEdit::enterPressed);
     edit->setValue(3);
     QTest::keyClick(edit, Qt::Key_Return);
     QTest::keyClick(edit, Qt::Key_Enter);
-    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(entered.count(), 2);
     EXPECT_EQ(edit->text(), QStringLiteral("3,00"));
 }
 
