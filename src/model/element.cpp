@@ -28,11 +28,6 @@ void Element::toggleSwitch() {
     first_ = first_ >= 1e10 ? ClosedSwitchResistance : OpenSwitchResistance;
 }
 
-QString Element::displayText() const {
-    if (!reading_) return {};
-    return formatReading(*reading_, fullScale()).text;
-}
-
 bool Element::sameContents(const Element& other) const {
     return id_ == other.id_ && piece_ == other.piece_ && orientation_ == other.orientation_ &&
            recordFlag_ == other.recordFlag_ && number_ == other.number_ && first_ == other.first_ &&

@@ -1,5 +1,7 @@
 #include "model/measurement_table.h"
 
+#include "model/readings.h"
+
 #include "model/circuit.h"
 #include "model/meter.h"
 #include "model/number_format.h"
@@ -83,7 +85,7 @@ void MeasurementTable::rebuildColumns(const Circuit& circuit) {
     });
 }
 
-void MeasurementTable::recordRow(const Circuit& circuit) {
+void MeasurementTable::recordRow(const Circuit& circuit, const Readings& readings) {
     if (rowCount() <= InitialRows) rebuildColumns(circuit);
     bool written = false;
     ++recordedRows_;
@@ -105,7 +107,7 @@ void MeasurementTable::recordRow(const Circuit& circuit) {
                 QString unit = QString::fromUtf8(c.unit);
                 if (c.quantity == TableQuantity::MeterReading) {
                     // A meter has its range in the table once it got its first reading.
-                    f = e.reading()
+                    f = readings.meter(e.id())
                             ? tableUnitFactor(e.piece(), rangeIndexOf(e.piece(), e.fullScale()))
                             : 0.0;
                     unit = meterTableUnit(e.piece(), f);
@@ -116,7 +118,7 @@ void MeasurementTable::recordRow(const Circuit& circuit) {
             QString text;
             switch (c.quantity) {
                 case TableQuantity::MeterReading:
-                    text = e.displayText();
+                    text = readings.display(e.id());
                     break;
                 case TableQuantity::InternalResistance:
                     text = formatSignificant(3, e.internalResistance() * factor(column));
@@ -125,7 +127,7 @@ void MeasurementTable::recordRow(const Circuit& circuit) {
                     text = formatSignificant(3, e.emf() * factor(column));
                     break;
                 case TableQuantity::SourceCurrent:
-                    text = formatSignificant(3, e.sourceCurrent() * factor(column));
+                    text = formatSignificant(3, readings.source(e.id()).current * factor(column));
                     break;
                 case TableQuantity::Resistance:
                     text = formatSignificant(3, e.resistance() * factor(column));

@@ -318,7 +318,15 @@ QStringList ParameterWindow::fieldTexts() const {
     }
 }
 
-bool ParameterWindow::applyParameters(Apply how) {
+bool ParameterWindow::applyParameters(Apply how, Refresh refresh) {
+    bool measured = false;
+    const bool taken = takeFields(how, refresh, measured);
+    // Nothing reached the document that measures: the pupil's confirmation still does.
+    if (refresh == Refresh::Now && !measured) document().confirmParameters();
+    return taken;
+}
+
+bool ParameterWindow::takeFields(Apply how, Refresh refresh, bool& measured) {
     switch (element().kind()) {
         case ElementKind::Resistor: {
             const QStringList texts = fieldTexts();
@@ -327,13 +335,14 @@ bool ParameterWindow::applyParameters(Apply how) {
                 std::any_of(texts.begin(), texts.end(),
                             [](const QString& t) { return t.isEmpty(); }))
                 return false;
-            if (!document().setResistorFields(elementId(), texts[0], texts[1], texts[2]))
+            measured = true;
+            if (!document().setResistorFields(elementId(), texts[0], texts[1], texts[2], refresh))
                 return false;
             break;
         }
         case ElementKind::Source:
         case ElementKind::Bulb:
-            if (!applyNumberEdits(how)) return false;
+            if (!applyNumberEdits(how, refresh, measured)) return false;
             break;
         default:
             return true;
@@ -342,7 +351,7 @@ bool ParameterWindow::applyParameters(Apply how) {
     return true;
 }
 
-bool ParameterWindow::applyNumberEdits(Apply how) {
+bool ParameterWindow::applyNumberEdits(Apply how, Refresh refresh, bool& measured) {
     // The bulb's second field is its voltage list.
     NumberEdit* const edits[] = {firstEdit_, secondEdit_};
     const QStringList texts = fieldTexts();
@@ -351,7 +360,10 @@ bool ParameterWindow::applyNumberEdits(Apply how) {
     for (int i = 0; i < 2; ++i) {
         if (!changed[i] || !edits[i]) continue;
         if (edits[i]->text().isEmpty()) {
-            if (how == Apply::Telling) document().refuseEmptyField();
+            if (how == Apply::Telling) {
+                measured = true;
+                document().refuseEmptyField(refresh);
+            }
             return false;
         }
         // While typing, a number not yet whole or out of bounds waits for the pupil to leave
@@ -361,11 +373,12 @@ bool ParameterWindow::applyNumberEdits(Apply how) {
     std::optional<double> values[2];
     for (int i = 0; i < 2; ++i)
         if (changed[i] && edits[i]) values[i] = edits[i]->typedValue();
+    measured = true;
     if (element().kind() == ElementKind::Source)
-        document().setSourceParameters(elementId(), values[0], values[1]);
+        document().setSourceParameters(elementId(), values[0], values[1], refresh);
     else
         document().setBulbParameters(elementId(), values[0],
-                                     changed[1] ? voltageList_->currentText() : QString());
+                                     changed[1] ? voltageList_->currentText() : QString(), refresh);
     return true;
 }
 
@@ -381,13 +394,9 @@ void ParameterWindow::showElement() {
     ElementWindow::showElement();
 }
 
-void ParameterWindow::recompute() {
-    document().analyse();
-}
-
 void ParameterWindow::applyChangesClicked() {
-    applyParameters();  // a refused apply still recomputes what the board holds
-    recompute();
+    // A refused apply still measures what the board holds.
+    applyParameters(Apply::Telling, Refresh::Now);
 }
 
 void ParameterWindow::switchClicked() {
@@ -396,7 +405,6 @@ void ParameterWindow::switchClicked() {
         switchButton_->setText(closeCaption());
     else if (element().resistance() <= 1e-6)
         switchButton_->setText(openCaptionClicked());
-    applyChangesClicked();
 }
 
 void ParameterWindow::resistanceFieldChanged() {
@@ -404,14 +412,12 @@ void ParameterWindow::resistanceFieldChanged() {
     // A field emptied while typing is skipped without a message.
     for (const QSpinBox* s : {kilo_, ohms_, milli_})
         if (s->text().isEmpty()) return;
-    applyParameters(Apply::WhileTyping);
-    recompute();
+    applyParameters(Apply::WhileTyping, Refresh::Now);
 }
 
 void ParameterWindow::parameterEdited() {
     if (!autoRefresh_->isChecked()) return;
-    applyParameters(Apply::WhileTyping);
-    recompute();
+    applyParameters(Apply::WhileTyping, Refresh::Now);
 }
 
 void ParameterWindow::autoRefreshToggled(bool down) {

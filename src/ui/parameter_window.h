@@ -5,6 +5,7 @@
 
 #include <QSpinBox>
 
+#include "app/document.h"
 #include "ui/element_window.h"
 
 class QCheckBox;
@@ -42,9 +43,9 @@ class ParameterWindow : public ElementWindow {
     enum class Apply { Telling, WhileTyping };
     // Takes over into the element the fields the pupil changed since they were filled or last
     // applied; a field left as it was keeps the element's value exactly (looking changes
-    // nothing). False when a field could not be taken (nothing changed then). Never analyses
-    // by itself.
-    bool applyParameters(Apply how = Apply::Telling);
+    // nothing). False when a field could not be taken (nothing changed then). With
+    // Refresh::Now the document measures afterwards, whatever was taken.
+    bool applyParameters(Apply how = Apply::Telling, Refresh refresh = Refresh::Later);
     void refresh() override;
     void showElement() override;
 
@@ -73,10 +74,11 @@ class ParameterWindow : public ElementWindow {
     void placeUnit(QLabel* label, const QString& text, const QWidget* control);
     void placeOhm(QLabel* ohm, const QLabel* caption);
     void fill();
-    void recompute();
     // The fields' texts (the bulb's list by its index), in the order of the kind's layout.
     QStringList fieldTexts() const;
-    bool applyNumberEdits(Apply how);
+    // The fields taken over; `measured` tells whether a document command ran that measured.
+    bool takeFields(Apply how, Refresh refresh, bool& measured);
+    bool applyNumberEdits(Apply how, Refresh refresh, bool& measured);
 
     QSpinBox* kilo_ = nullptr;
     QSpinBox* ohms_ = nullptr;
