@@ -93,7 +93,8 @@ void BM_KeystrokeToReadings(benchmark::State& state) {
     if (!dialogs.asked.empty()) state.SkipWithError("a message box was asked");
     // The field's ohms went into the circuit: 12 V over R1 of 5 or 6 ohms and R2 of 100
     // drive some 0.11 A (0.06 A with R1 at its first 100 ohms).
-    if (std::abs(document.circuit().at({0, 3})->reading().value_or(0)) < 0.1)
+    if (std::abs(document.readings().reading(document.circuit().at({0, 3})->id()).value_or(0)) <
+        0.1)
         state.SkipWithError("the readings did not follow");
     const double perKeystroke = seconds / static_cast<double>(state.iterations());
     state.counters["ms_per_keystroke"] = perKeystroke * 1e3;

@@ -65,16 +65,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Solution solution;
     if (solver->solve(network, solution)) return 0;
     if (formatListing(solution).isEmpty()) std::abort();
-    deliver(solution, circuit, noise);
+    const Readings readings = deliver(solution, circuit, noise);
     QImage face(200, 75, QImage::Format_RGB32);
     circuit.forEach([&](const Element& e, Cell) {
-        if (!e.isMeter() || !e.reading()) return;
-        if (std::isinf(*e.reading())) {
+        const std::optional<double> value = readings.reading(e.id());
+        if (!e.isMeter() || !value) return;
+        if (std::isinf(*value)) {
             std::fprintf(stderr, "an infinite reading\n");
             std::abort();
         }
         Needle needle;
-        const FaceReading reading{*e.reading(), e.fullScale(), unitLetter(e.piece())};
+        const FaceReading reading{*value, e.fullScale(), unitLetter(e.piece())};
         paintAnalogFace(face, reading, needle);
         paintDigitalFace(face, reading);
     });

@@ -3,19 +3,13 @@
 // and current.
 #pragma once
 
-#include <vector>
-
 #include "analysis/solver.h"
 #include "model/circuit.h"
 #include "model/noise.h"
+#include "model/readings.h"
 
 namespace lumvar {
 
-// `firstReadings`, when given, receives the meters that had no reading before.
-void deliver(const Solution& solution, Circuit& circuit, const NoiseModel& noise,
-             std::vector<ElementId>* firstReadings = nullptr);
-
-// A meter's reading: the value with the meter's noise.
-void deliverReading(Element& meter, double value, const NoiseModel& noise);
+Readings deliver(const Solution& solution, const Circuit& circuit, const NoiseModel& noise);
 
 }  // namespace lumvar

@@ -6,7 +6,6 @@
 #include <QLocale>
 #include <algorithm>
 
-#include "analysis/delivery.h"
 #include "analysis/listing.h"
 #include "app/problem_message.h"
 #include "app/program_folders.h"
@@ -37,7 +36,7 @@ QString emptyFieldText() {
 }  // namespace
 
 Document::Document(DialogService& dialogs, NoiseModel noise, QObject* parent)
-    : QObject(parent), dialogs_(dialogs), noise_(noise), solver_(std::make_unique<NodalSolver>()) {
+    : QObject(parent), dialogs_(dialogs), noise_(noise) {
     // Enough steps for a lesson; each holds one copy of the board and the table.
     history_.setUndoLimit(200);
     connect(&history_, &QUndoStack::cleanChanged, this, &Document::followHistory);
@@ -66,7 +65,7 @@ void Document::noteChosen(const QString& path) {
 }
 
 QStringList Document::listing() const {
-    return hasSolution_ ? formatListing(solution_) : QStringList();
+    return hasSolution_ ? formatListing(measurement_.solution) : QStringList();
 }
 
 void Document::report(const Problem& problem) {
@@ -139,14 +138,14 @@ void Document::exchangeState(DocumentState& state) {
     // Ids are never given twice, also after a step back past an element's creation.
     circuit_.reserveIdsBelow(state.circuit.nextId());
     const Circuit& previous = state.circuit;
-    // What is not the pupil's step stays as it is now: readings, and windows where they are.
+    // What is not the pupil's step stays as it is now: windows where they are (and readings,
+    // which the document keeps apart from the board; a range the step changed back shows them
+    // in its own way).
     circuit_.forEach([&](Element& e, Cell) {
         const Element* now = previous.element(e.id());
-        if (!now) return;
-        e.setWindowPosition(now->windowPosition());
-        if (now->reading()) e.setReading(*now->reading());
-        e.setSourceValues(now->sourceVoltage(), now->sourceCurrent());
+        if (now) e.setWindowPosition(now->windowPosition());
     });
+    measurement_.readings.refreshDisplays(circuit_);
     previous.forEach([&](const Element& e, Cell) {
         if (!circuit_.element(e.id())) emit elementRemoved(e.id());
     });
@@ -272,11 +271,11 @@ void Document::clearBoardNow() {
 // --- Parameters --------------------------------------------------------------------------------
 
 bool Document::setResistorFields(ElementId id, const QString& kilo, const QString& ohms,
-                                 const QString& milli) {
+                                 const QString& milli, Refresh refresh) {
     Element* e = editable(id);
     if (!e) return false;
     if (kilo.isEmpty() || ohms.isEmpty() || milli.isEmpty()) {
-        report(Problem::warning(emptyFieldText()));
+        refuseEmptyField(refresh);
         return false;
     }
     const double r = joinResistance(kilo.toInt(), ohms.toInt(), milli.toInt());
@@ -285,15 +284,21 @@ bool Document::setResistorFields(ElementId id, const QString& kilo, const QStrin
         [&] { e->setResistance(r == 0 ? ZeroResistance : noise_.apply(e->piece(), r)); },
         MergeKind::Parameters, id);
     emit elementChanged(id);
+    if (refresh == Refresh::Now) analyse();
     return true;
 }
 
-void Document::refuseEmptyField() {
+void Document::refuseEmptyField(Refresh refresh) {
     report(Problem::warning(emptyFieldText()));
+    if (refresh == Refresh::Now) analyse();
+}
+
+void Document::confirmParameters() {
+    analyse();
 }
 
 void Document::setSourceParameters(ElementId id, std::optional<double> internalResistance,
-                                   std::optional<double> emf) {
+                                   std::optional<double> emf, Refresh refresh) {
     Element* e = editable(id);
     if (!e) return;
     recorded(
@@ -306,10 +311,11 @@ void Document::setSourceParameters(ElementId id, std::optional<double> internalR
         },
         MergeKind::Parameters, id);
     emit elementChanged(id);
+    if (refresh == Refresh::Now) analyse();
 }
 
 void Document::setBulbParameters(ElementId id, std::optional<double> power,
-                                 const QString& voltageText) {
+                                 const QString& voltageText, Refresh refresh) {
     Element* e = editable(id);
     if (!e) return;
     recorded(
@@ -321,6 +327,7 @@ void Document::setBulbParameters(ElementId id, std::optional<double> power,
         },
         MergeKind::Parameters, id);
     emit elementChanged(id);
+    if (refresh == Refresh::Now) analyse();
 }
 
 void Document::toggleSwitch(ElementId id) {
@@ -329,6 +336,7 @@ void Document::toggleSwitch(ElementId id) {
     recorded(QStringLiteral("przełączenie wyłącznika"), true, [&] { e->toggleSwitch(); });
     emit elementChanged(id);
     emit circuitChanged();
+    analyse();
 }
 
 void Document::setRecordFlag(ElementId id, bool flag) {
@@ -352,6 +360,7 @@ RangeChoice Document::chooseRange(ElementId id, int index) {
     const double value = ranges[static_cast<size_t>(index)].value;
     if (e->fullScale() == value) return RangeChoice::Unchanged;
     recorded(QStringLiteral("zmiana zakresu"), true, [&] { e->setFullScale(value); });
+    measurement_.readings.refreshDisplays(circuit_);
     emit elementChanged(id);
     return RangeChoice::Changed;
 }
@@ -369,10 +378,10 @@ void Document::chooseInternalResistance(ElementId id, int index) {
 
 // --- Element windows ---------------------------------------------------------------------------
 
-void Document::activateMeter(Element& meter) {
-    if (meter.reading()) return;
+void Document::activateMeter(const Element& meter) {
+    if (measurement_.readings.meter(meter.id())) return;
     table_.noteMeterWindowMade(meter.id());
-    meter.setReading(0);
+    measurement_.readings.setMeter(meter, 0);
 }
 
 void Document::showElementWindow(Cell cell) {
@@ -413,32 +422,33 @@ void Document::enterEditMode() {
     mode_ = Mode::Edit;
     emit modeChanged();
     for (ElementId id : circuit_.meters()) {
-        Element* meter = circuit_.element(id);
+        const Element* meter = circuit_.element(id);
         if (!meter) continue;
         activateMeter(*meter);
-        meter->setReading(noise_.apply(meter->piece(), 0.0));
+        measurement_.readings.setMeter(*meter, noise_.apply(meter->piece(), 0.0));
     }
     emit readingsChanged();
 }
 
 void Document::analyse() {
     if (isEditMode()) return;
-    if (auto problem = extractNetwork(circuit_, network_, workspace_)) {
-        report(*problem);
+    auto measured = measure(circuit_, noise_, workspace_);
+    if (!measured) {
+        report(measured.error());
         return;
     }
-    if (auto problem = solver_->solve(network_, solution_)) {
-        report(*problem);
-        return;
-    }
+    Readings readings = std::move(measured->readings);
+    measurement_.solution = std::move(measured->solution);
     hasSolution_ = true;
-    for (const Problem& notice : solution_.notices)
+    for (const Problem& notice : measurement_.notices())
         report(notice);
     if (showResults_) emit resultsReady();
-    std::vector<ElementId> first;
-    deliver(solution_, circuit_, noise_, &first);
-    for (ElementId id : first)
-        table_.noteMeterWindowMade(id);
+    // A meter's first reading: from now on its range has a column unit in the table.
+    for (ElementId id : circuit_.meters())
+        if (readings.meter(id) && !measurement_.readings.meter(id)) table_.noteMeterWindowMade(id);
+    // A meter or source this network did not reach keeps what it showed.
+    readings.keepFrom(measurement_.readings);
+    measurement_.readings = std::move(readings);
     emit readingsChanged();
 }
 
@@ -446,7 +456,8 @@ void Document::analyse() {
 
 void Document::recordRow() {
     if (isEditMode()) return;
-    recorded(QStringLiteral("zapis do tabeli"), false, [&] { table_.recordRow(circuit_); });
+    recorded(QStringLiteral("zapis do tabeli"), false,
+             [&] { table_.recordRow(circuit_, measurement_.readings); });
     emit tableChanged();
 }
 
@@ -578,6 +589,8 @@ void Document::load(Circuit&& circuit) {
     clearBoardNow();
     clearTableNow();
     circuit_ = std::move(circuit);
+    // Its elements may carry ids the old board had: none of them has been measured yet.
+    measurement_.readings = Readings();
     setFileName(name);
     history_.clear();
     emit circuitChanged();

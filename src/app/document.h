@@ -12,8 +12,7 @@
 #include <memory>
 #include <optional>
 
-#include "analysis/extraction.h"
-#include "analysis/solver.h"
+#include "analysis/measurement.h"
 #include "app/history.h"
 #include "app/program_folders.h"
 #include "model/circuit.h"
@@ -28,6 +27,10 @@ enum class Mode { Edit, Measurement };
 
 // Outcome of a range button press.
 enum class RangeChoice { Locked, Unchanged, Changed };
+
+// When a parameter change is measured in measurement mode: at once (automatic refresh, or the
+// pupil's "Zatwierdź zmiany"), or not yet (a window closed with its fields taken over).
+enum class Refresh { Now, Later };
 
 class Document : public QObject {
     Q_OBJECT
@@ -60,7 +63,10 @@ class Document : public QObject {
     void setLastFolder(const QString& folder) { lastFolder_ = folder; }
 
     // The last successful analysis, and its listing (empty before the first).
-    const Solution* lastSolution() const { return hasSolution_ ? &solution_ : nullptr; }
+    const Solution* lastSolution() const { return hasSolution_ ? &measurement_.solution : nullptr; }
+    // What the meters and sources show: the last measurement's readings, every meter at 0 (with
+    // its noise) in edit mode, and a meter whose window was made before any analysis at 0.
+    const Readings& readings() const { return measurement_.readings; }
     QStringList listing() const;
     // The results window is wanted after every analysis (never, unless asked for).
     void setShowResults(bool show) { showResults_ = show; }
@@ -81,17 +87,23 @@ class Document : public QObject {
 
     // --- Parameters (the parameter and meter windows). ---
     // The resistor's three fields; an empty one is told to the pupil and changes nothing.
+    // With Refresh::Now, a refused change is measured all the same: the board is what it is.
     bool setResistorFields(ElementId id, const QString& kilo, const QString& ohms,
-                           const QString& milli);
+                           const QString& milli, Refresh refresh = Refresh::Later);
     // The source's internal resistance and EMF; a value not given is kept as it is.
     void setSourceParameters(ElementId id, std::optional<double> internalResistance,
-                             std::optional<double> emf);
+                             std::optional<double> emf, Refresh refresh = Refresh::Later);
     // The bulb's rated power (kept when not given), and its rated voltage when the list shows
     // one.
-    void setBulbParameters(ElementId id, std::optional<double> power, const QString& voltageText);
+    void setBulbParameters(ElementId id, std::optional<double> power, const QString& voltageText,
+                           Refresh refresh = Refresh::Later);
     // A parameter window was applied with a field left empty: the pupil is told, as for the
     // resistor's fields.
-    void refuseEmptyField();
+    void refuseEmptyField(Refresh refresh = Refresh::Later);
+    // "Zatwierdź zmiany" (or a keystroke with automatic refresh) that changed no parameter:
+    // the board is measured again all the same.
+    void confirmParameters();
+    // The push-button's state; measured at once, as the button is pressed.
     void toggleSwitch(ElementId id);
     void setRecordFlag(ElementId id, bool flag);
     // A range button of a meter window. A recorded meter keeps its range while the table is
@@ -203,7 +215,7 @@ class Document : public QObject {
     // The common removal: the element leaves its cell; a recorded one rebuilds the table.
     void removeAt(Cell cell);
     // A meter's first reading or first window: from now on it has a reading.
-    void activateMeter(Element& meter);
+    void activateMeter(const Element& meter);
     enum class WriteResult { Written, NotSaved, Failed };
     WriteResult write(const QString& path);
     WriteResult saveResult();
@@ -227,12 +239,12 @@ class Document : public QObject {
     QUndoStack history_;
     bool recording_ = false;
 
-    // Scratch storage of the analyses, kept between them.
-    Network network_;
-    ExtractionWorkspace workspace_;
-    std::unique_ptr<NodalSolver> solver_;
-    Solution solution_;
+    // The last measurement; its readings outlive undo and redo, which are not the pupil's
+    // measurements.
+    Measurement measurement_;
     bool hasSolution_ = false;
+    // Scratch storage of the analyses, kept between them.
+    MeasureWorkspace workspace_;
 };
 
 }  // namespace lumvar

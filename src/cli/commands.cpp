@@ -6,6 +6,7 @@
 
 #include "analysis/extraction.h"
 #include "analysis/listing.h"
+#include "analysis/measurement.h"
 #include "cli/session.h"
 #include "files/atomic_file.h"
 #include "files/schematic.h"
@@ -41,19 +42,20 @@ const char* statusName(Outcome o) {
 }
 
 // What every meter and source shows after an analysis, as JSON and as lines of text.
-struct Readings {
+struct Shown {
     QJsonArray meters;
     QJsonArray sources;
     QStringList lines;
 };
 
-Readings readingsOf(const Circuit& circuit, const Solution& solution) {
-    Readings r;
+Shown shownOf(const Circuit& circuit, const Measurement& measurement) {
+    Shown r;
     circuit.forEach([&](const Element& e, Cell c) {
-        const QString label = labelOf(solution, e.id());
-        const double reading = e.reading().value_or(0.0);
+        const QString label = labelOf(measurement.solution, e.id());
+        const double reading = measurement.readings.reading(e.id()).value_or(0.0);
+        const SourceValues source = measurement.readings.source(e.id());
         if (e.isMeter()) {
-            const QString display = e.displayText();
+            const QString display = measurement.readings.display(e.id());
             const bool ammeter = e.piece() == Piece::Ammeter;
             r.meters.append(QJsonObject{
                 {"name", e.name()},
@@ -79,8 +81,8 @@ Readings readingsOf(const Circuit& circuit, const Solution& solution) {
                 {"row", c.row},
                 {"column", c.column},
                 {"label", label},
-                {"voltage", e.sourceVoltage()},
-                {"current", e.sourceCurrent()},
+                {"voltage", source.voltage},
+                {"current", source.current},
             });
             r.lines << QStringLiteral(
                            "%1 (%2), wiersz %3, kolumna %4: napięcie na oporze "
@@ -88,7 +90,7 @@ Readings readingsOf(const Circuit& circuit, const Solution& solution) {
                            .arg(e.name(), label)
                            .arg(c.row)
                            .arg(c.column)
-                           .arg(number(e.sourceVoltage()), number(e.sourceCurrent()));
+                           .arg(number(source.voltage), number(source.current));
         }
     });
     return r;
@@ -119,12 +121,12 @@ int solve(const QStringList& args, QTextStream& out, QTextStream& err) {
     const bool json = o->has("--json");
     Session s;
     s.noise = noiseFor(*o);
-    Solution solution;
+    Measurement measurement;
     const bool loaded = load(s, o->file, err);
-    const Outcome outcome = loaded ? measure(s, solution) : Outcome::Error;
+    const Outcome outcome = loaded ? measure(s, measurement) : Outcome::Error;
 
-    Readings readings;
-    if (outcome == Outcome::Ok) readings = readingsOf(s.circuit, solution);
+    Shown shown;
+    if (outcome == Outcome::Ok) shown = shownOf(s.circuit, measurement);
 
     if (json) {
         QJsonArray messages;
@@ -132,17 +134,17 @@ int solve(const QStringList& args, QTextStream& out, QTextStream& err) {
             messages.append(m);
         const QJsonObject result{{"status", statusName(outcome)},
                                  {"messages", messages},
-                                 {"meters", readings.meters},
-                                 {"sources", readings.sources}};
+                                 {"meters", shown.meters},
+                                 {"sources", shown.sources}};
         out << QJsonDocument(result).toJson(QJsonDocument::Indented);
     } else if (loaded) {
         for (const QString& m : s.messages)
             out << oneLine(m) << "\n";
         if (outcome == Outcome::Ok) {
-            for (const QString& line : formatListing(solution))
+            for (const QString& line : formatListing(measurement.solution))
                 out << line << "\n";
             out << "\n";
-            for (const QString& line : readings.lines)
+            for (const QString& line : shown.lines)
                 out << line << "\n";
         }
     }

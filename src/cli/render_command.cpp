@@ -27,7 +27,8 @@ constexpr int PanelWidth = FaceWidth + 2 * PanelMargin;
 
 // Each meter's two faces, in columns to the right of the board; the needle is given the
 // time to settle that the pupil's eye gives it.
-QImage withMeterFaces(const QImage& boardImage, const Circuit& circuit, const Solution& solution) {
+QImage withMeterFaces(const QImage& boardImage, const Circuit& circuit,
+                      const Measurement& measurement) {
     std::vector<const Element*> meters;
     for (ElementId id : circuit.meters())
         if (const Element* m = circuit.element(id)) meters.push_back(m);
@@ -46,13 +47,13 @@ QImage withMeterFaces(const QImage& boardImage, const Circuit& circuit, const So
         const int y = static_cast<int>(i % perColumn) * PanelHeight + PanelMargin;
         p.setPen(Qt::black);
         p.drawText(QRect(x, y, FaceWidth, PanelTitle), Qt::AlignLeft | Qt::AlignVCenter,
-                   m->name() + QStringLiteral("  ") + labelOf(solution, m->id()));
+                   m->name() + QStringLiteral("  ") + labelOf(measurement.solution, m->id()));
         QImage analog(FaceWidth, FaceHeight, QImage::Format_RGB32);
         QImage digital(FaceWidth, FaceHeight, QImage::Format_RGB32);
         analog.fill(Qt::white);
         digital.fill(Qt::white);
-        if (m->reading()) {
-            const FaceReading face{*m->reading(), m->fullScale(), unitLetter(m->piece())};
+        if (const auto reading = measurement.readings.reading(m->id())) {
+            const FaceReading face{*reading, m->fullScale(), unitLetter(m->piece())};
             Needle needle;
             for (int tick = 0; tick < 100; ++tick)
                 paintAnalogFace(analog, face, needle);
@@ -82,15 +83,15 @@ int render(const QStringList& args, QTextStream& out, QTextStream& err) {
     Session s;
     if (measuring) s.noise = noiseFor(*o);
     if (!load(s, o->file, err)) return ExitFile;
-    Solution solution;
-    if (measuring && measure(s, solution) != Outcome::Ok) {
+    Measurement measurement;
+    if (measuring && measure(s, measurement) != Outcome::Ok) {
         for (const QString& m : s.messages)
             err << "lumvar-cli render: " << oneLine(m) << "\n";
         return ExitCircuit;
     }
     const PieceImages images;
     QImage image = renderBoard(s.circuit, images);
-    if (measuring) image = withMeterFaces(image, s.circuit, solution);
+    if (measuring) image = withMeterFaces(image, s.circuit, measurement);
     QByteArray png;
     QBuffer buffer(&png);
     const auto failure =

@@ -2,8 +2,8 @@
 
 #include <QFileInfo>
 
-#include "analysis/delivery.h"
 #include "analysis/extraction.h"
+#include "analysis/measurement.h"
 #include "files/schematic.h"
 
 namespace lumvar::cli {
@@ -118,28 +118,22 @@ bool load(Session& s, const QString& path, QTextStream& err) {
     return false;
 }
 
-Outcome measure(Session& s, Solution& solution) {
+Outcome measure(Session& s, Measurement& measurement) {
     if (auto problem = checkCircuit(s.circuit)) {
         s.tell(*problem);
         return Outcome::CheckFailed;
     }
-    auto network = extractNetwork(s.circuit);
-    if (!network) {
-        s.tell(network.error());
+    auto measured = lumvar::measure(s.circuit, s.noise);
+    if (!measured) {
+        s.tell(measured.error());
         return Outcome::Error;
     }
-    auto solved = lumvar::solve(*network);
-    if (!solved) {
-        s.tell(solved.error());
-        return Outcome::Error;
-    }
-    solution = std::move(*solved);
-    for (const Problem& notice : solution.notices)
+    measurement = std::move(*measured);
+    for (const Problem& notice : measurement.notices())
         s.tell(notice);
-    deliver(solution, s.circuit, s.noise);
     // Any notice of the solver (bulbs that never settled, a system without a solution) means
     // the values delivered are no solution, whatever its severity.
-    return s.errorShown || !solution.notices.empty() ? Outcome::Error : Outcome::Ok;
+    return s.errorShown || !measurement.notices().empty() ? Outcome::Error : Outcome::Ok;
 }
 
 QString labelOf(const Solution& solution, ElementId id) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 
+#include "analysis/measurement.h"
 #include "analysis/solver.h"
 #include "cli/commands.h"
 #include "model/circuit.h"
@@ -172,7 +173,7 @@ enum class Outcome { Ok, CheckFailed, Error };
 // Measurement mode as the "Pomiary" button enters it: the check, then the analysis. The
 // solver's notices leave the readings delivered, but they, like an error message, make the
 // outcome an error.
-Outcome measure(Session& s, Solution& solution);
+Outcome measure(Session& s, Measurement& measurement);
 
 // The label the analysis gave an element.
 QString labelOf(const Solution& solution, ElementId id);

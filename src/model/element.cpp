@@ -110,11 +110,6 @@ void Element::toggleSwitch() {
     if (auto* b = as<params::PushButton>(parameters_)) b->closed = !b->closed;
 }
 
-QString Element::displayText() const {
-    if (!reading_) return {};
-    return formatReading(*reading_, fullScale()).text;
-}
-
 bool Element::sameContents(const Element& other) const {
     return id_ == other.id_ && piece_ == other.piece_ && orientation_ == other.orientation_ &&
            recordFlag_ == other.recordFlag_ && number_ == other.number_ &&

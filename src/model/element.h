@@ -1,6 +1,6 @@
 // An element or wire piece on the board, as data: what it is, its number, its parameters and
-// turn, whether it is recorded in the measurement table, where its window is, and what the
-// last analysis gave it. Pictures and windows live elsewhere and find it by its id.
+// turn, whether it is recorded in the measurement table and where its window is. Pictures,
+// windows and readings live elsewhere and find it by its id.
 #pragma once
 
 #include <QPoint>
@@ -78,23 +78,9 @@ class Element {
     const std::optional<QPoint>& windowPosition() const { return window_; }
     void setWindowPosition(std::optional<QPoint> position) { window_ = position; }
 
-    // A meter's reading with its measurement error; nothing until the meter got its first
-    // reading or its window was made.
-    const std::optional<double>& reading() const { return reading_; }
-    void setReading(double noisy) { reading_ = noisy; }
-    // A meter's display text for its reading and range ("" over range and before a reading).
-    QString displayText() const;
-    // A source's voltage across its internal resistance and its current, from the last
-    // analysis.
-    double sourceVoltage() const { return sourceVoltage_; }
     // The same element with the same parameters, turn, record flag and file-given window
-    // position; readings and the window's live position aside.
+    // position; the window's live position aside.
     bool sameContents(const Element& other) const;
-    double sourceCurrent() const { return sourceCurrent_; }
-    void setSourceValues(double voltage, double current) {
-        sourceVoltage_ = voltage;
-        sourceCurrent_ = current;
-    }
 
   private:
     ElementId id_;
@@ -107,9 +93,6 @@ class Element {
     int savedLeft_ = -1;
     int savedTop_ = -1;
     std::optional<QPoint> window_;
-    std::optional<double> reading_;
-    double sourceVoltage_ = 0;
-    double sourceCurrent_ = 0;
 };
 
 }  // namespace lumvar

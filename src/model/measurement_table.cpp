@@ -1,5 +1,7 @@
 #include "model/measurement_table.h"
 
+#include "model/readings.h"
+
 #include "model/circuit.h"
 #include "model/meter.h"
 #include "model/number_format.h"
@@ -90,7 +92,7 @@ void MeasurementTable::rebuildColumns(const Circuit& circuit) {
     });
 }
 
-void MeasurementTable::recordRow(const Circuit& circuit) {
+void MeasurementTable::recordRow(const Circuit& circuit, const Readings& readings) {
     if (recordedRows_ == 0) rebuildColumns(circuit);
     const bool first = recordedRows_ == 0;
     if (first) columnFactors_.assign(static_cast<size_t>(columnCount()), 0.0);
@@ -110,7 +112,7 @@ void MeasurementTable::recordRow(const Circuit& circuit) {
                 QString unit = QString::fromUtf8(c.unit);
                 if (c.quantity == TableQuantity::MeterReading) {
                     // A meter has its range in the table once it got its first reading.
-                    f = e.reading()
+                    f = readings.meter(e.id())
                             ? tableUnitFactor(e.piece(), rangeIndexOf(e.piece(), e.fullScale()))
                             : 0.0;
                     unit = meterTableUnit(e.piece(), f);
@@ -121,7 +123,7 @@ void MeasurementTable::recordRow(const Circuit& circuit) {
             QString text;
             switch (c.quantity) {
                 case TableQuantity::MeterReading:
-                    text = e.displayText();
+                    text = readings.display(e.id());
                     break;
                 case TableQuantity::InternalResistance:
                     text = formatSignificant(3, e.internalResistance() * factor(column));
@@ -130,7 +132,7 @@ void MeasurementTable::recordRow(const Circuit& circuit) {
                     text = formatSignificant(3, e.emf() * factor(column));
                     break;
                 case TableQuantity::SourceCurrent:
-                    text = formatSignificant(3, e.sourceCurrent() * factor(column));
+                    text = formatSignificant(3, readings.source(e.id()).current * factor(column));
                     break;
                 case TableQuantity::Resistance:
                     text = formatSignificant(3, e.resistance() * factor(column));

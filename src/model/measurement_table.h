@@ -14,6 +14,7 @@
 namespace lumvar {
 
 class Circuit;
+class Readings;
 
 class MeasurementTable {
   public:
@@ -56,7 +57,7 @@ class MeasurementTable {
     // Appends one numbered row of the recorded elements' readings and parameters (the units
     // are fixed on the first row) and locks the table; a row that nobody writes into is not
     // counted.
-    void recordRow(const Circuit& circuit);
+    void recordRow(const Circuit& circuit, const Readings& readings);
     // Rebuilds the columns, then releases the lock and every exclusion.
     void clear(const Circuit& circuit);
 

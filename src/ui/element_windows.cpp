@@ -108,7 +108,7 @@ void ElementWindows::readingsChanged() {
     // A meter's window is made, hidden, with its first reading.
     for (ElementId id : document_.circuit().meters()) {
         const Element* e = document_.element(id);
-        if (!e || !e->reading()) continue;
+        if (!e || !document_.readings().meter(id)) continue;
         if (ElementWindow* w = ensure(id)) w->refresh();
     }
 }

@@ -115,7 +115,8 @@ MeterWindow::~MeterWindow() = default;
 
 FaceReading MeterWindow::faceReading() const {
     const Element& e = element();
-    return {e.reading().value_or(0.0), e.fullScale(), unitLetter(e.piece())};
+    return {document().readings().reading(e.id()).value_or(0.0), e.fullScale(),
+            unitLetter(e.piece())};
 }
 
 void MeterWindow::fillResistanceChoices() {

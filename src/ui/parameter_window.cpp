@@ -329,23 +329,32 @@ QStringList ParameterWindow::bulbTexts() const {
     return {firstEdit_->text(), QString::number(voltageList_->currentIndex())};
 }
 
-bool ParameterWindow::applyParameters(Apply how) {
+bool ParameterWindow::applyParameters(Apply how, Refresh refresh) {
+    bool measured = false;
+    const bool taken = takeFields(how, refresh, measured);
+    // Nothing reached the document that measures: the pupil's confirmation still does.
+    if (refresh == Refresh::Now && !measured) document().confirmParameters();
+    return taken;
+}
+
+bool ParameterWindow::takeFields(Apply how, Refresh refresh, bool& measured) {
     if (!form().apply) return true;
-    if (!(this->*form().apply)(how)) return false;
+    if (!(this->*form().apply)(how, refresh, measured)) return false;
     shown_ = fieldTexts();
     return true;
 }
 
-bool ParameterWindow::applyResistance(Apply how) {
+bool ParameterWindow::applyResistance(Apply how, Refresh refresh, bool& measured) {
     const QStringList texts = fieldTexts();
     if (texts == shown_) return true;
     if (how == Apply::WhileTyping &&
         std::any_of(texts.begin(), texts.end(), [](const QString& t) { return t.isEmpty(); }))
         return false;
-    return document().setResistorFields(elementId(), texts[0], texts[1], texts[2]);
+    measured = true;
+    return document().setResistorFields(elementId(), texts[0], texts[1], texts[2], refresh);
 }
 
-bool ParameterWindow::applyNumberEdits(Apply how) {
+bool ParameterWindow::applyNumberEdits(Apply how, Refresh refresh, bool& measured) {
     // The bulb's second field is its voltage list.
     NumberEdit* const edits[] = {firstEdit_, secondEdit_};
     const QStringList texts = fieldTexts();
@@ -354,7 +363,10 @@ bool ParameterWindow::applyNumberEdits(Apply how) {
     for (int i = 0; i < 2; ++i) {
         if (!changed[i] || !edits[i]) continue;
         if (edits[i]->text().isEmpty()) {
-            if (how == Apply::Telling) document().refuseEmptyField();
+            if (how == Apply::Telling) {
+                measured = true;
+                document().refuseEmptyField(refresh);
+            }
             return false;
         }
         // While typing, a number not yet whole or out of bounds waits for the pupil to leave
@@ -364,11 +376,12 @@ bool ParameterWindow::applyNumberEdits(Apply how) {
     std::optional<double> values[2];
     for (int i = 0; i < 2; ++i)
         if (changed[i] && edits[i]) values[i] = edits[i]->typedValue();
+    measured = true;
     if (element().kind() == ElementKind::Source)
-        document().setSourceParameters(elementId(), values[0], values[1]);
+        document().setSourceParameters(elementId(), values[0], values[1], refresh);
     else
         document().setBulbParameters(elementId(), values[0],
-                                     changed[1] ? voltageList_->currentText() : QString());
+                                     changed[1] ? voltageList_->currentText() : QString(), refresh);
     return true;
 }
 
@@ -384,19 +397,14 @@ void ParameterWindow::showElement() {
     ElementWindow::showElement();
 }
 
-void ParameterWindow::recompute() {
-    document().analyse();
-}
-
 void ParameterWindow::applyChangesClicked() {
-    applyParameters();  // a refused apply still recomputes what the board holds
-    recompute();
+    // A refused apply still measures what the board holds.
+    applyParameters(Apply::Telling, Refresh::Now);
 }
 
 void ParameterWindow::switchClicked() {
     document().toggleSwitch(elementId());
     switchButton_->setText(element().closed() ? openCaptionClicked() : closeCaption());
-    applyChangesClicked();
 }
 
 void ParameterWindow::resistanceFieldChanged() {
@@ -404,14 +412,12 @@ void ParameterWindow::resistanceFieldChanged() {
     // A field emptied while typing is skipped without a message.
     for (const QSpinBox* s : {kilo_, ohms_, milli_})
         if (s->text().isEmpty()) return;
-    applyParameters(Apply::WhileTyping);
-    recompute();
+    applyParameters(Apply::WhileTyping, Refresh::Now);
 }
 
 void ParameterWindow::parameterEdited() {
     if (!autoRefresh_->isChecked()) return;
-    applyParameters(Apply::WhileTyping);
-    recompute();
+    applyParameters(Apply::WhileTyping, Refresh::Now);
 }
 
 void ParameterWindow::autoRefreshToggled(bool down) {

@@ -5,6 +5,7 @@
 
 #include <QSpinBox>
 
+#include "app/document.h"
 #include "ui/element_window.h"
 
 class QCheckBox;
@@ -42,9 +43,9 @@ class ParameterWindow : public ElementWindow {
     enum class Apply { Telling, WhileTyping };
     // Takes over into the element the fields the pupil changed since they were filled or last
     // applied; a field left as it was keeps the element's value exactly (looking changes
-    // nothing). False when a field could not be taken (nothing changed then). Never analyses
-    // by itself.
-    bool applyParameters(Apply how = Apply::Telling);
+    // nothing). False when a field could not be taken (nothing changed then). With
+    // Refresh::Now the document measures afterwards, whatever was taken.
+    bool applyParameters(Apply how = Apply::Telling, Refresh refresh = Refresh::Later);
     void refresh() override;
     void showElement() override;
 
@@ -77,7 +78,7 @@ class ParameterWindow : public ElementWindow {
         void (ParameterWindow::*layout)();
         void (ParameterWindow::*fill)();
         QStringList (ParameterWindow::*texts)() const;
-        bool (ParameterWindow::*apply)(Apply how);
+        bool (ParameterWindow::*apply)(Apply how, Refresh refresh, bool& measured);
     };
     const Form& form() const;
     void fill();
@@ -85,14 +86,15 @@ class ParameterWindow : public ElementWindow {
     void fillSource();
     void fillBulb();
     void fillSwitch();
-    void recompute();
     // The fields' texts (the bulb's list by its index), in the order of the kind's layout.
     QStringList fieldTexts() const;
     QStringList resistanceTexts() const;
     QStringList sourceTexts() const;
     QStringList bulbTexts() const;
-    bool applyResistance(Apply how);
-    bool applyNumberEdits(Apply how);
+    // The fields taken over; `measured` tells whether a document command ran that measured.
+    bool takeFields(Apply how, Refresh refresh, bool& measured);
+    bool applyResistance(Apply how, Refresh refresh, bool& measured);
+    bool applyNumberEdits(Apply how, Refresh refresh, bool& measured);
 
     QSpinBox* kilo_ = nullptr;
     QSpinBox* ohms_ = nullptr;

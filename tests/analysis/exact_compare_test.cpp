@@ -22,15 +22,15 @@ constexpr double RelativeTolerance = 1e-6;
 constexpr double CurrentFloor = 1e-10;  // a tenth of the 2 uA range's last digit
 constexpr double VoltageFloor = 1e-8;   // a tenth of the 200 uV range's last digit
 
-double delivered(const Circuit& circuit, const ExactValue& v) {
+double delivered(const Circuit& circuit, const Readings& readings, const ExactValue& v) {
     const Element* e = circuit.at(v.cell);
     switch (v.quantity) {
         case ExactValue::SourceCurrent:
-            return e->sourceCurrent();
+            return readings.source(e->id()).current;
         case ExactValue::SourceVoltage:
-            return e->sourceVoltage();
+            return readings.source(e->id()).voltage;
         default:
-            return e->reading().value_or(std::nan(""));
+            return readings.reading(e->id()).value_or(std::nan(""));
     }
 }
 
@@ -55,10 +55,10 @@ class ExactComparison {
         } else {
             ++unclearIterations;
         }
-        deliver(solution_, circuit, NoiseModel::exact());
+        const Readings readings = deliver(solution_, circuit, NoiseModel::exact());
         ++boards;
         for (const ExactValue& v : exact.values) {
-            const double mine = delivered(circuit, v);
+            const double mine = delivered(circuit, readings, v);
             const double error = std::fabs(mine - v.value);
             const double floor = v.current() ? CurrentFloor : VoltageFloor;
             const double allowed = std::max(RelativeTolerance * std::fabs(v.value), floor);

@@ -26,15 +26,15 @@ constexpr double BulbTolerance = 0.01;
 constexpr double BalanceTolerance = 1e-8;
 
 // The value that Lumvar delivered for a check.
-double lumvarValue(const Circuit& circuit, const SpiceCheck& check) {
+double lumvarValue(const Circuit& circuit, const Readings& readings, const SpiceCheck& check) {
     const Element* e = circuit.at(check.cell);
     switch (check.quantity) {
         case SpiceCheck::SourceCurrent:
-            return e->sourceCurrent();
+            return readings.source(e->id()).current;
         case SpiceCheck::SourceVoltage:
-            return e->sourceVoltage();
+            return readings.source(e->id()).voltage;
         default:
-            return e->reading().value_or(std::nan(""));
+            return readings.reading(e->id()).value_or(std::nan(""));
     }
 }
 
@@ -76,13 +76,13 @@ TEST(NgspiceComparison, RandomBoardsAgree) {
             ASSERT_EQ(limit, std::nullopt) << "board " << i << ": " << limit->text.toStdString();
             ASSERT_TRUE(solution.notices.empty())
                 << "board " << i << ": " << solution.notices.front().text.toStdString();
-            deliver(solution, *circuit, NoiseModel::exact());
+            const Readings readings = deliver(solution, *circuit, NoiseModel::exact());
             int nets = 0;
             const auto elements = circuitNets(*circuit, nets);
             cases.push_back(describeCircuit(elements, nets, QStringLiteral("b%1_").arg(i)));
             lumvar.emplace_back();
             for (const SpiceCheck& check : cases.back().checks)
-                lumvar.back().push_back(lumvarValue(*circuit, check));
+                lumvar.back().push_back(lumvarValue(*circuit, readings, check));
         }
         const auto values = runNgspice(cases, first, QDir(dir.path()));
         ASSERT_FALSE(values.isEmpty()) << "ngspice did not run on boards " << start << "..";

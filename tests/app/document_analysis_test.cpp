@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <string>
 
+#include "analysis/listing.h"
+#include "analysis/measurement.h"
 #include "files/schematic.h"
 #include "support/plan.h"
 #include "support/test_support.h"
@@ -27,13 +29,15 @@ std::string labPlan(int ammeterTurns, int voltmeterTurns) {
 }
 
 struct Lab {
+    const test::DocumentFixture& fx;
     const Element& source;
     const Element& r1;
     const Element& r2;
     const Element& ammeter;
     const Element& voltmeter;
-    explicit Lab(const test::DocumentFixture& fx)
-        : source(fx.at(0, 1)),
+    explicit Lab(const test::DocumentFixture& fixture)
+        : fx(fixture),
+          source(fx.at(0, 1)),
           r1(fx.at(2, 1)),
           r2(fx.at(0, 2)),
           ammeter(fx.at(1, 3)),
@@ -47,6 +51,8 @@ struct Lab {
                                ammeter.internalResistance() + parallel());
     }
     double voltage() const { return current() * parallel(); }
+    std::optional<double> reading(const Element& e) const { return fx.reading(e); }
+    SourceValues values(const Element& e) const { return fx.source(e); }
 };
 
 // A ring `inset` cells in from the board's edge, clockwise from its top-left corner: a source,
@@ -106,16 +112,17 @@ TEST_F(DocumentAnalysisTest, MetersReadSignedValuesAndSourcesGetTheirs) {
         ASSERT_TRUE(fx.document.enterMeasurementMode());
         EXPECT_TRUE(fx.dialogs.asked.empty()) << fx.dialogs.messages().join("|").toStdString();
         const Lab lab(fx);
-        ASSERT_TRUE(lab.ammeter.reading() && lab.voltmeter.reading());
-        EXPECT_NEAR(*lab.ammeter.reading(), c.ammeterSign * lab.current(), lab.current() * 1e-12);
-        EXPECT_NEAR(*lab.voltmeter.reading(), c.voltmeterSign * lab.voltage(),
+        ASSERT_TRUE(lab.reading(lab.ammeter) && lab.reading(lab.voltmeter));
+        EXPECT_NEAR(*lab.reading(lab.ammeter), c.ammeterSign * lab.current(),
+                    lab.current() * 1e-12);
+        EXPECT_NEAR(*lab.reading(lab.voltmeter), c.voltmeterSign * lab.voltage(),
                     lab.voltage() * 1e-12);
         EXPECT_EQ(lab.ammeter.fullScale(), 2);  // the range stays the element's
-        EXPECT_NEAR(lab.source.sourceCurrent(), lab.current(), lab.current() * 1e-12);
-        EXPECT_NEAR(lab.source.sourceVoltage(), lab.current() * 0.01, lab.current() * 1e-14);
+        EXPECT_NEAR(lab.values(lab.source).current, lab.current(), lab.current() * 1e-12);
+        EXPECT_NEAR(lab.values(lab.source).voltage, lab.current() * 0.01, lab.current() * 1e-14);
         // Resistors get nothing.
-        EXPECT_FALSE(lab.r1.reading());
-        EXPECT_EQ(lab.r2.sourceCurrent(), 0);
+        EXPECT_FALSE(lab.reading(lab.r1));
+        EXPECT_EQ(lab.values(lab.r2).current, 0);
         EXPECT_FALSE(fx.document.listing().isEmpty());
     }
 }
@@ -127,21 +134,66 @@ TEST(DocumentAnalysisNoiseTest, EachAnalysisDeliversTheMetersNoisyReadingsOnce) 
     QSignalSpy results(&fx.document, &Document::resultsReady);
     ASSERT_TRUE(fx.document.enterMeasurementMode());
     const Lab lab(fx);
-    ASSERT_TRUE(lab.ammeter.reading());
-    EXPECT_DOUBLE_EQ(*lab.ammeter.reading(),
+    ASSERT_TRUE(lab.reading(lab.ammeter));
+    EXPECT_DOUBLE_EQ(*lab.reading(lab.ammeter),
                      fx.document.noise().apply(Piece::Ammeter, lab.current()));
-    EXPECT_NE(*lab.ammeter.reading(), lab.current());
-    EXPECT_DOUBLE_EQ(*lab.voltmeter.reading(),
+    EXPECT_NE(*lab.reading(lab.ammeter), lab.current());
+    EXPECT_DOUBLE_EQ(*lab.reading(lab.voltmeter),
                      fx.document.noise().apply(Piece::Voltmeter, lab.voltage()));
     EXPECT_EQ(readings.count(), 1);
     EXPECT_EQ(results.count(), 0);  // nobody asked for the results window
     // The same board analysed again reads the same: the noise is fixed for the run.
-    const double first = *lab.ammeter.reading();
+    const double first = *lab.reading(lab.ammeter);
     fx.document.setShowResults(true);
     fx.document.analyse();
-    EXPECT_EQ(*lab.ammeter.reading(), first);
+    EXPECT_EQ(*lab.reading(lab.ammeter), first);
     EXPECT_EQ(readings.count(), 2);
     EXPECT_EQ(results.count(), 1);
+}
+
+TEST(DocumentAnalysisNoiseTest, TheDocumentMeasuresAsLumvarCliDoes) {
+    test::DocumentFixture fx;
+    fx.loadPlan(labPlan(3, 2));
+    ASSERT_TRUE(fx.document.enterMeasurementMode());
+    const auto measured = measure(fx.document.circuit(), fx.document.noise());
+    ASSERT_TRUE(measured);
+    EXPECT_EQ(formatListing(measured->solution), fx.document.listing());
+    const Lab lab(fx);
+    for (const Element* e : {&lab.ammeter, &lab.voltmeter}) {
+        EXPECT_EQ(measured->readings.reading(e->id()), lab.reading(*e));
+        EXPECT_EQ(measured->readings.display(e->id()), fx.display(*e));
+    }
+    EXPECT_EQ(measured->readings.source(lab.source.id()).current, lab.values(lab.source).current);
+    // The board is not touched: a second measurement reads the same.
+    const auto again = measure(fx.document.circuit(), fx.document.noise());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->readings.reading(lab.ammeter.id()), lab.reading(lab.ammeter));
+}
+
+TEST(DocumentAnalysisNoiseTest, AParameterIsMeasuredAtOnceOnlyWhenTheWindowSaysSo) {
+    test::DocumentFixture fx;
+    fx.document.setNoise(NoiseModel::exact());
+    fx.loadPlan(labPlan(3, 2));
+    ASSERT_TRUE(fx.document.enterMeasurementMode());
+    QSignalSpy readings(&fx.document, &Document::readingsChanged);
+    const Lab lab(fx);
+    const double before = *lab.reading(lab.ammeter);
+    const ElementId r2 = lab.r2.id();
+    ASSERT_TRUE(fx.document.setResistorFields(r2, QStringLiteral("0"), QStringLiteral("20"),
+                                              QStringLiteral("0"), Refresh::Later));
+    EXPECT_EQ(readings.count(), 0);
+    EXPECT_EQ(*lab.reading(lab.ammeter), before);
+    ASSERT_TRUE(fx.document.setResistorFields(r2, QStringLiteral("0"), QStringLiteral("20"),
+                                              QStringLiteral("0"), Refresh::Now));
+    EXPECT_EQ(readings.count(), 1);
+    EXPECT_GT(*lab.reading(lab.ammeter), before);  // 20 ohms in place of 50
+    // A refused change is measured all the same, after its message.
+    EXPECT_FALSE(fx.document.setResistorFields(r2, QString(), QStringLiteral("20"),
+                                               QStringLiteral("0"), Refresh::Now));
+    EXPECT_EQ(fx.dialogs.asked.size(), 1u);
+    EXPECT_EQ(readings.count(), 2);
+    fx.document.confirmParameters();
+    EXPECT_EQ(readings.count(), 3);
 }
 
 TEST_F(DocumentAnalysisTest, EditModeComputesNothing) {
@@ -150,8 +202,8 @@ TEST_F(DocumentAnalysisTest, EditModeComputesNothing) {
     document.analyse();
     EXPECT_TRUE(dialogs.asked.empty());
     const Lab lab(*this);
-    EXPECT_FALSE(lab.ammeter.reading());
-    EXPECT_EQ(lab.source.sourceCurrent(), 0);
+    EXPECT_FALSE(lab.reading(lab.ammeter));
+    EXPECT_EQ(lab.values(lab.source).current, 0);
     EXPECT_TRUE(document.listing().isEmpty());
     EXPECT_EQ(document.lastSolution(), nullptr);
     EXPECT_EQ(readings.count(), 0);
@@ -179,11 +231,11 @@ TEST_F(DocumentAnalysisTest, SeparateCircuitGivesTheMessageOnceAndStillDelivers)
     const Lab lab(*this);
     const Element& other = at(11, 11);
     for (const Element* meter : {&lab.ammeter, &lab.voltmeter, &other}) {
-        ASSERT_TRUE(meter->reading()) << meter->name().toStdString();
-        EXPECT_EQ(*meter->reading(), 0) << meter->name().toStdString();
+        ASSERT_TRUE(reading(*meter)) << meter->name().toStdString();
+        EXPECT_EQ(*reading(*meter), 0) << meter->name().toStdString();
     }
-    EXPECT_DOUBLE_EQ(lab.source.sourceCurrent(), 12 / 0.01);
-    EXPECT_DOUBLE_EQ(lab.source.sourceVoltage(), 12);
+    EXPECT_DOUBLE_EQ(lab.values(lab.source).current, 12 / 0.01);
+    EXPECT_DOUBLE_EQ(lab.values(lab.source).voltage, 12);
 }
 
 TEST(DocumentAnalysisLimitTest, LimitErrorsStopTheAnalysisBeforeAnyDelivery) {
@@ -249,7 +301,7 @@ TEST(DocumentAnalysisLimitTest, LimitErrorsStopTheAnalysisBeforeAnyDelivery) {
         EXPECT_TRUE(q.text.contains(QString::fromUtf8(c.mention))) << q.text.toStdString();
         ASSERT_FALSE(fx.document.circuit().meters().empty());
         for (ElementId id : fx.document.circuit().meters())
-            EXPECT_FALSE(fx.document.element(id)->reading());
+            EXPECT_FALSE(fx.document.readings().reading(id));
         EXPECT_EQ(readings.count(), 0);
         EXPECT_EQ(fx.document.listing(), previous);
     }
@@ -260,7 +312,7 @@ TEST(DocumentAnalysisLimitTest, LimitErrorsStopTheAnalysisBeforeAnyDelivery) {
     ASSERT_TRUE(fx.document.enterMeasurementMode());
     EXPECT_TRUE(fx.dialogs.asked.empty()) << fx.dialogs.messages().join("|").toStdString();
     for (ElementId id : fx.document.circuit().meters())
-        EXPECT_TRUE(fx.document.element(id)->reading());
+        EXPECT_TRUE(fx.document.readings().reading(id));
 }
 
 TEST_F(DocumentAnalysisTest, ACircuitProblemPointsAtItsCellBeforeItsMessage) {
@@ -312,7 +364,7 @@ TEST_F(DocumentAnalysisTest, ABulbThatNeverSettlesIsToldAndStillDelivers) {
     EXPECT_EQ(dialogs.asked[0].icon, MsgIcon::None);
     ASSERT_NE(document.lastSolution(), nullptr);
     EXPECT_EQ(document.lastSolution()->iterations, NodalSolver::MaxBulbIterations + 1);
-    EXPECT_NE(document.circuit().at({4, 1})->sourceCurrent(), 0.0);
+    EXPECT_NE(source(*document.circuit().at({4, 1})).current, 0.0);
 }
 
 }  // namespace

@@ -171,26 +171,26 @@ TEST_F(DocumentTest, ReadingsCarryTheMetersNoiseAndEditModeSetsThemToZero) {
     test::DocumentFixture exact;
     exact.document.setNoise(NoiseModel::exact());
     exact.loadPlan(Loop);
-    ASSERT_FALSE(element(AmmeterCell).reading());
+    ASSERT_FALSE(reading(element(AmmeterCell)));
     ASSERT_TRUE(document.enterMeasurementMode());
     ASSERT_TRUE(exact.document.enterMeasurementMode());
-    const double truth = *exact.at(AmmeterCell.row, AmmeterCell.column).reading();
+    const double truth = *exact.reading(exact.at(AmmeterCell.row, AmmeterCell.column));
     EXPECT_NEAR(truth, 0.15, 1e-8);
-    EXPECT_EQ(*element(AmmeterCell).reading(), document.noise().apply(Piece::Ammeter, truth));
-    EXPECT_NE(*element(AmmeterCell).reading(), truth);
+    EXPECT_EQ(*reading(element(AmmeterCell)), document.noise().apply(Piece::Ammeter, truth));
+    EXPECT_NE(*reading(element(AmmeterCell)), truth);
     // A source's values are the solution's own.
-    EXPECT_EQ(element(SourceCell).sourceCurrent(),
-              exact.at(SourceCell.row, SourceCell.column).sourceCurrent());
+    EXPECT_EQ(source(element(SourceCell)).current,
+              exact.source(exact.at(SourceCell.row, SourceCell.column)).current);
 
     int readings = 0;
     QObject::connect(&document, &Document::readingsChanged, [&] { ++readings; });
     document.enterEditMode();
     EXPECT_EQ(readings, 1);
-    EXPECT_EQ(*element(AmmeterCell).reading(), 0.0);
+    EXPECT_EQ(*reading(element(AmmeterCell)), 0.0);
     EXPECT_TRUE(document.isEditMode());
     // In edit mode nothing is analysed.
     document.analyse();
-    EXPECT_EQ(*element(AmmeterCell).reading(), 0.0);
+    EXPECT_EQ(*reading(element(AmmeterCell)), 0.0);
 }
 
 TEST_F(DocumentTest, ResistorFieldsAreJoinedWithNoiseAndZeroIsTheSmallResistance) {
@@ -288,12 +288,12 @@ class MeterChoice : public DocumentTest {
 };
 
 TEST_F(MeterChoice, ANewRangeIsStoredAndReformatsTheReading) {
-    EXPECT_EQ(meter().displayText(), QStringLiteral("0,150"));
-    const double reading = *meter().reading();
+    EXPECT_EQ(display(meter()), QStringLiteral("0,150"));
+    const double before = *reading(meter());
     EXPECT_EQ(document.chooseRange(ammeter, 5), RangeChoice::Changed);  // "200 mA"
     EXPECT_EQ(meter().fullScale(), 0.2);
-    EXPECT_EQ(*meter().reading(), reading);
-    EXPECT_EQ(meter().displayText(), QStringLiteral("150,0"));
+    EXPECT_EQ(*reading(meter()), before);
+    EXPECT_EQ(display(meter()), QStringLiteral("150,0"));
     EXPECT_EQ(document.chooseRange(ammeter, 5), RangeChoice::Unchanged);
     EXPECT_EQ(document.chooseRange(ammeter, RangeCount), RangeChoice::Unchanged);
     EXPECT_EQ(document.chooseRange(id(ResistorCell), 5), RangeChoice::Unchanged);
@@ -328,7 +328,7 @@ TEST_F(MeterChoice, AResistanceChoiceIsStoredAndTheCircuitAnalysedAgain) {
     document.chooseInternalResistance(ammeter, 8);  // "100 m"
     EXPECT_EQ(meter().internalResistance(), 0.1);
     EXPECT_EQ(analyses, 1);
-    EXPECT_NEAR(*meter().reading(), 12 / (0.01 + 0.1 + 79.989 + ClosedSwitchResistance), 1e-12);
+    EXPECT_NEAR(*reading(meter()), 12 / (0.01 + 0.1 + 79.989 + ClosedSwitchResistance), 1e-12);
     document.chooseInternalResistance(ammeter, -1);  // no selection: ignored
     document.chooseInternalResistance(ammeter, 9);   // past the list
     EXPECT_EQ(meter().internalResistance(), 0.1);
@@ -343,10 +343,10 @@ TEST_F(DocumentTest, ElementWindowsAreAskedForAndReportWhereTheyAre) {
     document.showElementWindow({0, 0});  // a wire piece has no window
     EXPECT_EQ(requested, 0u);
     // A meter's window shows a reading from the start.
-    ASSERT_FALSE(element(AmmeterCell).reading());
+    ASSERT_FALSE(reading(element(AmmeterCell)));
     document.showElementWindow(AmmeterCell);
     EXPECT_EQ(requested, id(AmmeterCell));
-    EXPECT_EQ(element(AmmeterCell).reading(), 0.0);
+    EXPECT_EQ(reading(element(AmmeterCell)), 0.0);
 
     document.windowMoved(id(ResistorCell), QPoint(5, 5));  // no window yet: nothing to move
     EXPECT_FALSE(element(ResistorCell).windowPosition());

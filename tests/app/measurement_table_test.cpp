@@ -6,7 +6,7 @@
 #include <functional>
 #include <tuple>
 
-#include "analysis/delivery.h"
+#include "model/readings.h"
 #include "support/test_support.h"
 
 namespace lumvar {
@@ -27,6 +27,7 @@ class TableGrid : public ::testing::Test {
 
     Circuit circuit;
     MeasurementTable table;
+    Readings readings;
 };
 
 TEST_F(TableGrid, ResetLeavesTheEmptyGrid) {
@@ -46,10 +47,10 @@ TEST_F(TableGrid, RecordsSourceAmmeterAndVoltmeter) {
     Element* ammeter = place(Piece::Ammeter, 0, 1);
     ammeter->setFullScale(0.2);  // "200 mA"
     Element* voltmeter = place(Piece::Voltmeter, 0, 2);
-    source->setSourceValues(12, 0.15);
-    deliverReading(*ammeter, 0.15, Exact);
-    deliverReading(*voltmeter, 11.5, Exact);
-    table.recordRow(circuit);
+    readings.setSource(source->id(), 12, 0.15);
+    readings.setMeter(*ammeter, 0.15);
+    readings.setMeter(*voltmeter, 11.5);
+    table.recordRow(circuit, readings);
 
     const QStringList titles{QStringLiteral("Lp."),           QStringLiteral("Źródło-1"),
                              QStringLiteral("Źródło-1"),      QStringLiteral("Źródło-1"),
@@ -76,10 +77,10 @@ TEST_F(TableGrid, RecordsSourceAmmeterAndVoltmeter) {
     EXPECT_TRUE(table.locked());
 
     // The second row: new values, numbered 2, the units kept.
-    source->setSourceValues(12, 0.05);
-    deliverReading(*ammeter, 0.05, Exact);
-    deliverReading(*voltmeter, -3.25, Exact);
-    table.recordRow(circuit);
+    readings.setSource(source->id(), 12, 0.05);
+    readings.setMeter(*ammeter, 0.05);
+    readings.setMeter(*voltmeter, -3.25);
+    table.recordRow(circuit, readings);
     const QStringList second{QStringLiteral("2"),    QStringLiteral("10,0"),
                              QStringLiteral("12,0"), QStringLiteral("0,0500"),
                              QStringLiteral("50,0"), QStringLiteral("-3,25")};
@@ -134,7 +135,7 @@ TEST_F(TableGrid, CopiesKeepTheirRowsWhateverTheOthersRecord) {
 TEST_F(TableGrid, BulbAndResistorColumns) {
     Element* bulb = place(Piece::Bulb, 0, 0);
     Element* resistor = place(Piece::Resistor, 1, 0);
-    table.recordRow(circuit);
+    table.recordRow(circuit, readings);
     // The bulb: rated voltage, then rated power, general form.
     EXPECT_EQ(cell(1, 0), QStringLiteral("Żarówka-1"));
     EXPECT_EQ(cell(1, 1), QStringLiteral("[V]"));
@@ -150,7 +151,7 @@ TEST_F(TableGrid, BulbAndResistorColumns) {
     bulb->setRatedVoltage(1.5);
     bulb->setRatedPower(0.25);
     resistor->setResistance(4567.8);
-    table.recordRow(circuit);
+    table.recordRow(circuit, readings);
     EXPECT_EQ(cell(1, 3), QStringLiteral("1,5"));
     EXPECT_EQ(cell(2, 3), QStringLiteral("0,25"));
     EXPECT_EQ(cell(3, 3), QStringLiteral("4570"));
@@ -172,18 +173,18 @@ TEST_F(TableGrid, MeterUnitsByRangeAndTheDisplayedText) {
     for (size_t i = 0; i < meters.size(); ++i) {
         Element* m = place(std::get<0>(meters[i]), 0, static_cast<int>(i));
         m->setFullScale(std::get<1>(meters[i]));
-        deliverReading(*m, m->fullScale() * 0.25, Exact);
+        readings.setMeter(*m, m->fullScale() * 0.25);
         placed.push_back(m);
     }
-    deliverReading(*placed[2], -0.5, Exact);  // "2 V"
-    deliverReading(*placed[6], 25, Exact);    // "20 A": over range
+    readings.setMeter(*placed[2], -0.5);  // "2 V"
+    readings.setMeter(*placed[6], 25);    // "20 A": over range
     // A meter that never got a reading has neither unit nor value.
     place(Piece::Ammeter, 1, 0);
-    table.recordRow(circuit);
+    table.recordRow(circuit, readings);
     for (size_t i = 0; i < placed.size(); ++i) {
         const int c = static_cast<int>(i) + 1;
         EXPECT_EQ(cell(c, 1), std::get<2>(meters[i])) << c;
-        EXPECT_EQ(cell(c, 2), placed[i]->displayText()) << c;
+        EXPECT_EQ(cell(c, 2), readings.display(placed[i]->id())) << c;
     }
     EXPECT_EQ(cell(3, 2), QStringLiteral("-0,500"));
     EXPECT_EQ(cell(2, 2), QStringLiteral("50,0"));

@@ -41,7 +41,8 @@ class Examples : public ::testing::Test, public test::DocumentFixture {
     }
     double reading(const char* name) const {
         const Element* meter = named(name);
-        return meter && meter->reading() ? *meter->reading() : std::nan("");
+        return meter ? document.readings().reading(meter->id()).value_or(std::nan(""))
+                     : std::nan("");
     }
     ElementId id(const char* name) const {
         const Element* e = named(name);

@@ -2,8 +2,8 @@
 // CSV file's bytes, for a table recorded as the program records it.
 #include <gtest/gtest.h>
 
-#include "analysis/delivery.h"
 #include "files/table_export.h"
+#include "model/readings.h"
 #include "support/test_support.h"
 
 namespace lumvar {
@@ -21,18 +21,19 @@ class TableExportTest : public ::testing::Test {
         for (Element* e : {source, ammeter, voltmeter})
             e->setRecordFlag(true);
         ammeter->setFullScale(0.2);
-        source->setSourceValues(12, 0.15);
-        deliverReading(*ammeter, 0.15, exact);
-        deliverReading(*voltmeter, 11.5, exact);
-        table.recordRow(circuit);
-        source->setSourceValues(12, 0.25);
-        deliverReading(*ammeter, 0.25, exact);
-        deliverReading(*voltmeter, -0.5, exact);
-        table.recordRow(circuit);
+        readings.setSource(source->id(), 12, 0.15);
+        readings.setMeter(*ammeter, 0.15);
+        readings.setMeter(*voltmeter, 11.5);
+        table.recordRow(circuit, readings);
+        readings.setSource(source->id(), 12, 0.25);
+        readings.setMeter(*ammeter, 0.25);
+        readings.setMeter(*voltmeter, -0.5);
+        table.recordRow(circuit, readings);
     }
 
     Circuit circuit;
     MeasurementTable table;
+    Readings readings;
 };
 
 TEST_F(TableExportTest, WholeTableAsTabSeparatedText) {

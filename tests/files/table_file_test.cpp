@@ -2,9 +2,9 @@
 // filler lines, in Windows-1250 with CR LF, against files written by the program before.
 #include <gtest/gtest.h>
 
-#include "analysis/delivery.h"
 #include "files/schematic_text.h"
 #include "files/table_file.h"
+#include "model/readings.h"
 #include "support/test_support.h"
 
 namespace lumvar {
@@ -25,19 +25,20 @@ class TableFileTest : public ::testing::Test {
         Element* ammeter = place(Piece::Ammeter, 0, 1);
         ammeter->setFullScale(0.2);
         Element* voltmeter = place(Piece::Voltmeter, 0, 2);
-        source->setSourceValues(12, 0.15);
-        deliverReading(*ammeter, 0.15, Exact);
-        deliverReading(*voltmeter, 11.5, Exact);
+        readings.setSource(source->id(), 12, 0.15);
+        readings.setMeter(*ammeter, 0.15);
+        readings.setMeter(*voltmeter, 11.5);
     }
     static QByteArray fixture(const QString& name) { return test::readAll(test::dataPath(name)); }
 
     Circuit circuit;
     MeasurementTable table;
+    Readings readings;
 };
 
 TEST_F(TableFileTest, OneRowGivesThirteenLines) {
     placeSourceAmmeterVoltmeter();
-    table.recordRow(circuit);
+    table.recordRow(circuit, readings);
     const QByteArray bytes = tableFileContents(table);
     EXPECT_EQ(bytes, fixture(QStringLiteral("table_one_row.uis")));
     EXPECT_EQ(bytes.count("\r\n"), 13);
@@ -48,8 +49,8 @@ TEST_F(TableFileTest, TwelveRowsGiveSixteenLinesWithoutFiller) {
     Element* meter = place(Piece::Ammeter, 1, 0);
     meter->setFullScale(0.0002);  // "200 µA"
     for (int k = 1; k <= 12; ++k) {
-        deliverReading(*meter, 0.0001 + 0.00001 * k, Exact);  // 200 µA and above: over range
-        table.recordRow(circuit);
+        readings.setMeter(*meter, 0.0001 + 0.00001 * k);  // 200 µA and above: over range
+        table.recordRow(circuit, readings);
     }
     const QByteArray bytes = tableFileContents(table);
     EXPECT_EQ(bytes, fixture(QStringLiteral("table_twelve_rows.uis")));
@@ -58,7 +59,7 @@ TEST_F(TableFileTest, TwelveRowsGiveSixteenLinesWithoutFiller) {
 
 TEST_F(TableFileTest, TableEmptiedByTheEditorStillHasHeaderAndFiller) {
     placeSourceAmmeterVoltmeter();
-    table.recordRow(circuit);
+    table.recordRow(circuit, readings);
     // The editor removes a recorded meter: the columns are rebuilt without it, the rows go.
     circuit.take({0, 2});
     table.rebuildColumns(circuit);

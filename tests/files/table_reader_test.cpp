@@ -4,10 +4,10 @@
 
 #include <QTemporaryDir>
 
-#include "analysis/delivery.h"
 #include "files/schematic_text.h"
 #include "files/table_file.h"
 #include "files/table_reader.h"
+#include "model/readings.h"
 #include "support/test_support.h"
 
 namespace lumvar {
@@ -34,11 +34,12 @@ TEST(TableReaderTest, ReadsWhatTheProgramWrites) {
         e->setRecordFlag(true);
     ammeter->setFullScale(0.0002);  // "[µA]": a micro sign in the code page
     MeasurementTable table;
+    Readings readings;
     for (int k = 1; k <= 11; ++k) {
-        source->setSourceValues(12, 0.0001 * k);
-        deliverReading(*ammeter, 0.00002 * k, exact);  // over range from the tenth row
-        deliverReading(*voltmeter, -0.5 * k, exact);
-        table.recordRow(circuit);
+        readings.setSource(source->id(), 12, 0.0001 * k);
+        readings.setMeter(*ammeter, 0.00002 * k);  // over range from the tenth row
+        readings.setMeter(*voltmeter, -0.5 * k);
+        table.recordRow(circuit, readings);
     }
     const QByteArray file = tableFileContents(table);
     const auto read = readTable(file);

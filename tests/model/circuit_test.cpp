@@ -71,7 +71,6 @@ TEST(CircuitTest, DefaultsByKind) {
         EXPECT_FALSE(e->recordFlag());
         EXPECT_FALSE(e->windowPosition());
         EXPECT_FALSE(e->hasSavedWindowPosition());
-        EXPECT_FALSE(e->reading());
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "model/circuit.h"
 #include "model/meter.h"
+#include "model/readings.h"
 #include "render/faces.h"
 
 namespace lumvar {
@@ -153,13 +154,15 @@ TEST(MeterDisplayTest, ReadingsOnTheirRanges) {
 TEST(MeterDisplayTest, AMetersTextFollowsItsReadingAndRange) {
     Circuit circuit;
     Element* ammeter = circuit.place(Piece::Ammeter, {0, 0}, NoiseModel::exact());
-    EXPECT_TRUE(ammeter->displayText().isEmpty());  // no reading yet
-    ammeter->setReading(0.15);
-    EXPECT_EQ(ammeter->displayText(), QStringLiteral("0,150"));
-    ammeter->setReading(-0.15);
-    EXPECT_EQ(ammeter->displayText(), QStringLiteral("-0,150"));
+    Readings readings;
+    EXPECT_TRUE(readings.display(ammeter->id()).isEmpty());  // no reading yet
+    readings.setMeter(*ammeter, 0.15);
+    EXPECT_EQ(readings.display(ammeter->id()), QStringLiteral("0,150"));
+    readings.setMeter(*ammeter, -0.15);
+    EXPECT_EQ(readings.display(ammeter->id()), QStringLiteral("-0,150"));
     ammeter->setFullScale(0.2);  // "200 mA"
-    EXPECT_EQ(ammeter->displayText(), QStringLiteral("-150,0"));
+    readings.refreshDisplays(circuit);
+    EXPECT_EQ(readings.display(ammeter->id()), QStringLiteral("-150,0"));
 }
 
 TEST(MeterDisplayTest, ScaleLabelsInTheShortestGeneralForm) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <ostream>
 #include <string_view>
 
@@ -28,6 +29,12 @@ struct DocumentFixture {
     void loadPlan(std::string_view plan);
     // The element at a cell of the document's board (fails the test when there is none).
     const Element& at(int row, int column) const;
+    // What the document's last measurement shows for an element.
+    std::optional<double> reading(const Element& e) const {
+        return document.readings().reading(e.id());
+    }
+    QString display(const Element& e) const { return document.readings().display(e.id()); }
+    SourceValues source(const Element& e) const { return document.readings().source(e.id()); }
 };
 
 QString dataPath(const QString& name);

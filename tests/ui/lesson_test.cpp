@@ -48,22 +48,24 @@ TEST_F(LessonTest, MeasurementModeGivesReadingsAndEditModeTakesThemAway) {
     measure();
     const double current = source->emf() / (resistor->resistance() + source->internalResistance() +
                                             ammeter->internalResistance());
-    ASSERT_TRUE(ammeter->reading());
-    ASSERT_TRUE(voltmeter->reading());
-    EXPECT_NEAR(std::fabs(*ammeter->reading()), current, current * 0.02);
-    EXPECT_NEAR(std::fabs(*voltmeter->reading()), current * resistor->resistance(), 0.3);
-    EXPECT_NEAR(std::fabs(source->sourceCurrent()), current, current * 0.01);
+    ASSERT_TRUE(document().readings().reading(ammeter->id()));
+    ASSERT_TRUE(document().readings().reading(voltmeter->id()));
+    EXPECT_NEAR(std::fabs(*document().readings().reading(ammeter->id())), current, current * 0.02);
+    EXPECT_NEAR(std::fabs(*document().readings().reading(voltmeter->id())),
+                current * resistor->resistance(), 0.3);
+    EXPECT_NEAR(std::fabs(document().readings().source(source->id()).current), current,
+                current * 0.01);
     EXPECT_TRUE(child<QPushButton>("btGeneruj")->isEnabled());
     EXPECT_TRUE(child<QPushButton>("btGenerujTable")->isEnabled());
     ASSERT_NE(meterWindow(ammeter), nullptr);  // made hidden with the first reading
     EXPECT_FALSE(meterWindow(ammeter)->isVisible());
-    EXPECT_FALSE(ammeter->displayText().isEmpty());
+    EXPECT_FALSE(document().readings().display(ammeter->id()).isEmpty());
 
     edit();
-    EXPECT_EQ(ammeter->reading(), 0.0);
-    EXPECT_EQ(voltmeter->reading(), 0.0);
-    EXPECT_EQ(ammeter->displayText(), QStringLiteral("0,0"));
-    EXPECT_EQ(voltmeter->displayText(), QStringLiteral("0,00"));
+    EXPECT_EQ(document().readings().reading(ammeter->id()), 0.0);
+    EXPECT_EQ(document().readings().reading(voltmeter->id()), 0.0);
+    EXPECT_EQ(document().readings().display(ammeter->id()), QStringLiteral("0,0"));
+    EXPECT_EQ(document().readings().display(voltmeter->id()), QStringLiteral("0,00"));
     EXPECT_TRUE(child<QToolButton>("sbEdycja")->isChecked());
     EXPECT_FALSE(child<QPushButton>("btGeneruj")->isEnabled());
     EXPECT_FALSE(child<QPushButton>("btGenerujTable")->isEnabled());
@@ -94,9 +96,10 @@ TEST_F(LessonTest, RecordingFreezesAndClearingReleases) {
         EXPECT_EQ(cell(row, 0), QString::number(row - 1));
         EXPECT_EQ(cell(row, 1), QStringLiteral("10,0"));
         EXPECT_EQ(cell(row, 2), formatSignificant(3, source->emf()));
-        EXPECT_EQ(cell(row, 3), formatSignificant(3, source->sourceCurrent()));
-        EXPECT_EQ(cell(row, 4), ammeter->displayText());
-        EXPECT_EQ(cell(row, 5), voltmeter->displayText());
+        EXPECT_EQ(cell(row, 3),
+                  formatSignificant(3, document().readings().source(source->id()).current));
+        EXPECT_EQ(cell(row, 4), document().readings().display(ammeter->id()));
+        EXPECT_EQ(cell(row, 5), document().readings().display(voltmeter->id()));
     }
     EXPECT_TRUE(cell(2, 4).contains(QLatin1Char(',')));          // the user's separator
     EXPECT_EQ(child<QTableWidget>("sgPomiary")->rowCount(), 5);  // titles, two rows, one empty

@@ -118,7 +118,7 @@ TEST_F(MeterWindowTest, ANewMeterShowsItsDefaults) {
     EXPECT_EQ(analog.pixelColor(100, 8), face_colors::Black);
     EXPECT_EQ(digital.pixelColor(78, 60), face_colors::Black);  // the point of "0,000"
     EXPECT_EQ(digital.pixelColor(20, 40), face_colors::Silver);
-    EXPECT_EQ(at(0, 0).displayText(), QStringLiteral("0,000"));
+    EXPECT_EQ(display(at(0, 0)), QStringLiteral("0,000"));
 }
 
 // In measurement mode, without noise: the source and 10 Ω with a voltmeter across it, the
@@ -146,7 +146,7 @@ class MeterInACircuitTest : public MeterWindowTest {
     void SetUp() override { load("A2"); }
 
     const Element& ammeter() const { return at(AmmeterCell.row, AmmeterCell.column); }
-    double reading() const { return ammeter().reading().value_or(NAN); }
+    double reading() const { return DocumentFixture::reading(ammeter()).value_or(NAN); }
     // The current as the elements now stand.
     double current() const {
         const Element& s = at(SourceCell.row, SourceCell.column);
@@ -162,7 +162,7 @@ class MeterInACircuitTest : public MeterWindowTest {
 TEST_F(MeterInACircuitTest, ChoosingARangeRedrawsButRunsNoAnalysis) {
     ASSERT_TRUE(dialogs.asked.empty());
     ASSERT_NEAR(reading(), current(), 1e-12);
-    EXPECT_EQ(ammeter().displayText(), QStringLiteral("1,199"));
+    EXPECT_EQ(display(ammeter()), QStringLiteral("1,199"));
     const Element& source = at(SourceCell.row, SourceCell.column);
     document.setSourceParameters(source.id(), 0.01, 24);  // an analysis now would double it
     const double before = reading();
@@ -170,7 +170,7 @@ TEST_F(MeterInACircuitTest, ChoosingARangeRedrawsButRunsNoAnalysis) {
     EXPECT_EQ(ammeter().fullScale(), 20);
     EXPECT_EQ(checkedRange(form), 7);
     EXPECT_EQ(reading(), before);
-    EXPECT_EQ(ammeter().displayText(), QStringLiteral("1,20"));
+    EXPECT_EQ(display(ammeter()), QStringLiteral("1,20"));
     // The digital page was repainted: the point now stands before the last two digits.
     EXPECT_EQ(shownFace(form, "digitalFace").pixelColor(117, 60), face_colors::Black);
     EXPECT_EQ(shownFace(form, "digitalFace").pixelColor(78, 60), face_colors::Silver);
@@ -186,7 +186,7 @@ TEST_F(MeterInACircuitTest, ChoosingAnInternalResistanceRecomputesTheCircuit) {
     EXPECT_EQ(ammeter().internalResistance(), 0.1);
     EXPECT_NEAR(reading(), current(), 1e-12);
     EXPECT_NEAR(reading(), 12 / 10.11, 1e-5);
-    EXPECT_EQ(ammeter().displayText(), QStringLiteral("1,187"));
+    EXPECT_EQ(display(ammeter()), QStringLiteral("1,187"));
     EXPECT_EQ(list->currentIndex(), 8);  // the new reading keeps the pupil's choice
 }
 

@@ -39,7 +39,7 @@ class ParameterWindowTest : public testing::Test, public test::DocumentFixture {
     const Element& source() const { return at(SourceCell.row, SourceCell.column); }
     const Element& resistor() const { return at(ResistorCell.row, ResistorCell.column); }
     const Element& ammeter() const { return at(AmmeterCell.row, AmmeterCell.column); }
-    double reading() const { return ammeter().reading().value_or(NAN); }
+    double reading() const { return DocumentFixture::reading(ammeter()).value_or(NAN); }
 
     void startMeasuring() {
         ASSERT_TRUE(document.enterMeasurementMode())

@@ -126,7 +126,7 @@ TEST_F(PlotPageTest, TheWindowShowsWhatLumvarCliComputesAndItsFilesOpenAgain) {
         const Element* meter = name == ammeter->name() ? ammeter : at(2, 1);
         const QString display = m[u"display"].toString().replace(u'.', u',');
         EXPECT_FALSE(display.isEmpty());
-        EXPECT_EQ(meter->displayText(), display);
+        EXPECT_EQ(document().readings().display(meter->id()), display);
         int column = 1;
         while (column < grid()->columnCount() && shown(0, column) != name)
             ++column;

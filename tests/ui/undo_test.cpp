@@ -317,7 +317,9 @@ TEST_F(UndoTest, MeasurementModeRecomputesOrReturnsToEditing) {
     loadPlan(Lab, Origin);
     measure();
     // Undo puts other element objects in place: every look goes through the board.
-    auto ammeterReading = [&] { return *at(AmmeterCell.row, AmmeterCell.column)->reading(); };
+    auto ammeterReading = [&] {
+        return *document().readings().reading(at(AmmeterCell.row, AmmeterCell.column)->id());
+    };
     const double reading = ammeterReading();
     setOhms(ResistorCell, "7");
     ASSERT_NE(ammeterReading(), reading);

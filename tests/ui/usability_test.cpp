@@ -251,7 +251,7 @@ TEST_F(Usability, ACircuitIsBuiltAndMeasuredWithTheKeyboardAlone) {
     key(Qt::Key_P, Qt::AltModifier);  // "&Pomiary": the button animates its click
     QTRY_VERIFY_WITH_TIMEOUT(!document().isEditMode(), 2000);
     EXPECT_TRUE(dialogs.asked.empty());
-    EXPECT_NE(at(0, 1)->sourceCurrent(), 0);
+    EXPECT_NE(document().readings().source(at(0, 1)->id()).current, 0);
 
     // The element menu from the keyboard, at the current cell, and its parameters window.
     key(Qt::Key_Right);
