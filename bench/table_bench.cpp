@@ -16,6 +16,7 @@
 #include "model/plot.h"
 #include "model/table_series.h"
 #include "support/plan.h"
+#include "support/scripted_dialogs.h"
 #include "ui/main_window.h"
 
 namespace lumvar {

@@ -97,9 +97,9 @@ TEST_F(TableGrid, CopiesKeepTheirRowsWhateverTheOthersRecord) {
     Element* voltmeter = place(Piece::Voltmeter, 0, 0);
     // Records the reading and gives its text as the meter showed it.
     auto record = [&](MeasurementTable& t, double volts) {
-        deliverReading(*voltmeter, volts, Exact);
-        t.recordRow(circuit);
-        return voltmeter->displayText();
+        readings.setMeter(*voltmeter, volts);
+        t.recordRow(circuit, readings);
+        return readings.display(voltmeter->id());
     };
     record(table, 1);
     record(table, 2);
