@@ -25,7 +25,7 @@ class LineBuilder {
         const auto r = std::to_chars(tmp, tmp + sizeof tmp, value);
         return text(tmp, static_cast<int>(r.ptr - tmp));
     }
-    // printf's "%10.4f"; a value too large for it to stay readable in an exponent form, and
+    // Ten wide with four decimals; a value too large for it to stay readable in an exponent form, and
     // one that is no number as dashes.
     LineBuilder& fixed(double value) {
         if (!std::isfinite(value)) return text("       ---");
