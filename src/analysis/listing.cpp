@@ -25,8 +25,8 @@ class LineBuilder {
         const auto r = std::to_chars(tmp, tmp + sizeof tmp, value);
         return text(tmp, static_cast<int>(r.ptr - tmp));
     }
-    // Ten wide with four decimals; a value too large for it to stay readable in an exponent form, and
-    // one that is no number as dashes.
+    // Ten wide with four decimals; a value too large for it to stay readable in an exponent form,
+    // and one that is no number as dashes.
     LineBuilder& fixed(double value) {
         if (!std::isfinite(value)) return text("       ---");
         char tmp[64];
