@@ -8,12 +8,15 @@
 
 #include "render/board_image.h"
 #include "render/faces.h"
+#include "render/grey_runs.h"
 #include "render/piece_images.h"
 #include "render/pixel_painter.h"
 #include "support/plan.h"
 
 namespace lumvar {
 namespace {
+
+using test::greyRuns;
 
 // Blocks of scale x scale device pixels that are not of one colour: a picture blown up from
 // scale 1 has none.
@@ -117,25 +120,6 @@ TEST(FineScale, TheBoardIsDrawnAtTheScaleOfItsPictures) {
     const QRect cells(0, 0, 2 * CellPitch, 2 * CellPitch);
     EXPECT_LE(flips(coarse.copy(cells), fine.copy(QRect(cells.topLeft() * 2, cells.size() * 2)), 2),
               16);
-}
-
-// Runs of grid-grey pixels along one line of device pixels (a row, or a column), as
-// (start, length); every other pixel must be white, or the run is reported as (start, -1).
-std::vector<std::pair<int, int>> greyRuns(const QImage& img, bool across, int at) {
-    std::vector<std::pair<int, int>> runs;
-    const int n = across ? img.width() : img.height();
-    for (int i = 0; i < n; ++i) {
-        const QRgb p = across ? img.pixel(i, at) : img.pixel(at, i);
-        if (p == GridLineColor) {
-            if (!runs.empty() && runs.back().first + runs.back().second == i)
-                ++runs.back().second;
-            else
-                runs.emplace_back(i, 1);
-        } else if (p != qRgb(255, 255, 255)) {
-            runs.emplace_back(i, -1);
-        }
-    }
-    return runs;
 }
 
 // At any scale between 100 % and 300 % a grid line is thin and grey, every line as wide as

@@ -2,30 +2,12 @@
 // 1.5 and 3): its grid lines stay thin and grey, every one as wide as the next, and never
 // look like a wire. At 125 % they were drawn black, at 150 % one and two pixels wide in turn.
 #include "main_window_fixture.h"
+#include "render/grey_runs.h"
 
 namespace lumvar::test {
 namespace {
 
 using FractionalScale = MainWindowTest;
-
-// Runs of grid-grey pixels along row or column `at` of the image, as (start, length); a pixel
-// neither grey nor white is a run of length -1.
-std::vector<std::pair<int, int>> greyRuns(const QImage& img, bool across, int at) {
-    std::vector<std::pair<int, int>> runs;
-    const int n = across ? img.width() : img.height();
-    for (int i = 0; i < n; ++i) {
-        const QRgb p = across ? img.pixel(i, at) : img.pixel(at, i);
-        if (p == GridLineColor) {
-            if (!runs.empty() && runs.back().first + runs.back().second == i)
-                ++runs.back().second;
-            else
-                runs.emplace_back(i, 1);
-        } else if (p != qRgb(255, 255, 255)) {
-            runs.emplace_back(i, -1);
-        }
-    }
-    return runs;
-}
 
 TEST_F(FractionalScale, GridLinesStayThinAndGrey) {
     const double scale = board()->devicePixelRatioF();
