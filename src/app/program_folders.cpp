@@ -18,6 +18,15 @@ ProgramFolders ProgramFolders::locate(const QString& programFolder) {
     return f;
 }
 
+QString manualPageFor(const QString& folder, const QString& language) {
+    const QString polish = QStringLiteral("Lumvar.html");
+    const QString code =
+        language.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0).toLower();
+    if (code.isEmpty() || code == QLatin1String("pl")) return polish;
+    const QString translated = QStringLiteral("Lumvar_%1.html").arg(code);
+    return QFileInfo::exists(QDir(folder).filePath(translated)) ? translated : polish;
+}
+
 bool isWritableFolder(const QString& folder) {
     return QFileInfo(folder).isWritable();
 }

@@ -19,6 +19,11 @@ struct ProgramFolders {
     static ProgramFolders locate(const QString& programFolder);
 };
 
+// The pupil's manual in the folder for a language ("en", "uk_UA"): Lumvar_<code>.html where
+// that translation lies in the folder, else the Polish Lumvar.html. The file's name alone, as
+// the messages about a missing manual name it.
+QString manualPageFor(const QString& folder, const QString& language);
+
 enum class FolderUse { Open, Save };
 
 bool isWritableFolder(const QString& folder);

@@ -26,6 +26,30 @@ TEST(ProgramFolders, TheManualIsBesideTheProgramInABuildAndInShareOnceInstalled)
     EXPECT_EQ(ProgramFolders::locate(build).results, build);
 }
 
+TEST(ProgramFolders, TheManualFollowsTheLanguageWithPolishWhereNoTranslationLies) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"Lumvar.html", "Lumvar_en.html", "Lumvar_uk.html"})
+        QFile(dir.filePath(QString::fromLatin1(name))).open(QIODevice::WriteOnly);
+    const struct {
+        const char* language;
+        const char* page;
+    } cases[] = {
+        {"pl", "Lumvar.html"},       {"pl_PL", "Lumvar.html"},    {"en", "Lumvar_en.html"},
+        {"en_GB", "Lumvar_en.html"}, {"uk_UA", "Lumvar_uk.html"}, {"uk-UA", "Lumvar_uk.html"},
+        {"UK", "Lumvar_uk.html"},    {"de", "Lumvar.html"},       {"", "Lumvar.html"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(manualPageFor(dir.path(), QString::fromLatin1(c.language)),
+                  QString::fromLatin1(c.page))
+            << c.language;
+    // A translation missing from the installation leaves the pupil the Polish manual.
+    QTemporaryDir polishOnly;
+    QFile(polishOnly.filePath(QStringLiteral("Lumvar.html"))).open(QIODevice::WriteOnly);
+    EXPECT_EQ(manualPageFor(polishOnly.path(), QStringLiteral("uk")),
+              QStringLiteral("Lumvar.html"));
+}
+
 TEST(ProgramFolders, DialogsStartInTheFilesFolderElseTheLastOneElseTheDocuments) {
     QTemporaryDir dir;
     const QString documents = userFilesFolder();

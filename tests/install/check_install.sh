@@ -15,26 +15,34 @@ desktop-file-validate "$share/applications/lumvar.desktop"
 appstreamcli validate --no-net "$share/metainfo/pl.lumvar.Lumvar.metainfo.xml"
 for f in mime/packages/lumvar.xml icons/hicolor/scalable/apps/lumvar.svg \
     icons/hicolor/48x48/apps/lumvar.png icons/hicolor/48x48/mimetypes/application-x-lumvar-schematic.png \
-    man/man1/lumvar-cli.1.gz lumvar/Lumvar.html; do
+    man/man1/lumvar-cli.1.gz lumvar/Lumvar.html lumvar/Lumvar_en.html lumvar/Lumvar_uk.html; do
     [ -s "$share/$f" ] || { echo "not installed: share/$f" >&2; exit 1; }
 done
 [ -x "$prefix/bin/lumvar" ] || { echo "not installed: bin/lumvar" >&2; exit 1; }
 
-# The manual stands alone: every picture it shows lies beside it, installed and in the build
-# tree (where the program finds it too), and it loads nothing from the network.
-manual=$share/lumvar/Lumvar.html
-pictures=$(grep -o '<img src="[^"]*"' "$manual" | sed 's/^<img src="//; s/"$//')
-[ -n "$pictures" ] || { echo "the manual shows no pictures" >&2; exit 1; }
-for picture in $pictures; do
-    for folder in "$share/lumvar" "$build/bin"; do
-        head -c 4 "$folder/$picture" 2>/dev/null | grep -q PNG ||
-            { echo "the manual's picture is missing: $folder/$picture" >&2; exit 1; }
+# Each manual (Polish, English, Ukrainian) stands alone: every picture it shows lies beside it,
+# installed and in the build tree (where the program finds it too), it loads nothing from the
+# network, and the translations keep the Polish manual's sections, so a link into one section
+# works in every language.
+sections() { grep -o '<h2 id="[^"]*"' "$1"; }
+for manual in "$share"/lumvar/Lumvar.html "$share"/lumvar/Lumvar_en.html "$share"/lumvar/Lumvar_uk.html; do
+    pictures=$(grep -o '<img src="[^"]*"' "$manual" | sed 's/^<img src="//; s/"$//')
+    [ -n "$pictures" ] || { echo "the manual shows no pictures: $manual" >&2; exit 1; }
+    for picture in $pictures; do
+        for folder in "$share/lumvar" "$build/bin"; do
+            head -c 4 "$folder/$picture" 2>/dev/null | grep -q PNG ||
+                { echo "the manual's picture is missing: $folder/$picture" >&2; exit 1; }
+        done
     done
+    if grep -Eq '(src|href)="(https?:)?//' "$manual"; then
+        echo "the manual loads something from the network: $manual" >&2
+        exit 1
+    fi
+    [ "$(sections "$manual")" = "$(sections "$share/lumvar/Lumvar.html")" ] ||
+        { echo "the manual's sections differ from the Polish one's: $manual" >&2; exit 1; }
+    cmp -s "$manual" "$build/bin/$(basename "$manual")" ||
+        { echo "the build tree lacks the manual: $manual" >&2; exit 1; }
 done
-if grep -Eq '(src|href)="(https?:)?//' "$manual"; then
-    echo "the manual loads something from the network" >&2
-    exit 1
-fi
 
 example=$share/lumvar/examples/prawo_ohma.smt
 installed=$("$prefix/bin/lumvar-cli" solve --exact "$example")
