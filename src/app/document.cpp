@@ -1,33 +1,16 @@
 #include "app/document.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
 
 #include "analysis/listing.h"
 #include "app/problem_message.h"
-#include "app/program_folders.h"
-#include "files/atomic_file.h"
-#include "files/schematic.h"
-#include "files/table_file.h"
 #include "model/meter.h"
 #include "model/parameters.h"
 
 namespace lumvar {
 
 namespace {
-
-FileDialogRequest schematicRequest(const QString& folder, bool promptOverwrite) {
-    FileDialogRequest request;
-    request.filter = QStringLiteral(
-        "Pliki schematu (*.smt)|*.smt|Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki (*.*)|*.*");
-    request.defaultExt = QStringLiteral(".smt");
-    request.initialDir = folder;
-    request.promptOverwrite = promptOverwrite;
-    return request;
-}
 
 QString emptyFieldText() {
     return QStringLiteral("Pola parametrów elementu nie mogą być puste.");
@@ -46,22 +29,6 @@ Document::Document(DialogService& dialogs, NoiseModel noise, QObject* parent)
 Document::~Document() {
     // Clearing the stack on its way out must not report a modified flag to the windows.
     history_.disconnect(this);
-}
-
-void Document::setManualFolder(const QString& folder) {
-    manualFolder_ = QDir::toNativeSeparators(folder);
-    if (!manualFolder_.endsWith(QDir::separator())) manualFolder_ += QDir::separator();
-}
-
-QString Document::dialogFolder(FolderUse use) const {
-    return lumvar::dialogFolder(fileName_, lastFolder_, use);
-}
-
-void Document::noteChosen(const QString& path) {
-    const QString folder = QFileInfo(path).absolutePath();
-    if (folder == lastFolder_) return;
-    lastFolder_ = folder;
-    emit lastFolderChanged(folder);
 }
 
 QStringList Document::listing() const {
@@ -476,112 +443,7 @@ void Document::rebuildTableColumns() {
     emit tableChanged();
 }
 
-void Document::saveTable() {
-    if (!table_.locked()) return;
-    FileDialogRequest request;
-    request.filter = QStringLiteral(
-        "Pliki tabeli pomiarów (*.uis)|*.uis|Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki "
-        "(*.*)|*.*");
-    request.defaultExt = QStringLiteral(".uis");
-    exportFile(request, [this](const QString&) { return tableFileContents(table_); });
-}
-
-// --- Files -------------------------------------------------------------------------------------
-
-Document::WriteResult Document::write(const QString& path) {
-    const auto failure = writeFileAtomically(path, writeSchematic(circuit_));
-    if (!failure) return WriteResult::Written;
-    report(writeProblem(path, *failure));
-    return WriteResult::Failed;
-}
-
-Document::WriteResult Document::saveResult() {
-    if (fileName_.isEmpty()) return WriteResult::NotSaved;
-    const WriteResult result = write(fileName_);
-    if (result == WriteResult::Written) history_.setClean();
-    return result;
-}
-
-Document::WriteResult Document::saveAsResult() {
-    const auto path = dialogs_.saveFile(schematicRequest(dialogFolder(FolderUse::Save), true));
-    if (!path || path->isEmpty()) return WriteResult::NotSaved;
-    noteChosen(*path);
-    setFileName(*path);
-    return saveResult();
-}
-
-Document::WriteResult Document::saveOrAskResult() {
-    return fileName_.isEmpty() ? saveAsResult() : saveResult();
-}
-
-bool Document::save() {
-    return saveResult() == WriteResult::Written;
-}
-
-bool Document::saveAs() {
-    return saveAsResult() == WriteResult::Written;
-}
-
-bool Document::saveOrAsk() {
-    return saveOrAskResult() == WriteResult::Written;
-}
-
-std::optional<MsgAnswer> Document::askToSave() {
-    const MsgAnswer answer =
-        ask(QStringLiteral("Czy chcesz zapisać zmiany do pliku?"), MsgButtons::YesNoCancel);
-    if (answer == MsgAnswer::Yes || answer == MsgAnswer::No) return answer;
-    return std::nullopt;
-}
-
-bool Document::confirmClose() {
-    if (!modified_) return true;
-    const auto answer = askToSave();
-    if (!answer) return false;
-    // Only a save that was really written lets the window go: closing after a cancelled or
-    // failed save would lose the circuit the pupil just asked to keep.
-    return *answer == MsgAnswer::No || saveOrAskResult() == WriteResult::Written;
-}
-
-void Document::open() {
-    if (modified_) {
-        const auto answer = askToSave();
-        if (!answer) return;
-        if (*answer == MsgAnswer::Yes) {
-            // Saving ends the command: the pupil opens the file with a second press.
-            saveOrAskResult();
-            return;
-        }
-    }
-    const auto path = dialogs_.openFile(schematicRequest(dialogFolder(FolderUse::Open), false));
-    if (!path || path->isEmpty()) return;
-    noteChosen(*path);
-    openFile(*path);
-}
-
-void Document::openFile(const QString& path) {
-    // The file is read beside the pupil's board: a file that cannot be read costs nothing.
-    Circuit loaded;
-    loaded.reserveIdsBelow(circuit_.nextId());
-    const ReadResult result = readSchematicFile(path, loaded, noise_);
-    if (result.status == ReadStatus::Ok) {
-        load(std::move(loaded));
-        setFileName(path);
-        return;
-    }
-    if (result.status == ReadStatus::ReadError) {
-        // What could be read is shown, as the program always did, but as a step the pupil can
-        // take back, under no file name: saving it must not replace the file it came from.
-        recorded(QStringLiteral("otwarcie pliku"), true, [&] {
-            enterEditModeQuietly();
-            clearBoardNow();
-            clearTableNow();
-            circuit_ = std::move(loaded);
-            emit circuitChanged();
-        });
-    }
-    if (result.refusal) report(*result.refusal);
-    if (result.problem) report(*result.problem);
-}
+// --- Replacing the board ----------------------------------------------------------------------
 
 void Document::load(Circuit&& circuit) {
     enterEditModeQuietly();
@@ -596,26 +458,20 @@ void Document::load(Circuit&& circuit) {
     emit circuitChanged();
 }
 
+void Document::loadPartly(Circuit&& circuit) {
+    recorded(QStringLiteral("otwarcie pliku"), true, [&] {
+        enterEditModeQuietly();
+        clearBoardNow();
+        clearTableNow();
+        circuit_ = std::move(circuit);
+        emit circuitChanged();
+    });
+}
+
 void Document::enterEditModeQuietly() {
     if (isEditMode()) return;
     mode_ = Mode::Edit;
     emit modeChanged();
-}
-
-void Document::showManual() {
-    const QString name = QStringLiteral("Lumvar.html");
-    const QString path = manualFolder_ + name;
-    const QString caption = QStringLiteral("Uwaga !");
-    if (!QFile::exists(path)) {
-        dialogs_.message(QStringLiteral("Brak dostępu do pliku pomocy: ") + name +
-                             QStringLiteral(" w folderze: ") + manualFolder_,
-                         caption, MsgIcon::Information, MsgButtons::Ok);
-        return;
-    }
-    if (!dialogs_.openDocument(path))
-        dialogs_.message(QStringLiteral("Błąd uruchomienia pliku pomocy: ") + name +
-                             QStringLiteral(" w folderze: ") + manualFolder_,
-                         caption, MsgIcon::Information, MsgButtons::Ok);
 }
 
 }  // namespace lumvar

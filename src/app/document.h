@@ -1,20 +1,18 @@
-// The document: the circuit on the board, its file, the mode, the measurement table and the
+// The document: the circuit on the board, its file name, the mode, the measurement table and the
 // measurement noise. Every change goes through one of its commands, each of which the windows
 // call and a test can call alike; it tells the windows what changed through its signals, and
-// it is the one place that turns a problem into a message box.
+// it turns a problem into a message box. Files and their dialogs are DocumentFiles' business.
 #pragma once
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUndoStack>
-#include <functional>
 #include <memory>
 #include <optional>
 
 #include "analysis/measurement.h"
 #include "app/history.h"
-#include "app/program_folders.h"
 #include "model/circuit.h"
 #include "model/measurement_table.h"
 #include "model/noise.h"
@@ -55,12 +53,6 @@ class Document : public QObject {
     bool isEditMode() const { return mode_ == Mode::Edit; }
     bool isModified() const { return modified_; }
     const QString& fileName() const { return fileName_; }
-    // The folder the pupil's manual lives in, with a trailing separator.
-    const QString& manualFolder() const { return manualFolder_; }
-    void setManualFolder(const QString& folder);
-    // The folder a file dialog chose from last (the window remembers it between runs).
-    const QString& lastFolder() const { return lastFolder_; }
-    void setLastFolder(const QString& folder) { lastFolder_ = folder; }
 
     // The last successful analysis, and its listing (empty before the first).
     const Solution* lastSolution() const { return hasSolution_ ? &measurement_.solution : nullptr; }
@@ -134,37 +126,21 @@ class Document : public QObject {
     void recordRow();
     void clearTable();
     void rebuildTableColumns();
-    // "Zapisz" on the measurement page: asks for a file and writes the table.
-    void saveTable();
 
-    // --- Exports (document_export.cpp). ---
-    // "Eksportuj CSV" on the measurement page: asks for a file and writes the table for a
-    // spreadsheet; like "Zapisz", only once rows were recorded.
-    void exportTableCsv();
-    // Asks for a file to export into (the dialog starts in the user's folders), writes what
-    // `contents` makes for the chosen name and tells a failure. False when nothing was written.
-    bool exportFile(const FileDialogRequest& request,
-                    const std::function<QByteArray(const QString& path)>& contents);
-
-    // --- Files. ---
-    bool save();
-    bool saveAs();
-    // Save when a file name is known, else Save As.
-    bool saveOrAsk();
-    // Closing: with unsaved changes asks whether to save them. True when the window may close.
-    bool confirmClose();
-    // "Otwórz": offers to save changes, then replaces the board by a file's contents.
-    void open();
-    // Open's second half, for a file the pupil chose otherwise (on the command line): edit mode,
-    // the board and the table replaced by the file's. A file that cannot be opened changes
-    // nothing; one that breaks off while being read leaves what was read as an undoable step
-    // under no file name. Its problems are told.
-    void openFile(const QString& path);
+    // --- The file (DocumentFiles reads and writes it). ---
+    // The name the board is saved under; a change is noted for undo when a step makes it.
+    void setFileName(const QString& name);
+    // What is on the board now is what the file holds: the modified flag goes.
+    void markSaved() { history_.setClean(); }
     // Replaces the board by a circuit made elsewhere, as Open does with a file's: edit mode,
     // an empty table, nothing to save. The file name stays.
     void load(Circuit&& circuit);
-    // The pupil's manual beside the program.
-    void showManual();
+    // What a file that broke off while being read brought, shown as the program always did but
+    // as one step the pupil can take back ("otwarcie pliku"), under no file name: saving it must
+    // not replace the file it came from.
+    void loadPartly(Circuit&& circuit);
+    // Shows a problem as its message box (selecting its cell first).
+    void report(const Problem& problem);
 
   signals:
     // The board's contents changed: an element came, went, moved or turned, or a parameter
@@ -189,8 +165,6 @@ class Document : public QObject {
     void elementWindowRequested(ElementId id);
     // An analysis finished and the results window is wanted.
     void resultsReady();
-    // A file dialog chose from this folder.
-    void lastFolderChanged(const QString& folder);
 
   private:
     friend class StateCommand;
@@ -206,25 +180,13 @@ class Document : public QObject {
     // Edit mode without what "Edycja" does to the meters: the board is about to be replaced.
     void enterEditModeQuietly();
     void clearTableNow();
-    // Shows a problem as its message box (selecting its cell first).
-    void report(const Problem& problem);
     MsgAnswer ask(const QString& text, MsgButtons buttons);
     Element* editable(ElementId id);
     void setModified(bool modified);
-    void setFileName(const QString& name);
     // The common removal: the element leaves its cell; a recorded one rebuilds the table.
     void removeAt(Cell cell);
     // A meter's first reading or first window: from now on it has a reading.
     void activateMeter(const Element& meter);
-    enum class WriteResult { Written, NotSaved, Failed };
-    WriteResult write(const QString& path);
-    WriteResult saveResult();
-    WriteResult saveAsResult();
-    WriteResult saveOrAskResult();
-    std::optional<MsgAnswer> askToSave();
-    // The folder a file dialog starts in, and noting the one it chose.
-    QString dialogFolder(FolderUse use) const;
-    void noteChosen(const QString& path);
 
     DialogService& dialogs_;
     NoiseModel noise_;
@@ -233,8 +195,6 @@ class Document : public QObject {
     Mode mode_ = Mode::Edit;
     bool modified_ = false;
     QString fileName_;
-    QString manualFolder_;
-    QString lastFolder_;
     bool showResults_ = false;
     QUndoStack history_;
     bool recording_ = false;

@@ -1,7 +1,6 @@
 #include "ui/main_window.h"
 
 #include <QAbstractEventDispatcher>
-#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -19,11 +18,11 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "app/document.h"
+#include "app/document_files.h"
 #include "platform/qt_dialogs.h"
 #include "render/board_image.h"
 #include "render/piece_images.h"
@@ -63,11 +62,12 @@ MainWindow::MainWindow(DialogService* dialogs, QWidget* parent) : QMainWindow(pa
 
     images_ = std::make_unique<PieceImages>();
     document_ = std::make_unique<Document>(*dialogs, NoiseModel::fromClock());
+    files_ = std::make_unique<DocumentFiles>(*document_, *dialogs);
     folders_ = ProgramFolders::locate(QCoreApplication::applicationDirPath());
-    document_->setManualFolder(folders_.data);
+    files_->setManualFolder(folders_.data);
     // The folder the file dialogs chose from last time.
-    document_->setLastFolder(QSettings().value(QStringLiteral("files/lastFolder")).toString());
-    connect(document_.get(), &Document::lastFolderChanged, this, [](const QString& folder) {
+    files_->setLastFolder(QSettings().value(QStringLiteral("files/lastFolder")).toString());
+    connect(files_.get(), &DocumentFiles::lastFolderChanged, this, [](const QString& folder) {
         QSettings().setValue(QStringLiteral("files/lastFolder"), folder);
     });
     elementWindows_ = std::make_unique<ElementWindows>(*document_);
@@ -82,7 +82,7 @@ MainWindow::MainWindow(DialogService* dialogs, QWidget* parent) : QMainWindow(pa
     measurementsPage_->setObjectName(QStringLiteral("tsPomiary"));
     pages_->addTab(circuitPage_, QStringLiteral("Obwód"));
     pages_->addTab(measurementsPage_, QStringLiteral("Pomiary"));
-    pages_->addTab(new PlotPage(*document_), QStringLiteral("Wykres"));
+    pages_->addTab(new PlotPage(*document_, *files_), QStringLiteral("Wykres"));
     buildCircuitPage();
     buildMeasurementsPage();
     buildActions();
@@ -297,97 +297,11 @@ void MainWindow::buildMeasurementsPage() {
     bottom->addWidget(redoTableButton_);
     bottom->addWidget(tableRecordButton_);
     layout->addWidget(panel);
-    addTableExports(*document_, table_, bottom, 2);
+    addTableExports(*document_, *files_, table_, bottom, 2);
     connect(tableRecordButton_, &QPushButton::clicked, document_.get(), &Document::recordRow);
-    connect(saveTableButton_, &QPushButton::clicked, document_.get(), &Document::saveTable);
+    connect(saveTableButton_, &QPushButton::clicked, files_.get(), &DocumentFiles::saveTable);
     connect(clearTableButton_, &QPushButton::clicked, document_.get(), &Document::clearTable);
     refreshTable();
-}
-
-void MainWindow::buildActions() {
-    clearAction_ = new QAction(QStringLiteral("Czyść &plansze"), this);
-    clearAction_->setObjectName(QStringLiteral("ACCzysc"));
-    saveAction_ = new QAction(QStringLiteral("&Zapisz"), this);
-    saveAction_->setObjectName(QStringLiteral("ACZapisz"));
-    saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    saveAsAction_ = new QAction(QStringLiteral("Zapisz"), this);
-    saveAsAction_->setObjectName(QStringLiteral("ACZapiszJako"));
-    openAction_ = new QAction(QStringLiteral("&Otwórz"), this);
-    openAction_->setObjectName(QStringLiteral("ACOtworz"));
-    openAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    // Shortcuts work wherever the focus is in the window, bound to a control or not.
-    for (QAction* a : {clearAction_, saveAction_, saveAsAction_, openAction_}) {
-        a->setShortcutContext(Qt::WindowShortcut);
-        addAction(a);
-    }
-    connect(clearAction_, &QAction::triggered, this, [this] { clearBoard(clearAction_); });
-    connect(saveAction_, &QAction::triggered, this, &MainWindow::save);
-    connect(saveAsAction_, &QAction::triggered, this, &MainWindow::saveAs);
-    connect(openAction_, &QAction::triggered, this, &MainWindow::open);
-    // The buttons carry their own captions and follow their actions' enabled state.
-    connect(clearButton_, &QPushButton::clicked, this, [this] {
-        if (clearAction_->isEnabled()) clearBoard(clearButton_);
-    });
-    connect(saveButton_, &QPushButton::clicked, this, &MainWindow::saveAs);
-    connect(openButton_, &QPushButton::clicked, this, &MainWindow::open);
-    connect(clearAction_, &QAction::changed, this,
-            [this] { clearButton_->setEnabled(clearAction_->isEnabled()); });
-
-    // Undo and redo: the stack names the step in the actions' texts ("Cofnij wstawienie
-    // elementu"); the buttons keep their short captions and tell the step in their tips.
-    QUndoStack& history = document_->history();
-    undoAction_ = history.createUndoAction(this, QStringLiteral("Cofnij"));
-    undoAction_->setObjectName(QStringLiteral("actionUndo"));
-    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    redoAction_ = history.createRedoAction(this, QStringLiteral("Ponów"));
-    redoAction_->setObjectName(QStringLiteral("actionRedo"));
-    redoAction_->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    // From the element windows too: the pupil who just applied a parameter takes it back
-    // there (a focused text field keeps Ctrl+Z for its own text).
-    for (QAction* a : {undoAction_, redoAction_}) {
-        a->setShortcutContext(Qt::ApplicationShortcut);
-        addAction(a);
-    }
-    auto follow = [](QPushButton* button, QAction* action) {
-        button->setEnabled(action->isEnabled());
-        connect(action, &QAction::changed, button, [button, action] {
-            button->setEnabled(action->isEnabled());
-            button->setToolTip(action->text());
-        });
-        connect(button, &QPushButton::clicked, action, &QAction::trigger);
-    };
-    follow(undoButton_, undoAction_);
-    follow(redoButton_, redoAction_);
-    follow(undoTableButton_, undoAction_);
-    follow(redoTableButton_, redoAction_);
-
-    boardMenu_ = new QMenu(this);
-    boardMenu_->setObjectName(QStringLiteral("PopupMenu"));
-    QAction* remove = boardMenu_->addAction(QStringLiteral("&Usuń element"));
-    remove->setObjectName(QStringLiteral("actionRemoveElement"));
-    remove->setShortcut(QKeySequence(Qt::Key_Delete));
-    remove->setShortcutContext(Qt::WidgetShortcut);  // Del itself is the board's key
-    boardMenu_->addAction(QStringLiteral("&Obróć element"))
-        ->setObjectName(QStringLiteral("actionRotateElement"));
-    boardMenu_->addAction(QStringLiteral("&Pokaż parametry"))
-        ->setObjectName(QStringLiteral("actionShowParameters"));
-
-    helpMenu_ = new QMenu(this);
-    helpMenu_->setObjectName(QStringLiteral("HelpMenu"));
-    QAction* about = helpMenu_->addAction(QStringLiteral("Informacje o programie"));
-    about->setObjectName(QStringLiteral("actionAbout"));
-    QAction* manual = helpMenu_->addAction(QStringLiteral("Instrukcja"));
-    manual->setObjectName(QStringLiteral("actionManual"));
-    connect(about, &QAction::triggered, this, &MainWindow::showAbout);
-    connect(manual, &QAction::triggered, document_.get(), &Document::showManual);
-}
-
-void MainWindow::updateActions() {
-    const bool clear = document_->isEditMode();
-    if (clearAction_->isEnabled() != clear) clearAction_->setEnabled(clear);
-    const bool save = !document_->fileName().isEmpty();
-    if (saveAction_->isEnabled() != save) saveAction_->setEnabled(save);
 }
 
 void MainWindow::showModeButtons() {
@@ -431,24 +345,9 @@ void MainWindow::clearBoard(QObject* sender) {
     updateActions();
 }
 
-void MainWindow::save() {
-    document_->save();
-}
-
-void MainWindow::saveAs() {
-    document_->saveAs();
-    updateActions();
-}
-
-void MainWindow::open() {
-    document_->open();
-    board_->update();
-    updateActions();
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Asks about unsaved changes; a cancelled or failed save keeps the window open.
-    if (!document_->confirmClose()) {
+    if (!files_->confirmClose()) {
         event->ignore();
         return;
     }
@@ -459,12 +358,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 bool MainWindow::restoreSavedGeometry() {
     const QByteArray saved = QSettings().value(QStringLiteral("window/geometry")).toByteArray();
     return !saved.isEmpty() && restoreGeometry(saved);
-}
-
-void MainWindow::openFile(const QString& path) {
-    document_->openFile(path);
-    board_->update();
-    updateActions();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -28,6 +28,7 @@ class BoardEditor;
 class BoardView;
 class DialogService;
 class Document;
+class DocumentFiles;
 class ElementWindows;
 class PaletteView;
 class PieceImages;
@@ -41,6 +42,7 @@ class MainWindow : public QMainWindow {
     ~MainWindow() override;
 
     Document& document() { return *document_; }
+    DocumentFiles& files() { return *files_; }
     const ProgramFolders& folders() const { return folders_; }
     // Opens a file given on the command line (no question: nothing to save yet).
     void openFile(const QString& path);
@@ -88,6 +90,7 @@ class MainWindow : public QMainWindow {
     ProgramFolders folders_;
     std::unique_ptr<PieceImages> images_;
     std::unique_ptr<Document> document_;
+    std::unique_ptr<DocumentFiles> files_;
     std::unique_ptr<ElementWindows> elementWindows_;
     BoardEditor* editor_ = nullptr;
     QPointer<ResultsWindow> results_;

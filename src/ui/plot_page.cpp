@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/document.h"
+#include "app/document_files.h"
 #include "chart/plot_chart.h"
 
 namespace lumvar {
@@ -30,7 +31,8 @@ QLabel* labelFor(const QString& text, QWidget* buddy) {
 
 }  // namespace
 
-PlotPage::PlotPage(Document& document, QWidget* parent) : QWidget(parent), document_(document) {
+PlotPage::PlotPage(Document& document, DocumentFiles& files, QWidget* parent)
+    : QWidget(parent), document_(document), files_(files) {
     setObjectName(QStringLiteral("tsWykres"));
     xBox_ = comboBox("cbOsX");
     yBox_ = comboBox("cbOsY");
@@ -153,7 +155,7 @@ void PlotPage::save() {
         "Obraz PNG (*.png)|*.png|Rysunek SVG (*.svg)|*.svg|Wszystkie pliki (*.*)|*.*");
     request.defaultExt = QStringLiteral(".png");
     const Plot plot = plot_;
-    document_.exportFile(request, [plot](const QString& path) {
+    files_.exportFile(request, [plot](const QString& path) {
         return path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ? plotSvg(plot)
                                                                           : plotPng(plot);
     });

@@ -18,11 +18,12 @@ class QPushButton;
 namespace lumvar {
 
 class Document;
+class DocumentFiles;
 
 class PlotPage : public QWidget {
     Q_OBJECT
   public:
-    explicit PlotPage(Document& document, QWidget* parent = nullptr);
+    PlotPage(Document& document, DocumentFiles& files, QWidget* parent = nullptr);
 
     // The plot of the table as it is now (the chart shows it while the page is shown).
     const Plot& plot();
@@ -42,6 +43,7 @@ class PlotPage : public QWidget {
     void save();
 
     Document& document_;
+    DocumentFiles& files_;
     ColumnTable table_;
     Plot plot_;
     QComboBox* xBox_ = nullptr;

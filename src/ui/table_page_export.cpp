@@ -8,6 +8,7 @@
 #include <QTableWidget>
 
 #include "app/document.h"
+#include "app/document_files.h"
 #include "files/table_export.h"
 
 namespace lumvar {
@@ -23,7 +24,8 @@ QString selectedText(const MeasurementTable& table, const QTableWidget& grid) {
 
 }  // namespace
 
-void addTableExports(Document& document, QTableWidget* table, QBoxLayout* buttons, int position) {
+void addTableExports(Document& document, DocumentFiles& files, QTableWidget* table,
+                     QBoxLayout* buttons, int position) {
     QWidget* page = table->parentWidget();
     auto* copy = new QAction(QStringLiteral("Kopiuj"), page);
     copy->setObjectName(QStringLiteral("actionCopyTable"));
@@ -38,7 +40,7 @@ void addTableExports(Document& document, QTableWidget* table, QBoxLayout* button
     auto* csv = new QPushButton(QStringLiteral("Eksportuj CSV"));
     csv->setObjectName(QStringLiteral("btEksportujCsv"));
     buttons->insertWidget(position, csv);
-    QObject::connect(csv, &QPushButton::clicked, &document, &Document::exportTableCsv);
+    QObject::connect(csv, &QPushButton::clicked, &files, &DocumentFiles::exportTableCsv);
 }
 
 }  // namespace lumvar

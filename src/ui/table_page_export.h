@@ -9,9 +9,11 @@ class QTableWidget;
 namespace lumvar {
 
 class Document;
+class DocumentFiles;
 
 // Ctrl+C anywhere on the table's page, and the export button appended to `buttons` at
 // `position`.
-void addTableExports(Document& document, QTableWidget* table, QBoxLayout* buttons, int position);
+void addTableExports(Document& document, DocumentFiles& files, QTableWidget* table,
+                     QBoxLayout* buttons, int position);
 
 }  // namespace lumvar

@@ -38,10 +38,10 @@ constexpr const char* Loop = R"(
 
 using test::FileSizeLimit;
 
-class DocumentFiles : public ::testing::Test, public test::DocumentFixture {
+class DocumentFilesTest : public ::testing::Test, public test::DocumentFixture {
   protected:
-    DocumentFiles() {
-        document.setLastFolder(dir.path());
+    DocumentFilesTest() {
+        files.setLastFolder(dir.path());
         QObject::connect(&document, &Document::modeChanged, [this] { ++modeChanges; });
         // A file to open: a closed push-button and a recorded resistor.
         other = path("inny.smt");
@@ -56,7 +56,7 @@ class DocumentFiles : public ::testing::Test, public test::DocumentFixture {
     // forgets the dialogs shown so far.
     void giveName(const QString& file) {
         dialogs.answerFile(file);
-        document.saveAs();
+        files.saveAs();
         ASSERT_EQ(document.fileName(), file);
         dialogs.asked.clear();
     }
@@ -72,51 +72,51 @@ class DocumentFiles : public ::testing::Test, public test::DocumentFixture {
     int modeChanges = 0;
 };
 
-TEST_F(DocumentFiles, DialogsStartInTheFilesFolderElseTheLastOneElseTheDocuments) {
+TEST_F(DocumentFilesTest, DialogsStartInTheFilesFolderElseTheLastOneElseTheDocuments) {
     const QString documents = userFilesFolder();  // documents, or home without them
     QDir(dir.path()).mkdir(QStringLiteral("lekcje"));
     const QString lessons = path("lekcje");
-    QSignalSpy remembered(&document, &Document::lastFolderChanged);
+    QSignalSpy remembered(&files, &DocumentFiles::lastFolderChanged);
     auto startsIn = [&] {
         dialogs.asked.clear();
-        document.saveTable();  // nothing recorded: no dialog
+        files.saveTable();  // nothing recorded: no dialog
         dialogs.answerFile(std::nullopt);
-        document.saveAs();
+        files.saveAs();
         return dialogs.asked.back().request.initialDir;
     };
-    document.setLastFolder(QString());
+    files.setLastFolder(QString());
     EXPECT_EQ(startsIn(), documents);  // never used: the user's documents
-    document.setLastFolder(path("usunięty"));
+    files.setLastFolder(path("usunięty"));
     EXPECT_EQ(startsIn(), documents);  // the last one is gone
-    document.setLastFolder(dir.path());
+    files.setLastFolder(dir.path());
     EXPECT_EQ(startsIn(), dir.path());
     // A file chosen in a dialog is remembered, and the current file's folder comes first.
     dialogs.answerFile(lessons + QStringLiteral("/obwód.smt"));
-    ASSERT_TRUE(document.saveAs());
-    EXPECT_EQ(document.lastFolder(), lessons);
+    ASSERT_TRUE(files.saveAs());
+    EXPECT_EQ(files.lastFolder(), lessons);
     ASSERT_EQ(remembered.size(), 1);
     EXPECT_EQ(remembered[0][0].toString(), lessons);
-    document.setLastFolder(dir.path());
+    files.setLastFolder(dir.path());
     EXPECT_EQ(startsIn(), lessons);
 }
 
-TEST_F(DocumentFiles, SaveWithoutAFileNameDoesNothing) {
+TEST_F(DocumentFilesTest, SaveWithoutAFileNameDoesNothing) {
     drop(Piece::Resistor, 0, 0);
-    EXPECT_FALSE(document.save());
+    EXPECT_FALSE(files.save());
     EXPECT_TRUE(dialogs.asked.empty());
     EXPECT_TRUE(document.isModified());
 }
 
-TEST_F(DocumentFiles, SaveAsAsksForANameAndSaves) {
+TEST_F(DocumentFilesTest, SaveAsAsksForANameAndSaves) {
     drop(Piece::Resistor, 0, 0);
     dialogs.answerFile(std::nullopt);  // cancelled
-    EXPECT_FALSE(document.saveAs());
+    EXPECT_FALSE(files.saveAs());
     EXPECT_TRUE(document.fileName().isEmpty());
     EXPECT_TRUE(document.isModified());
 
     const QString file = path("obwód.smt");
     dialogs.answerFile(file);
-    EXPECT_TRUE(document.saveAs());
+    EXPECT_TRUE(files.saveAs());
     ASSERT_EQ(dialogs.count(Kind::Save), 2);
     const FileDialogRequest& request = dialogs.asked.back().request;
     EXPECT_EQ(request.filter, Filter);
@@ -130,16 +130,16 @@ TEST_F(DocumentFiles, SaveAsAsksForANameAndSaves) {
 
     // Ctrl+S now saves without a dialog; so does saveOrAsk.
     drop(Piece::Horizontal, 0, 1);
-    EXPECT_TRUE(document.save());
+    EXPECT_TRUE(files.save());
     EXPECT_EQ(test::readAll(file), writeSchematic(document.circuit()));
     EXPECT_FALSE(document.isModified());
     drop(Piece::Horizontal, 0, 2);
-    EXPECT_TRUE(document.saveOrAsk());
+    EXPECT_TRUE(files.saveOrAsk());
     EXPECT_EQ(test::readAll(file), writeSchematic(document.circuit()));
     EXPECT_EQ(dialogs.count(Kind::Save), 2);
 }
 
-TEST_F(DocumentFiles, FileThatCannotBeCreatedIsReportedAndNothingChanges) {
+TEST_F(DocumentFilesTest, FileThatCannotBeCreatedIsReportedAndNothingChanges) {
     QDir(dir.path()).mkdir(QStringLiteral("folder.smt"));
     // Root may write anywhere, so the paths fail by their shape: a missing folder, a folder.
     for (const char* name : {"brak/plan.smt", "folder.smt"}) {
@@ -148,7 +148,7 @@ TEST_F(DocumentFiles, FileThatCannotBeCreatedIsReportedAndNothingChanges) {
         drop(Piece::Resistor, 0, 0);
         const QString file = path(name);
         dialogs.answerFile(file);
-        EXPECT_FALSE(document.saveAs());
+        EXPECT_FALSE(files.saveAs());
         ASSERT_EQ(dialogs.count(Kind::Message), 1);
         const auto& q = dialogs.asked.back();
         EXPECT_EQ(q.text, QStringLiteral("Otwarcie pliku '") + QFileInfo(file).fileName() +
@@ -166,7 +166,7 @@ TEST_F(DocumentFiles, FileThatCannotBeCreatedIsReportedAndNothingChanges) {
     EXPECT_TRUE(QFileInfo(path("folder.smt")).isDir());
 }
 
-TEST_F(DocumentFiles, FailedWriteKeepsTheOldFile) {
+TEST_F(DocumentFilesTest, FailedWriteKeepsTheOldFile) {
     const QString file = path("stary.smt");
     giveName(file);
     ASSERT_TRUE(test::writeAll(file, "stara zawartość"));
@@ -175,7 +175,7 @@ TEST_F(DocumentFiles, FailedWriteKeepsTheOldFile) {
     bool saved = true;
     {
         FileSizeLimit limit;
-        saved = document.save();
+        saved = files.save();
     }
     EXPECT_FALSE(saved);
     EXPECT_TRUE(document.isModified());
@@ -190,7 +190,7 @@ TEST_F(DocumentFiles, FailedWriteKeepsTheOldFile) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }
 
-TEST_F(DocumentFiles, ClosingAsksToSaveAndClosesOnlyAfterNoOrAWrittenSave) {
+TEST_F(DocumentFilesTest, ClosingAsksToSaveAndClosesOnlyAfterNoOrAWrittenSave) {
     const struct {
         const char* why;
         bool modified;
@@ -223,9 +223,9 @@ TEST_F(DocumentFiles, ClosingAsksToSaveAndClosesOnlyAfterNoOrAWrittenSave) {
         bool closes = false;
         if (c.failWrite) {
             FileSizeLimit limit;
-            closes = document.confirmClose();
+            closes = files.confirmClose();
         } else {
-            closes = document.confirmClose();
+            closes = files.confirmClose();
         }
         EXPECT_EQ(closes, c.closes);
         EXPECT_EQ(dialogs.count(Kind::Message), c.questions);
@@ -240,7 +240,7 @@ TEST_F(DocumentFiles, ClosingAsksToSaveAndClosesOnlyAfterNoOrAWrittenSave) {
     }
 }
 
-TEST_F(DocumentFiles, OpenReplacesTheBoardAndEmptiesTheTable) {
+TEST_F(DocumentFilesTest, OpenReplacesTheBoardAndEmptiesTheTable) {
     // A recorded row, taken in measurement mode; Open returns to edit mode and clears it.
     loadPlan(Loop);
     document.setRecordFlag(at(1, 1).id(), true);
@@ -250,7 +250,7 @@ TEST_F(DocumentFiles, OpenReplacesTheBoardAndEmptiesTheTable) {
     ASSERT_TRUE(document.table().locked());
     modeChanges = 0;
     dialogs.answerFile(other);
-    document.open();
+    files.open();
 
     ASSERT_EQ(dialogs.asked.size(), 1u);  // no question: nothing was changed
     EXPECT_EQ(dialogs.asked[0].kind, Kind::Open);
@@ -275,18 +275,18 @@ TEST_F(DocumentFiles, OpenReplacesTheBoardAndEmptiesTheTable) {
     EXPECT_EQ(document.table().titledColumns(), 1);  // only "Lp."
 }
 
-TEST_F(DocumentFiles, CancelledOpenDialogChangesNothing) {
+TEST_F(DocumentFilesTest, CancelledOpenDialogChangesNothing) {
     loadPlan(Loop);
     giveName(path("stary.smt"));
     ASSERT_TRUE(document.enterMeasurementMode());
-    document.open();  // the scripted dialog cancels
+    files.open();  // the scripted dialog cancels
     EXPECT_EQ(dialogs.count(Kind::Open), 1);
     EXPECT_NE(document.circuit().at({0, 0}), nullptr);
     EXPECT_FALSE(document.isEditMode());
     EXPECT_EQ(document.fileName(), path("stary.smt"));
 }
 
-TEST_F(DocumentFiles, OpenAsksToSaveChanges) {
+TEST_F(DocumentFilesTest, OpenAsksToSaveChanges) {
     const struct {
         MsgAnswer answer;
         bool named;      // a file name before Open
@@ -310,7 +310,7 @@ TEST_F(DocumentFiles, OpenAsksToSaveChanges) {
         dialogs.answer(c.answer);
         // The only file dialog is the one that follows the question; Save As is cancelled.
         dialogs.answerFile(c.then == Kind::Save ? std::nullopt : std::optional<QString>(other));
-        document.open();
+        files.open();
 
         ASSERT_GE(dialogs.asked.size(), 1u);
         const auto& q = dialogs.asked[0];
@@ -331,11 +331,11 @@ TEST_F(DocumentFiles, OpenAsksToSaveChanges) {
     }
 }
 
-TEST_F(DocumentFiles, SaveAsFromTheQuestionSavesUnderTheChosenName) {
+TEST_F(DocumentFilesTest, SaveAsFromTheQuestionSavesUnderTheChosenName) {
     drop(Piece::Voltmeter, 2, 2);
     dialogs.answer(MsgAnswer::Yes);
     dialogs.answerFile(path("nowy.smt"));
-    document.open();
+    files.open();
     EXPECT_EQ(dialogs.count(Kind::Open), 0);
     EXPECT_EQ(document.fileName(), path("nowy.smt"));
     EXPECT_FALSE(document.isModified());
@@ -345,7 +345,7 @@ TEST_F(DocumentFiles, SaveAsFromTheQuestionSavesUnderTheChosenName) {
 // Open of a file that cannot be read loses nothing of the pupil's work: a file that is no
 // schematic or cannot be opened changes nothing; one that stops early shows what was read as a
 // step that Cofnij takes back, under no file name, so that saving asks where.
-TEST_F(DocumentFiles, FailedOpenLosesNothing) {
+TEST_F(DocumentFilesTest, FailedOpenLosesNothing) {
     QStringList full;
     for (int i = 0; i < 256; ++i)
         full << QStringLiteral("WZN %1 %2 40 0 100 0 0 -1 -1").arg(i / 30).arg(i % 30);
@@ -396,7 +396,7 @@ TEST_F(DocumentFiles, FailedOpenLosesNothing) {
             ASSERT_TRUE(test::writeAll(damaged, c.bytes));
         }
         dialogs.answerFile(damaged);
-        document.open();
+        files.open();
         EXPECT_EQ(dialogs.messages(), c.messages);
         if (c.kept == 0) {
             EXPECT_EQ(writeSchematic(document.circuit()), saved);
@@ -414,7 +414,7 @@ TEST_F(DocumentFiles, FailedOpenLosesNothing) {
         EXPECT_TRUE(document.isModified());  // closing asks
         // Saving asks for a name and never writes over the damaged file.
         dialogs.asked.clear();
-        document.saveOrAsk();  // cancelled
+        files.saveOrAsk();  // cancelled
         EXPECT_EQ(dialogs.count(Kind::Save), 1);
         EXPECT_EQ(test::readAll(damaged), c.bytes);
 
@@ -427,15 +427,15 @@ TEST_F(DocumentFiles, FailedOpenLosesNothing) {
 }
 
 // "Zapisz" on the measurement page.
-TEST_F(DocumentFiles, TableIsSavedOnlyWithRecordedRowsAndFailuresAreTold) {
+TEST_F(DocumentFilesTest, TableIsSavedOnlyWithRecordedRowsAndFailuresAreTold) {
     loadPlan(Loop);
     document.setRecordFlag(at(0, 1).id(), true);
     ASSERT_TRUE(document.enterMeasurementMode());
-    document.saveTable();
+    files.saveTable();
     EXPECT_EQ(dialogs.count(Kind::Save), 0);
 
     document.recordRow();
-    document.saveTable();  // cancelled
+    files.saveTable();  // cancelled
     ASSERT_EQ(dialogs.count(Kind::Save), 1);
     const FileDialogRequest& request = dialogs.asked.back().request;
     EXPECT_EQ(request.defaultExt, QStringLiteral(".uis"));
@@ -450,7 +450,7 @@ TEST_F(DocumentFiles, TableIsSavedOnlyWithRecordedRowsAndFailuresAreTold) {
     ASSERT_TRUE(test::writeAll(file, QByteArray(1000, 'x')));
     const QByteArray contents = tableFileContents(document.table());
     dialogs.answerFile(file);
-    document.saveTable();
+    files.saveTable();
     EXPECT_EQ(test::readAll(file), contents);
     EXPECT_TRUE(dialogs.messages().isEmpty());
     EXPECT_EQ(document.table().recordedRows(), 1);
@@ -461,8 +461,9 @@ TEST_F(DocumentFiles, TableIsSavedOnlyWithRecordedRowsAndFailuresAreTold) {
     const QString missing = path("brak/wyniki.uis");
     const struct {
         const char* how;
-        void (Document::*save)();
-    } savers[] = {{"Zapisz", &Document::saveTable}, {"Eksportuj CSV", &Document::exportTableCsv}};
+        void (DocumentFiles::*save)();
+    } savers[] = {{"Zapisz", &DocumentFiles::saveTable},
+                  {"Eksportuj CSV", &DocumentFiles::exportTableCsv}};
     for (const auto& saver : savers) {
         for (const QString& target : {missing, file}) {
             SCOPED_TRACE(saver.how + (" " + target.toStdString()));
@@ -471,9 +472,9 @@ TEST_F(DocumentFiles, TableIsSavedOnlyWithRecordedRowsAndFailuresAreTold) {
             dialogs.answerFile(target);
             if (target == file) {
                 FileSizeLimit limit(10);  // less than either file
-                (document.*saver.save)();
+                (files.*saver.save)();
             } else {
-                (document.*saver.save)();
+                (files.*saver.save)();
             }
             ASSERT_EQ(dialogs.messages().size(), 1);
             EXPECT_EQ(

@@ -360,7 +360,7 @@ TEST_F(DocumentTest, ClearingTheBoardAsksFirstAndForgetsTheFile) {
     QTemporaryDir dir;
     loadPlan(Loop);
     dialogs.answerFile(dir.filePath(QStringLiteral("plan.smt")));
-    ASSERT_TRUE(document.saveAs());
+    ASSERT_TRUE(files.saveAs());
     document.dropPiece(Piece::Resistor, {5, 5});
     ASSERT_TRUE(document.isModified());
     document.setRecordFlag(id(ResistorCell), true);

@@ -22,7 +22,7 @@ class Examples : public ::testing::Test, public test::DocumentFixture {
     // "Otwórz" with the example chosen in the dialog.
     void open(const QString& name) {
         dialogs.answerFile(example(name));
-        document.open();
+        files.open();
         ASSERT_EQ(dialogs.count(ScriptedDialogService::Kind::Message), 0) << name.toStdString();
         ASSERT_EQ(document.fileName(), example(name));
     }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/document.h"
+#include "app/document_files.h"
 #include "support/plan.h"
 #include "support/scripted_dialogs.h"
 
@@ -20,10 +21,11 @@ namespace lumvar::test {
 // The seed of every test's measurement noise.
 constexpr int TestSeed = 12345;
 
-// A document with a scripted dialog service and a fixed noise seed.
+// A document with a scripted dialog service and a fixed noise seed, and its files.
 struct DocumentFixture {
     ScriptedDialogService dialogs;
     Document document{dialogs, NoiseModel(TestSeed, true)};
+    DocumentFiles files{document, dialogs};
 
     // Replaces the board by a plan (its defaults noised as the document's noise says).
     void loadPlan(std::string_view plan);

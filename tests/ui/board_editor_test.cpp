@@ -493,7 +493,7 @@ TEST_F(BoardEditorTest, ClearingAsksAndHonoursTheAnswer) {
     dragFromPalette(Piece::Resistor, 1, 1);
     dragFromPalette(Piece::Ammeter, 1, 2);
     dialogs.answerFile(fileName);
-    ASSERT_TRUE(document().saveAs());
+    ASSERT_TRUE(files().saveAs());
     document().setRecordFlag(idAt(1, 1), true);
     dragFromPalette(Piece::CornerLeftBottom, 1, 3);
     // The recorded resistor has its column.

@@ -50,7 +50,7 @@ TEST_F(Desktop, TheFolderUsedLastIsRememberedBetweenRuns) {
     QTest::mouseClick(child<QAbstractButton>("sbZapisz"), Qt::LeftButton);
     ASSERT_EQ(document().fileName(), dir.filePath(QStringLiteral("obwód.smt")));
     MainWindow next(&dialogs);
-    EXPECT_EQ(next.document().lastFolder(), dir.path());
+    EXPECT_EQ(next.files().lastFolder(), dir.path());
 }
 
 TEST_F(Desktop, ElementWindowsOpenWholeOnTheScreenNearTheMainWindow) {

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "app/document.h"
+#include "app/document_files.h"
 #include "render/board_image.h"
 #include "support/plan.h"
 #include "support/scripted_dialogs.h"
@@ -45,6 +46,7 @@ class MainWindowTest : public ::testing::Test {
     }
 
     Document& document() { return window->document(); }
+    DocumentFiles& files() { return window->files(); }
     const Circuit& circuit() { return window->document().circuit(); }
     BoardEditor& editor() { return window->editor(); }
     const Element* at(int row, int column) { return circuit().at({row, column}); }

@@ -67,7 +67,7 @@ TEST_F(MainWindowTest, StartsInEditModeWithThePolishPanel) {
     auto* timer = child<QTimer>("needleTimer");
     EXPECT_EQ(timer->interval(), 50);
     EXPECT_TRUE(timer->isActive());
-    EXPECT_TRUE(document().manualFolder().endsWith(QLatin1Char('/')));
+    EXPECT_TRUE(files().manualFolder().endsWith(QLatin1Char('/')));
 }
 
 TEST_F(MainWindowTest, PalettesAreWholeAtTheSmallestSize) {
@@ -99,7 +99,7 @@ TEST_F(MainWindowTest, ActionsFollowModeAndFileName) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     dialogs.answerFile(folder.filePath(QStringLiteral("lekcja.smt")));
-    ASSERT_TRUE(document().saveAs());
+    ASSERT_TRUE(files().saveAs());
     window->updateActions();
     EXPECT_TRUE(save->isEnabled());
     document().removeElement({5, 5});
@@ -175,7 +175,7 @@ TEST_F(MainWindowTest, HelpMenuOpensFromTheInformationButton) {
     EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("Informacje o programie"));
     EXPECT_EQ(menu->actions()[1]->text(), QStringLiteral("Instrukcja"));
     // Its manual item acts on a click.
-    document().setManualFolder(QStringLiteral("/nonexistent/lumvar/"));
+    files().setManualFolder(QStringLiteral("/nonexistent/lumvar/"));
     QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       menu->actionGeometry(menu->actions()[1]).center());
     EXPECT_FALSE(menu->isVisible());
@@ -202,7 +202,7 @@ TEST_F(MainWindowTest, ManualOpensWithTheDesktopHandlerOrTellsWhyNot) {
         const std::string what = c.folder.toStdString() + (c.opens ? "" : " (fails)");
         dialogs.asked.clear();
         dialogs.documentOpens = c.opens;
-        document().setManualFolder(c.folder);
+        files().setManualFolder(c.folder);
         manual->trigger();
         ASSERT_EQ(dialogs.count(Kind::Document), c.handedOver ? 1 : 0) << what;
         if (c.handedOver) {

@@ -107,7 +107,7 @@ TEST_F(PlotPageTest, TheWindowShowsWhatLumvarCliComputesAndItsFilesOpenAgain) {
     recordRows({150});
     const QString file = dir.filePath(QStringLiteral("obwod.smt"));
     dialogs.answerFile(file);
-    ASSERT_TRUE(document().saveAs());
+    ASSERT_TRUE(files().saveAs());
     const QByteArray saved = test::readAll(file);
     EXPECT_FALSE(saved.contains(',')) << saved.constData();
 
@@ -135,7 +135,7 @@ TEST_F(PlotPageTest, TheWindowShowsWhatLumvarCliComputesAndItsFilesOpenAgain) {
 
     // Opened again: the same circuit, no message (the meter windows, open when it was saved,
     // are not open now: their records say so).
-    document().openFile(file);
+    files().openFile(file);
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
     const QString noWindows = QString::fromLatin1(saved).replace(
         QRegularExpression(QStringLiteral(" -?\\d+ -?\\d+\r\n")), QStringLiteral(" -1 -1\r\n"));
@@ -352,7 +352,7 @@ TEST_F(PlotPageTest, CsvExportWritesTheTableOrSaysWhyNot) {
         expected += fields.join(u';').toUtf8() + "\r\n";
     }
     EXPECT_EQ(test::readAll(path), expected);
-    EXPECT_EQ(document().lastFolder(), dir.path());
+    EXPECT_EQ(files().lastFolder(), dir.path());
 
     // A full disk: the pupil is told, as when the table file cannot be written.
     dialogs.answerFile(dir.filePath(QStringLiteral("drugi.csv")));

@@ -275,7 +275,7 @@ TEST_F(UndoTest, TheModifiedFlagFollowsTheSavedPoint) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     dialogs.answerFile(folder.filePath(QStringLiteral("lekcja.smt")));
-    ASSERT_TRUE(document().saveAs());
+    ASSERT_TRUE(files().saveAs());
     ASSERT_FALSE(document().isModified());
 
     dragFromPalette(Piece::Resistor, 8, 8);
@@ -372,7 +372,7 @@ TEST_F(UndoTest, OpeningAFileForgetsTheSteps) {
     ASSERT_TRUE(folder.isValid());
     const QString file = folder.filePath(QStringLiteral("lekcja.smt"));
     dialogs.answerFile(file);
-    ASSERT_TRUE(document().saveAs());
+    ASSERT_TRUE(files().saveAs());
     dragFromPalette(Piece::Resistor, 8, 8);
     dialogs.answer(MsgAnswer::No);
     dialogs.answerFile(file);

@@ -1,0 +1,195 @@
+#include "app/document_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "app/document.h"
+#include "app/problem_message.h"
+#include "files/atomic_file.h"
+#include "files/schematic.h"
+#include "files/table_export.h"
+#include "files/table_file.h"
+
+namespace lumvar {
+
+namespace {
+
+FileDialogRequest schematicRequest(const QString& folder, bool promptOverwrite) {
+    FileDialogRequest request;
+    request.filter = QStringLiteral(
+        "Pliki schematu (*.smt)|*.smt|Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki (*.*)|*.*");
+    request.defaultExt = QStringLiteral(".smt");
+    request.initialDir = folder;
+    request.promptOverwrite = promptOverwrite;
+    return request;
+}
+
+}  // namespace
+
+DocumentFiles::DocumentFiles(Document& document, DialogService& dialogs, QObject* parent)
+    : QObject(parent), document_(document), dialogs_(dialogs) {}
+
+void DocumentFiles::setManualFolder(const QString& folder) {
+    manualFolder_ = QDir::toNativeSeparators(folder);
+    if (!manualFolder_.endsWith(QDir::separator())) manualFolder_ += QDir::separator();
+}
+
+QString DocumentFiles::dialogFolder(FolderUse use) const {
+    return lumvar::dialogFolder(document_.fileName(), lastFolder_, use);
+}
+
+void DocumentFiles::noteChosen(const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (folder == lastFolder_) return;
+    lastFolder_ = folder;
+    emit lastFolderChanged(folder);
+}
+
+// --- The schematic -----------------------------------------------------------------------------
+
+DocumentFiles::WriteResult DocumentFiles::write(const QString& path) {
+    const auto failure = writeFileAtomically(path, writeSchematic(document_.circuit()));
+    if (!failure) return WriteResult::Written;
+    document_.report(writeProblem(path, *failure));
+    return WriteResult::Failed;
+}
+
+DocumentFiles::WriteResult DocumentFiles::saveResult() {
+    const QString name = document_.fileName();
+    if (name.isEmpty()) return WriteResult::NotSaved;
+    const WriteResult result = write(name);
+    if (result == WriteResult::Written) document_.markSaved();
+    return result;
+}
+
+DocumentFiles::WriteResult DocumentFiles::saveAsResult() {
+    const auto path = dialogs_.saveFile(schematicRequest(dialogFolder(FolderUse::Save), true));
+    if (!path || path->isEmpty()) return WriteResult::NotSaved;
+    noteChosen(*path);
+    // The name is taken before writing: a failed write leaves the board unsaved under it.
+    document_.setFileName(*path);
+    return saveResult();
+}
+
+DocumentFiles::WriteResult DocumentFiles::saveOrAskResult() {
+    return document_.fileName().isEmpty() ? saveAsResult() : saveResult();
+}
+
+bool DocumentFiles::save() {
+    return saveResult() == WriteResult::Written;
+}
+
+bool DocumentFiles::saveAs() {
+    return saveAsResult() == WriteResult::Written;
+}
+
+bool DocumentFiles::saveOrAsk() {
+    return saveOrAskResult() == WriteResult::Written;
+}
+
+std::optional<MsgAnswer> DocumentFiles::askToSave() {
+    const MsgAnswer answer =
+        dialogs_.message(QStringLiteral("Czy chcesz zapisać zmiany do pliku?"), attentionCaption(),
+                         MsgIcon::Question, MsgButtons::YesNoCancel);
+    if (answer == MsgAnswer::Yes || answer == MsgAnswer::No) return answer;
+    return std::nullopt;
+}
+
+bool DocumentFiles::confirmClose() {
+    if (!document_.isModified()) return true;
+    const auto answer = askToSave();
+    if (!answer) return false;
+    // Only a save that was really written lets the window go: closing after a cancelled or
+    // failed save would lose the circuit the pupil just asked to keep.
+    return *answer == MsgAnswer::No || saveOrAskResult() == WriteResult::Written;
+}
+
+void DocumentFiles::open() {
+    if (document_.isModified()) {
+        const auto answer = askToSave();
+        if (!answer) return;
+        if (*answer == MsgAnswer::Yes) {
+            // Saving ends the command: the pupil opens the file with a second press.
+            saveOrAskResult();
+            return;
+        }
+    }
+    const auto path = dialogs_.openFile(schematicRequest(dialogFolder(FolderUse::Open), false));
+    if (!path || path->isEmpty()) return;
+    noteChosen(*path);
+    openFile(*path);
+}
+
+void DocumentFiles::openFile(const QString& path) {
+    // The file is read beside the pupil's board: a file that cannot be read costs nothing.
+    Circuit loaded;
+    loaded.reserveIdsBelow(document_.circuit().nextId());
+    const ReadResult result = readSchematicFile(path, loaded, document_.noise());
+    if (result.status == ReadStatus::Ok) {
+        document_.load(std::move(loaded));
+        document_.setFileName(path);
+        return;
+    }
+    if (result.status == ReadStatus::ReadError) document_.loadPartly(std::move(loaded));
+    if (result.refusal) document_.report(*result.refusal);
+    if (result.problem) document_.report(*result.problem);
+}
+
+// --- The manual --------------------------------------------------------------------------------
+
+void DocumentFiles::showManual() {
+    const QString name = QStringLiteral("Lumvar.html");
+    const QString path = manualFolder_ + name;
+    const QString caption = QStringLiteral("Uwaga !");
+    if (!QFile::exists(path)) {
+        dialogs_.message(QStringLiteral("Brak dostępu do pliku pomocy: ") + name +
+                             QStringLiteral(" w folderze: ") + manualFolder_,
+                         caption, MsgIcon::Information, MsgButtons::Ok);
+        return;
+    }
+    if (!dialogs_.openDocument(path))
+        dialogs_.message(QStringLiteral("Błąd uruchomienia pliku pomocy: ") + name +
+                             QStringLiteral(" w folderze: ") + manualFolder_,
+                         caption, MsgIcon::Information, MsgButtons::Ok);
+}
+
+// --- The table and exports ---------------------------------------------------------------------
+
+void DocumentFiles::saveTable() {
+    if (!document_.table().locked()) return;
+    FileDialogRequest request;
+    request.filter = QStringLiteral(
+        "Pliki tabeli pomiarów (*.uis)|*.uis|Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki "
+        "(*.*)|*.*");
+    request.defaultExt = QStringLiteral(".uis");
+    exportFile(request, [this](const QString&) { return tableFileContents(document_.table()); });
+}
+
+void DocumentFiles::exportTableCsv() {
+    if (!document_.table().locked()) return;
+    FileDialogRequest request;
+    request.filter =
+        QStringLiteral("Pliki CSV arkusza kalkulacyjnego (*.csv)|*.csv|Wszystkie pliki (*.*)|*.*");
+    request.defaultExt = QStringLiteral(".csv");
+    exportFile(request, [this](const QString&) { return tableCsv(document_.table()); });
+}
+
+bool DocumentFiles::exportFile(const FileDialogRequest& request,
+                               const std::function<QByteArray(const QString& path)>& contents) {
+    FileDialogRequest r = request;
+    r.initialDir = dialogFolder(FolderUse::Save);
+    r.promptOverwrite = true;
+    const std::optional<QString> path = dialogs_.saveFile(r);
+    if (!path) return false;
+    noteChosen(*path);
+    const auto failure = writeFileAtomically(*path, contents(*path));
+    if (!failure) return true;
+    document_.report(
+        {QStringLiteral("Nie można zapisać pliku \"%1\".\n").arg(QDir::toNativeSeparators(*path)) +
+             writeFailureText(*failure),
+         Severity::Error, std::nullopt});
+    return false;
+}
+
+}  // namespace lumvar

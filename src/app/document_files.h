@@ -1,0 +1,79 @@
+// The document's files and the dialogs around them: open, save, save as, the question on closing,
+// the table's files and exports, the pupil's manual, and the folders the file dialogs start in.
+// The document keeps the board and its history; this class asks the pupil and moves files in
+// and out through the document's commands.
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "app/program_folders.h"
+#include "platform/dialogs.h"
+
+namespace lumvar {
+
+class Document;
+
+class DocumentFiles : public QObject {
+    Q_OBJECT
+  public:
+    DocumentFiles(Document& document, DialogService& dialogs, QObject* parent = nullptr);
+
+    // The folder the pupil's manual lives in, with a trailing separator.
+    const QString& manualFolder() const { return manualFolder_; }
+    void setManualFolder(const QString& folder);
+    // The folder a file dialog chose from last (the window remembers it between runs).
+    const QString& lastFolder() const { return lastFolder_; }
+    void setLastFolder(const QString& folder) { lastFolder_ = folder; }
+
+    bool save();
+    bool saveAs();
+    // Save when a file name is known, else Save As.
+    bool saveOrAsk();
+    // Closing: with unsaved changes asks whether to save them. True when the window may close.
+    bool confirmClose();
+    // "Otwórz": offers to save changes, then replaces the board by a file's contents.
+    void open();
+    // Open's second half, for a file the pupil chose otherwise (on the command line): edit mode,
+    // the board and the table replaced by the file's. A file that cannot be opened changes
+    // nothing; one that breaks off while being read leaves what was read as an undoable step
+    // under no file name. Its problems are told.
+    void openFile(const QString& path);
+    // The pupil's manual beside the program.
+    void showManual();
+
+    // "Zapisz" on the measurement page: asks for a file and writes the table.
+    void saveTable();
+    // "Eksportuj CSV" on the measurement page: asks for a file and writes the table for a
+    // spreadsheet; like "Zapisz", only once rows were recorded.
+    void exportTableCsv();
+    // Asks for a file to export into (the dialog starts in the user's folders), writes what
+    // `contents` makes for the chosen name and tells a failure. False when nothing was written.
+    bool exportFile(const FileDialogRequest& request,
+                    const std::function<QByteArray(const QString& path)>& contents);
+
+  signals:
+    // A file dialog chose from this folder.
+    void lastFolderChanged(const QString& folder);
+
+  private:
+    enum class WriteResult { Written, NotSaved, Failed };
+    WriteResult write(const QString& path);
+    WriteResult saveResult();
+    WriteResult saveAsResult();
+    WriteResult saveOrAskResult();
+    std::optional<MsgAnswer> askToSave();
+    // The folder a file dialog starts in, and noting the one it chose.
+    QString dialogFolder(FolderUse use) const;
+    void noteChosen(const QString& path);
+
+    Document& document_;
+    DialogService& dialogs_;
+    QString manualFolder_;
+    QString lastFolder_;
+};
+
+}  // namespace lumvar
