@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <csignal>
 
-#include "platform/qt_dialogs.h"
+#include "platform/language.h"
 #include "ui/about_dialog.h"
 #include "ui/main_window.h"
 
@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("lumvar")));
     // No display name: Qt would append it to every window's caption ("Uwaga! — Lumvar"), and
     // the narrow element windows would show it instead of the element's name.
-    lumvar::installPolishTranslation(app);
+    // The language chosen in "Informacje", else the system's; its number format with it.
+    lumvar::installLanguage(app, lumvar::startLanguage());
 
     auto* splash = new lumvar::SplashScreen;
     splash->move(splash->screen()->availableGeometry().center() - splash->rect().center());
