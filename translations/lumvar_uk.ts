@@ -6,228 +6,233 @@
     <message>
         <source>Symulator obwodu
 prądu stałego</source>
-        <translation type="unfinished"></translation>
+        <translation>Симулятор кола
+постійного струму</translation>
     </message>
 </context>
 <context>
     <name>AtomicFile</name>
     <message>
         <source>Brak miejsca na dysku.</source>
-        <translation type="unfinished"></translation>
+        <translation>На диску немає вільного місця.</translation>
     </message>
     <message>
         <source>Wyczerpany przydział miejsca na dysku.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вичерпано квоту дискового простору.</translation>
     </message>
     <message>
         <source>Plik przekroczyłby rozmiar, na jaki system pozwala.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл перевищив би розмір, дозволений системою.</translation>
     </message>
     <message>
         <source>Nazwa pliku jest za długa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім’я файлу задовге.</translation>
     </message>
     <message>
         <source>Brak uprawnień do zapisu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає дозволу на запис.</translation>
     </message>
     <message>
         <source>Dysk jest tylko do odczytu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск доступний лише для читання.</translation>
     </message>
     <message>
         <source>Folder nie istnieje.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тека не існує.</translation>
     </message>
     <message>
         <source>To jest folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це тека.</translation>
     </message>
     <message>
         <source>Błąd wejścia/wyjścia urządzenia.</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка введення/виведення пристрою.</translation>
     </message>
     <message>
         <source>To nie jest zwykły plik.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це не звичайний файл.</translation>
     </message>
     <message>
         <source>
 Poprzednia zawartość pliku nie została zmieniona.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Попередній вміст файлу не змінено.</translation>
     </message>
     <message>
         <source>
 Poprzednia zawartość pliku mogła zostać uszkodzona.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Попередній вміст файлу міг бути пошкоджений.</translation>
     </message>
 </context>
 <context>
     <name>BoardView</name>
     <message>
         <source>Połączenie: prosty odcinek</source>
-        <translation type="unfinished"></translation>
+        <translation>З’єднання: прямий відрізок</translation>
     </message>
     <message>
         <source>Połączenie: skrzyżowanie bez połączenia</source>
-        <translation type="unfinished"></translation>
+        <translation>З’єднання: перехрещення без з’єднання</translation>
     </message>
     <message>
         <source>Połączenie: węzeł</source>
-        <translation type="unfinished"></translation>
+        <translation>З’єднання: вузол</translation>
     </message>
     <message>
         <source>Połączenie: rozgałęzienie</source>
-        <translation type="unfinished"></translation>
+        <translation>З’єднання: розгалуження</translation>
     </message>
     <message>
         <source>Połączenie: narożnik</source>
-        <translation type="unfinished"></translation>
+        <translation>З’єднання: кут</translation>
     </message>
 </context>
 <context>
     <name>Extraction</name>
     <message>
         <source>Wykryto brak połączeń w schemacie (zaznaczone pole).</source>
-        <translation type="unfinished"></translation>
+        <translation>У схемі виявлено відсутнє з’єднання (позначене поле).</translation>
     </message>
     <message>
         <source>W schemacie nie występuje element zasilania!</source>
-        <translation type="unfinished"></translation>
+        <translation>У схемі немає джерела живлення!</translation>
     </message>
     <message>
         <source>Nie ma schematu obwodu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Схеми кола немає.</translation>
     </message>
     <message>
         <source>Schemat ma zbyt wiele węzłów: numer węzła przekracza 255.<byte value="xd"/>
 Uprość schemat połączeń.</source>
-        <translation type="unfinished"></translation>
+        <translation>Схема має забагато вузлів: номер вузла перевищує 255.<byte value="xd"/>
+Спростіть схему з’єднань.</translation>
     </message>
 </context>
 <context>
     <name>InputFile</name>
     <message>
         <source>plik nie istnieje.</source>
-        <translation type="unfinished"></translation>
+        <translation>файл не існує.</translation>
     </message>
     <message>
         <source>brak uprawnień do odczytu.</source>
-        <translation type="unfinished"></translation>
+        <translation>немає дозволу на читання.</translation>
     </message>
     <message>
         <source>to jest folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>це тека.</translation>
     </message>
     <message>
         <source>to nie jest zwykły plik.</source>
-        <translation type="unfinished"></translation>
+        <translation>це не звичайний файл.</translation>
     </message>
     <message>
         <source>Nie można otworzyć pliku &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається відкрити файл '%1': %2</translation>
     </message>
 </context>
 <context>
     <name>Listing</name>
     <message>
         <source>     WP WK      I          U          P          PZ</source>
-        <translation type="unfinished"></translation>
+        <translation>     ПВ КВ      I          U          P          PД</translation>
     </message>
 </context>
 <context>
     <name>ParameterWindow</name>
     <message>
         <source>&amp;Zamknij</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Замкнути</translation>
     </message>
     <message>
         <source>&amp;Otwórz</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Розімкнути</translation>
     </message>
     <message>
         <source>&amp;Otworz</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Розімкнути</translation>
     </message>
     <message>
         <source>Wpisz wartość od %1 do %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть значення від %1 до %2.</translation>
     </message>
 </context>
 <context>
     <name>SchematicFile</name>
     <message>
         <source>wiersz jest dłuższy niż %1 KB.</source>
-        <translation type="unfinished"></translation>
+        <translation>рядок довший за %1 КБ.</translation>
     </message>
     <message>
         <source>plik kończy się przed znacznikiem END.</source>
-        <translation type="unfinished"></translation>
+        <translation>файл закінчується перед позначкою END.</translation>
     </message>
     <message>
         <source>pole %1 jest za długie.</source>
-        <translation type="unfinished"></translation>
+        <translation>поле %1 задовге.</translation>
     </message>
     <message>
         <source>pole %1 („%2”) nie jest liczbą całkowitą.</source>
-        <translation type="unfinished"></translation>
+        <translation>поле %1 («%2») не є цілим числом.</translation>
     </message>
     <message>
         <source>pole %1 („%2”) nie jest liczbą.</source>
-        <translation type="unfinished"></translation>
+        <translation>поле %1 («%2») не є числом.</translation>
     </message>
     <message>
         <source>odczyt z urządzenia nie powiódł się.</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося прочитати з пристрою.</translation>
     </message>
     <message>
         <source>wartość %1 nie może być parametrem elementu (dozwolone są 0 oraz wartości od 1E-15 do 1E+15).</source>
-        <translation type="unfinished"></translation>
+        <translation>значення %1 не може бути параметром елемента (дозволені 0 та значення від 1E-15 до 1E+15).</translation>
     </message>
     <message>
         <source>zakres miernika musi być większy od zera.</source>
-        <translation type="unfinished"></translation>
+        <translation>межа вимірювання приладу має бути більшою за нуль.</translation>
     </message>
     <message>
         <source>Wiersz %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядок %1: %2</translation>
     </message>
     <message>
         <source>pole (%1, %2) leży poza planszą.</source>
-        <translation type="unfinished"></translation>
+        <translation>поле (%1, %2) лежить поза дошкою.</translation>
     </message>
     <message>
         <source>nieznany kod elementu %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>невідомий код елемента %1.</translation>
     </message>
     <message>
         <source>pole (%1, %2) jest już zajęte.</source>
-        <translation type="unfinished"></translation>
+        <translation>поле (%1, %2) вже зайняте.</translation>
     </message>
     <message>
         <source>to już %1. element tego rodzaju, a numerów jest %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>це вже %1-й елемент цього виду, а номерів лише %2.</translation>
     </message>
     <message>
         <source>elementu nie da się tu umieścić.</source>
-        <translation type="unfinished"></translation>
+        <translation>елемент не можна тут розмістити.</translation>
     </message>
     <message>
         <source>Odczytywany plik nie jest prawidłowym plikiem z danymi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл, що читається, не є правильним файлом даних.</translation>
     </message>
     <message>
         <source>Wystąpił błąd podczas odczytu pliku.
 <byte value="xd"/>Wczytanie danych zostanie przerwane</source>
-        <translation type="unfinished"></translation>
+        <translation>Під час читання файлу сталася помилка.
+<byte value="xd"/>Завантаження даних буде перервано</translation>
     </message>
     <message>
         <source>Otwarcie pliku &apos;%1&apos; nie powiodło się.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкрити файл '%1'.</translation>
     </message>
     <message>
         <source>Wystąpił błąd wejścia/wyjścia podczas zapisu pliku &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Під час запису файлу '%1' сталася помилка введення/виведення.</translation>
     </message>
 </context>
 <context>
@@ -236,47 +241,57 @@ Uprość schemat połączeń.</source>
         <source>Analizowany schemat nie jest poprawny.<byte value="xd"/>
 Możliwe że zawiera dwa lub więcej niezależnych obwodów.<byte value="xd"/>
 Uprość schemat połączeń.</source>
-        <translation type="unfinished"></translation>
+        <translation>Схема, що аналізується, неправильна.<byte value="xd"/>
+Можливо, вона містить два або більше незалежних кола.<byte value="xd"/>
+Спростіть схему з’єднань.</translation>
     </message>
     <message>
         <source>Schemat zawiera zbyt wiele elementów: %1 gałęzi, a można obliczyć najwyżej %2.<byte value="xd"/>
 Uprość schemat połączeń.</source>
-        <translation type="unfinished"></translation>
+        <translation>Схема містить забагато елементів: %1 віток, а обчислити можна щонайбільше %2.<byte value="xd"/>
+Спростіть схему з’єднань.</translation>
     </message>
     <message>
         <source>Schemat ma zbyt wiele węzłów: numer węzła przekracza %1.<byte value="xd"/>
 Uprość schemat połączeń.</source>
-        <translation type="unfinished"></translation>
+        <translation>Схема має забагато вузлів: номер вузла перевищує %1.<byte value="xd"/>
+Спростіть схему з’єднань.</translation>
     </message>
     <message>
         <source>Schemat zawiera zbyt wiele węzłów: %1 poza węzłem odniesienia, a można obliczyć najwyżej %2.<byte value="xd"/>
 Uprość schemat połączeń.</source>
-        <translation type="unfinished"></translation>
+        <translation>Схема містить забагато вузлів: %1, крім опорного вузла, а обчислити можна щонайбільше %2.<byte value="xd"/>
+Спростіть схему з’єднань.</translation>
     </message>
     <message>
         <source>Element %1 ma rezystancję równą zeru, a obliczenie wymaga rezystancji większej od zera.<byte value="xd"/>
 Zmień parametry elementu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Елемент %1 має опір, що дорівнює нулю, а для обчислення потрібен опір, більший за нуль.<byte value="xd"/>
+Змініть параметри елемента.</translation>
     </message>
     <message>
         <source>Element %1 ma ujemną rezystancję, a obliczenie wymaga rezystancji większej od zera.<byte value="xd"/>
 Zmień parametry elementu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Елемент %1 має від’ємний опір, а для обчислення потрібен опір, більший за нуль.<byte value="xd"/>
+Змініть параметри елемента.</translation>
     </message>
     <message>
         <source>Element %1 ma moc lub napięcie znamionowe równe zeru, a obliczenie wymaga wartości różnych od zera.<byte value="xd"/>
 Zmień parametry elementu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Елемент %1 має номінальну потужність або номінальну напругу, що дорівнює нулю, а для обчислення потрібні значення, відмінні від нуля.<byte value="xd"/>
+Змініть параметри елемента.</translation>
     </message>
     <message>
         <source>Element %1 ma ujemną moc lub ujemne napięcie znamionowe, a obliczenie wymaga wartości większych od zera.<byte value="xd"/>
 Zmień parametry elementu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Елемент %1 має від’ємну номінальну потужність або напругу, а для обчислення потрібні значення, більші за нуль.<byte value="xd"/>
+Змініть параметри елемента.</translation>
     </message>
     <message>
         <source>Wyliczenie danych dla schematu jest niemożliwe.
 <byte value="xd"/>Proszę usunąć element nieliniowy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обчислити дані для схеми неможливо.
+<byte value="xd"/>Видаліть, будь ласка, нелінійний елемент.</translation>
     </message>
 </context>
 <context>
@@ -299,127 +314,143 @@ Opcje:
   --help       pokazuje ten opis (z poleceniem: opis polecenia)
   --version    pokazuje wersję programu
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Використання: lumvar-cli [--help] [--version]
+       lumvar-cli КОМАНДА ФАЙЛ.smt [параметри]
+       lumvar-cli plot ТАБЛИЦЯ.uis --x СТОВПЕЦЬ --y СТОВПЕЦЬ [параметри]
+
+Lumvar: симулятор кіл постійного струму для школи, що працює без вікна.
+
+Команди:
+  check      перевіряє, чи можна обчислити коло
+  solve      обчислює коло і виводить покази вимірювальних приладів
+  render     малює дошку у файл PNG
+  upgrade    зберігає файл схеми у версії 1.4
+  plot       малює графік за таблицею вимірів (.uis) і підбирає пряму
+
+Параметри:
+  --help       показує цей опис (з командою: опис команди)
+  --version    показує версію програми
+</translation>
     </message>
     <message>
         <source>lumvar-cli: nieznane polecenie: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lumvar-cli: невідома команда: %1</translation>
     </message>
     <message>
         <source>Spróbuj: lumvar-cli --help</source>
-        <translation type="unfinished"></translation>
+        <translation>Спробуйте: lumvar-cli --help</translation>
     </message>
     <message>
         <source>%1 (%2), wiersz %3, kolumna %4: odczyt %5 %6, zakres %7 %6, wyświetlacz &quot;%8&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2), рядок %3, стовпець %4: показ %5 %6, межа вимірювання %7 %6, дисплей "%8"</translation>
     </message>
     <message>
         <source>%1 (%2), wiersz %3, kolumna %4: napięcie na oporze wewnętrznym %5 V, prąd %6 A</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2), рядок %3, стовпець %4: напруга на внутрішньому опорі %5 V, струм %6 A</translation>
     </message>
     <message>
         <source>Obwód jest kompletny: można go obliczyć.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коло повне: його можна обчислити.</translation>
     </message>
     <message>
         <source>lumvar-cli %1: nie można wczytać modułu rysowania: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>lumvar-cli %1: не вдається завантажити модуль малювання: %2</translation>
     </message>
     <message>
         <source>brak kolumny osi X (--x KOLUMNA)</source>
-        <translation type="unfinished"></translation>
+        <translation>немає стовпця осі X (--x СТОВПЕЦЬ)</translation>
     </message>
     <message>
         <source>brak kolumny osi Y (--y KOLUMNA)</source>
-        <translation type="unfinished"></translation>
+        <translation>немає стовпця осі Y (--y СТОВПЕЦЬ)</translation>
     </message>
     <message>
         <source>--fit przyjmuje line albo power, a nie: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--fit приймає line або power, а не: %1</translation>
     </message>
     <message>
         <source>brak pliku wykresu (-o WYKRES.png|.svg) ani --json</source>
-        <translation type="unfinished"></translation>
+        <translation>немає файлу графіка (-o ГРАФІК.png|.svg) і немає --json</translation>
     </message>
     <message>
         <source>plik wykresu musi mieć rozszerzenie .png albo .svg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>файл графіка повинен мати розширення .png або .svg: %1</translation>
     </message>
     <message>
         <source>lumvar-cli plot: nie można odczytać tabeli %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>lumvar-cli plot: не вдається прочитати таблицю %1:</translation>
     </message>
     <message>
         <source>Nie udało się narysować wykresu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося намалювати графік.</translation>
     </message>
     <message>
         <source>lumvar-cli plot: nie można zapisać wykresu: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>lumvar-cli plot: не вдається зберегти графік: %1 (%2)</translation>
     </message>
     <message>
         <source>Nie udało się utworzyć obrazu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити зображення.</translation>
     </message>
     <message>
         <source>lumvar-cli render: nie można zapisać obrazu: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>lumvar-cli render: не вдається зберегти зображення: %1 (%2)</translation>
     </message>
     <message>
         <source>Spróbuj: lumvar-cli %1 --help</source>
-        <translation type="unfinished"></translation>
+        <translation>Спробуйте: lumvar-cli %1 --help</translation>
     </message>
     <message>
         <source>--seed wymaga liczby całkowitej 0..999999</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed потребує цілого числа 0..999999</translation>
     </message>
     <message>
         <source>%1 wymaga wartości</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 потребує значення</translation>
     </message>
     <message>
         <source>-o wymaga nazwy pliku</source>
-        <translation type="unfinished"></translation>
+        <translation>-o потребує імені файлу</translation>
     </message>
     <message>
         <source>nieznana opcja: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>невідомий параметр: %1</translation>
     </message>
     <message>
         <source>podano więcej niż jeden plik %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>вказано більше ніж один файл %1: %2</translation>
     </message>
     <message>
         <source>brak pliku %1</source>
-        <translation type="unfinished"></translation>
+        <translation>немає файлу %1</translation>
     </message>
     <message>
         <source>brak pliku wynikowego (-o PLIK)</source>
-        <translation type="unfinished"></translation>
+        <translation>немає вихідного файлу (-o ФАЙЛ)</translation>
     </message>
     <message>
         <source>--exact i --seed wykluczają się</source>
-        <translation type="unfinished"></translation>
+        <translation>--exact і --seed взаємно виключаються</translation>
     </message>
     <message>
         <source>--exact i --seed działają tylko z --measure</source>
-        <translation type="unfinished"></translation>
+        <translation>--exact і --seed діють лише з --measure</translation>
     </message>
     <message>
         <source>lumvar-cli: nie ma pliku: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lumvar-cli: немає файлу: %1</translation>
     </message>
     <message>
         <source>lumvar-cli: to jest folder, a nie plik: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lumvar-cli: це тека, а не файл: %1</translation>
     </message>
     <message>
         <source>lumvar-cli: nie można odczytać pliku %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>lumvar-cli: не вдається прочитати файл %1:</translation>
     </message>
     <message>
         <source>schematu</source>
-        <translation type="unfinished"></translation>
+        <translation>схеми</translation>
     </message>
     <message>
         <source>Użycie: lumvar-cli check PLIK.smt
@@ -429,7 +460,13 @@ plansza nie jest pusta i czy jest na niej źródło. Wypisuje komunikat sprawdze
 
 Kod wyjścia: 0 obwód można obliczyć, 1 nie można, 2 złe opcje, 3 pliku nie można odczytać.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Використання: lumvar-cli check ФАЙЛ.smt
+
+Перевіряє коло так само, як кнопка "Вимірювання": чи кожне з’єднання замкнене, чи
+дошка не порожня і чи є на ній джерело. Виводить повідомлення перевірки.
+
+Код виходу: 0 коло можна обчислити, 1 не можна, 2 хибні параметри, 3 файл не вдається прочитати.
+</translation>
     </message>
     <message>
         <source>Użycie: lumvar-cli solve PLIK.smt [--exact | --seed N] [--json]
@@ -445,7 +482,19 @@ Opcje:
 Kod wyjścia: 0 obliczono, 1 obwodu nie można obliczyć lub obliczenie się nie powiodło,
 2 złe opcje, 3 pliku nie można odczytać.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Використання: lumvar-cli solve ФАЙЛ.smt [--exact | --seed N] [--json]
+
+Обчислює коло так само, як режим вимірювань, і виводить таблицю результатів, а також
+для кожного вимірювального приладу і джерела його назву та значення.
+
+Параметри:
+  --exact     без похибки вимірювання (шуму)
+  --seed N    стале зерно похибки вимірювання, N = 0..999999 (типово випадкове)
+  --json      один об’єкт JSON: status, messages, meters, sources
+
+Код виходу: 0 обчислено, 1 коло не можна обчислити або обчислення не вдалося,
+2 хибні параметри, 3 файл не вдається прочитати.
+</translation>
     </message>
     <message>
         <source>Użycie: lumvar-cli render PLIK.smt -o OBRAZ.png [--measure [--exact | --seed N]]
@@ -461,7 +510,19 @@ Opcje:
 Kod wyjścia: 0 zapisano, 1 obwodu nie można obliczyć (z --measure), 2 złe opcje,
 3 pliku nie można odczytać lub zapisać.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Використання: lumvar-cli render ФАЙЛ.smt -o ЗОБРАЖЕННЯ.png [--measure [--exact | --seed N]]
+
+Малює дошку так, як її показує програма (1229 x 1229 пікселів), у файл PNG.
+
+Параметри:
+  -o ЗОБРАЖЕННЯ.png  вихідний файл (обов’язковий); "-" або /dev/stdout: стандартний вивід
+  --measure     обчислює коло і домальовує біля дошки обидві шкали кожного приладу
+  --exact       без похибки вимірювання (з --measure)
+  --seed N      стале зерно похибки вимірювання (з --measure)
+
+Код виходу: 0 збережено, 1 коло не можна обчислити (з --measure), 2 хибні параметри,
+3 файл не вдається прочитати або записати.
+</translation>
     </message>
     <message>
         <source>Użycie: lumvar-cli upgrade PLIK.smt -o NOWY.smt
@@ -473,7 +534,15 @@ pisze na standardowe wyjście.
 
 Kod wyjścia: 0 zapisano, 2 złe opcje, 3 pliku nie można odczytać lub zapisać.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Використання: lumvar-cli upgrade ФАЙЛ.smt -o НОВИЙ.smt
+
+Читає файл схеми будь-якої версії (1.0, 1.2, 1.4) і зберігає його у версії 1.4,
+саме так, як команда "Зберегти" програми. Як і вона, не зберігає положень вікон
+елементів, вікна яких не були відкриті (тут: жодних). "-o -" або "-o /dev/stdout"
+пише у стандартний вивід.
+
+Код виходу: 0 збережено, 2 хибні параметри, 3 файл не вдається прочитати або записати.
+</translation>
     </message>
     <message>
         <source>Użycie: lumvar-cli plot TABELA.uis --x KOLUMNA --y KOLUMNA (-o WYKRES.png|.svg | --json)
@@ -498,197 +567,218 @@ Kod wyjścia: 0 dopasowano, 1 dopasowania nie da się wyznaczyć (za mało punkt
 x równe; wykres z punktami i tak powstaje), 2 złe opcje lub nieznana kolumna, 3 pliku nie
 można odczytać lub zapisać.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Використання: lumvar-cli plot ТАБЛИЦЯ.uis --x СТОВПЕЦЬ --y СТОВПЕЦЬ (-o ГРАФІК.png|.svg | --json)
+                        [--fit line|power]
+
+Малює графік двох стовпців таблиці вимірів (файлу, збереженого кнопкою "Зберегти" на
+сторінці "Вимірювання") з підібраною прямою, так само як сторінка "Графік" програми, і
+виводить апроксимацію: коефіцієнти зі стандартними невизначеностями та R².
+
+СТОВПЕЦЬ — це заголовок стовпця з одиницею, як у таблиці ("Вольтметр-1 [V]"), сам
+заголовок, якщо лише один стовпець його має, або номер стовпця (1 — перший стовпець після "№").
+
+Параметри:
+  --x СТОВПЕЦЬ   стовпець осі X (обов’язковий)
+  --y СТОВПЕЦЬ   стовпець осі Y (обов’язковий)
+  --fit line     пряма y = a·x + b методом найменших квадратів (типово)
+  --fit power    степенева залежність y = c·x^n на логарифмічних осях
+  -o ГРАФІК      зберігає графік як PNG або SVG, залежно від розширення файлу
+  --json         виводить апроксимацію як один об’єкт JSON; без -o нічого не малює
+
+Код виходу: 0 апроксимовано, 1 апроксимацію не вдається визначити (замало точок, усі
+x рівні; графік із точками все одно створюється), 2 хибні параметри або невідомий
+стовпець, 3 файл не вдається прочитати або записати.
+</translation>
     </message>
     <message>
         <source>tabeli</source>
-        <translation type="unfinished"></translation>
+        <translation>таблиці</translation>
     </message>
 </context>
 <context>
     <name>lumvar::AboutDialog</name>
     <message>
         <source>O programie</source>
-        <translation type="unfinished"></translation>
+        <translation>Про програму</translation>
     </message>
     <message>
         <source>Program LUMVAR  w. 1.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Програма LUMVAR  в. 1.1</translation>
     </message>
     <message>
         <source>Pomysł i opracowanie dydaktyczne:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ідея та дидактична розробка:</translation>
     </message>
     <message>
         <source>zespół nauczycieli fizyki</source>
-        <translation type="unfinished"></translation>
+        <translation>колектив учителів фізики</translation>
     </message>
     <message>
         <source>Program:</source>
-        <translation type="unfinished"></translation>
+        <translation>Програма:</translation>
     </message>
     <message>
         <source>zespół programistów Lumvar</source>
-        <translation type="unfinished"></translation>
+        <translation>колектив програмістів Lumvar</translation>
     </message>
     <message>
         <source>Testy w szkole:</source>
-        <translation type="unfinished"></translation>
+        <translation>Випробування в школі:</translation>
     </message>
     <message>
         <source>uczniowie i nauczyciele pracowni fizycznych</source>
-        <translation type="unfinished"></translation>
+        <translation>учні та вчителі фізичних кабінетів</translation>
     </message>
     <message>
         <source>Minimalne wymagania systemowe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Мінімальні системні вимоги:</translation>
     </message>
     <message>
         <source>procesor 64-bitowy 1 GHz, 2 GB pamięci RAM, 50 MB wolnego miejsca na dysku, ekran 1024 × 768 w kolorze 24-bitowym, Debian 12 lub inny system Linux z biblioteką Qt 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>64-бітний процесор 1 ГГц, 2 ГБ оперативної пам’яті, 50 МБ вільного місця на диску, екран 1024 × 768 з 24-бітним кольором, Debian 12 або інша система Linux з бібліотекою Qt 6.</translation>
     </message>
     <message>
         <source>Zalecane wymagania systemowe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекомендовані системні вимоги:</translation>
     </message>
     <message>
         <source>procesor dwurdzeniowy 2 GHz, 4 GB pamięci RAM, 100 MB wolnego miejsca na dysku, ekran 1280 × 1024 lub większy, Debian 12 z biblioteką Qt 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>двоядерний процесор 2 ГГц, 4 ГБ оперативної пам’яті, 100 МБ вільного місця на диску, екран 1280 × 1024 або більший, Debian 12 з бібліотекою Qt 6.</translation>
     </message>
     <message>
         <source>Język:</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова:</translation>
     </message>
     <message>
         <source>Nowy język obowiązuje od następnego uruchomienia programu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова мова діятиме після наступного запуску програми.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>lumvar::MeterWindow</name>
     <message>
         <source>Analogowy</source>
-        <translation type="unfinished"></translation>
+        <translation>Аналоговий</translation>
     </message>
     <message>
         <source>Cyfrowy</source>
-        <translation type="unfinished"></translation>
+        <translation>Цифровий</translation>
     </message>
     <message>
         <source>Opór wewnętrzny:</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутрішній опір:</translation>
     </message>
     <message>
         <source>Zapisuj pomiary do tablicy</source>
-        <translation type="unfinished"></translation>
+        <translation>Записувати виміри до таблиці</translation>
     </message>
 </context>
 <context>
     <name>lumvar::NumberEdit</name>
     <message>
         <source>Min-Value miusi byc mniejsze lub równe Max-Value !</source>
-        <translation type="unfinished"></translation>
+        <translation>Min-Value має бути меншим або рівним Max-Value!</translation>
     </message>
     <message>
         <source>Max-Value musi być większe lub równe Min-Value !</source>
-        <translation type="unfinished"></translation>
+        <translation>Max-Value має бути більшим або рівним Min-Value!</translation>
     </message>
     <message>
         <source>Uwaga!</source>
-        <translation type="unfinished"></translation>
+        <translation>Увага!</translation>
     </message>
 </context>
 <context>
     <name>lumvar::ParameterWindow</name>
     <message>
         <source>Parametry</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри</translation>
     </message>
     <message>
         <source>&amp;Zatwierdź zmiany</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Застосувати зміни</translation>
     </message>
     <message>
         <source>Odśwież automatycznie</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновлювати автоматично</translation>
     </message>
     <message>
         <source>Zapisuj pomiary do tabeli</source>
-        <translation type="unfinished"></translation>
+        <translation>Записувати виміри до таблиці</translation>
     </message>
     <message>
         <source>Opór wew. [0-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутр. опір [0-1]</translation>
     </message>
     <message>
         <source>SEM V</source>
-        <translation type="unfinished"></translation>
+        <translation>ЕРС V</translation>
     </message>
     <message>
         <source>Moc znamionowa</source>
-        <translation type="unfinished"></translation>
+        <translation>Номінальна потужність</translation>
     </message>
     <message>
         <source>[W]</source>
-        <translation type="unfinished"></translation>
+        <translation>[W]</translation>
     </message>
     <message>
         <source>Napięcie znam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Номін. напруга</translation>
     </message>
     <message>
         <source>[V]</source>
-        <translation type="unfinished"></translation>
+        <translation>[V]</translation>
     </message>
 </context>
 <context>
     <name>lumvar::PlotPage</name>
     <message>
         <source>prosta y = a·x + b</source>
-        <translation type="unfinished"></translation>
+        <translation>пряма y = a·x + b</translation>
     </message>
     <message>
         <source>potęgowa y = c·xⁿ</source>
-        <translation type="unfinished"></translation>
+        <translation>степенева y = c·xⁿ</translation>
     </message>
     <message>
         <source>Zależność potęgowa rysuje się na osiach logarytmicznych.</source>
-        <translation type="unfinished"></translation>
+        <translation>Степенева залежність малюється на логарифмічних осях.</translation>
     </message>
     <message>
         <source>Zapisz wykres</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти графік</translation>
     </message>
     <message>
         <source>Oś &amp;X:</source>
-        <translation type="unfinished"></translation>
+        <translation>Вісь &amp;X:</translation>
     </message>
     <message>
         <source>Oś &amp;Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Вісь &amp;Y:</translation>
     </message>
     <message>
         <source>&amp;Dopasowanie:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Апроксимація:</translation>
     </message>
     <message>
         <source>Wynik dopasowania</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат апроксимації</translation>
     </message>
     <message>
         <source>Obraz PNG (*.png)|*.png|Rysunek SVG (*.svg)|*.svg|Wszystkie pliki (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Зображення PNG (*.png)|*.png|Рисунок SVG (*.svg)|*.svg|Усі файли (*.*)|*.*</translation>
     </message>
 </context>
 <context>
     <name>lumvar::ResultsWindow</name>
     <message>
         <source>Okno z wynikami</source>
-        <translation type="unfinished"></translation>
+        <translation>Вікно з результатами</translation>
     </message>
 </context>
 </TS>

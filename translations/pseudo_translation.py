@@ -6,42 +6,48 @@ length: a window that clips a longer translation, or shows a text that never wen
 the translation, shows it at once.
     pseudo_translation.py lumvar_en.ts lumvar_pseudo.ts
 """
+import html
+import re
 import sys
-import xml.etree.ElementTree as ET
 
 PAD = "~"
+CR = '<byte value="xd"/>'
 
 
 def pseudo(text: str) -> str:
     # Each line on its own, so that a label's line breaks stay where they were.
     out = []
     for line in text.split("\n"):
-        if not line.strip():
+        bare = line.replace("\r", "")
+        if not bare.strip():
             out.append(line)
             continue
-        extra = max(1, round(len(line) * 0.4) - 2)
-        out.append("[" + line + PAD * extra + "]")
+        extra = max(1, round(len(bare) * 0.4) - 2)
+        lead = "\r" if line.startswith("\r") else ""
+        tail = "\r" if line.endswith("\r") and line != "\r" else ""
+        out.append(lead + "[" + bare + PAD * extra + "]" + tail)
     return "\n".join(out)
 
 
+def message(match: re.Match) -> str:
+    block = match.group(0)
+    source = re.search(r"<source>(.*?)</source>", block, re.S).group(1)
+    text = html.unescape(source.replace(CR, "\r"))
+    translated = html.escape(pseudo(text), quote=False).replace("\r", CR)
+    if 'numerus="yes"' in block:
+        forms = "".join(f"<numerusform>{translated}</numerusform>" for _ in range(3))
+        translated = forms
+    return re.sub(r"<translation[^>]*?(/>|>.*?</translation>)",
+                  lambda _: f"<translation>{translated}</translation>", block, flags=re.S)
+
+
 def main(source: str, target: str) -> None:
-    tree = ET.parse(source)
-    root = tree.getroot()
-    root.set("language", "pl_PL")
-    for message in root.iter("message"):
-        text = message.findtext("source") or ""
-        translation = message.find("translation")
-        translation.attrib.clear()
-        numerus = message.get("numerus") == "yes"
-        for child in list(translation):
-            translation.remove(child)
-        if numerus:
-            translation.text = None
-            for _ in range(3):
-                ET.SubElement(translation, "numerusform").text = pseudo(text)
-        else:
-            translation.text = pseudo(text)
-    tree.write(target, encoding="utf-8", xml_declaration=True)
+    with open(source, encoding="utf-8") as f:
+        ts = f.read()
+    ts = re.sub(r'language="[^"]*"', 'language="pl_PL"', ts, count=1)
+    ts = re.sub(r"<message\b.*?</message>", message, ts, flags=re.S)
+    with open(target, "w", encoding="utf-8") as f:
+        f.write(ts)
 
 
 if __name__ == "__main__":
