@@ -674,7 +674,7 @@ x рівні; графік із точками все одно створюєт�
     </message>
     <message>
         <source>Zapisuj pomiary do tablicy</source>
-        <translation>Записувати виміри до таблиці</translation>
+        <translation>Записувати в таблицю</translation>
     </message>
 </context>
 <context>
@@ -700,7 +700,7 @@ x рівні; графік із точками все одно створюєт�
     </message>
     <message>
         <source>&amp;Zatwierdź zmiany</source>
-        <translation>&amp;Застосувати зміни</translation>
+        <translation>&amp;Застосувати</translation>
     </message>
     <message>
         <source>Odśwież automatycznie</source>
@@ -708,7 +708,7 @@ x рівні; графік із точками все одно створюєт�
     </message>
     <message>
         <source>Zapisuj pomiary do tabeli</source>
-        <translation>Записувати виміри до таблиці</translation>
+        <translation>Записувати в таблицю</translation>
     </message>
     <message>
         <source>Opór wew. [0-1]</source>

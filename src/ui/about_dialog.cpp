@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/language.h"
 #include "render/piece_images.h"
@@ -20,6 +21,7 @@ namespace {
 
 QLabel* bold(const QString& text) {
     auto* l = new QLabel(text);
+    l->setWordWrap(true);  // a longer translation takes a second line
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
@@ -77,7 +79,6 @@ AboutDialog::AboutDialog(QWidget* owner)
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(tr("O programie"));
-    setFixedSize(361, 489);
     auto* outer = new QVBoxLayout(this);
     auto* panel = new QFrame;
     panel->setFrameShape(QFrame::Panel);
@@ -90,6 +91,7 @@ AboutDialog::AboutDialog(QWidget* owner)
     icon->setPixmap(QPixmap::fromImage(PieceImages().picture(Piece::Ammeter).scaled(32, 32)));
     head->addWidget(icon);
     auto* title = new QLabel(tr("Program LUMVAR  w. 1.1"));
+    title->setWordWrap(true);
     QFont tf = title->font();
     tf.setPixelSize(19);
     title->setFont(tf);
@@ -139,6 +141,21 @@ AboutDialog::AboutDialog(QWidget* owner)
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     v->addWidget(buttons);
+    // The original's size, taller only where a translation needs more lines.
+    constexpr int Width = 361, Height = 489;
+    // A box layout shares out the height before it asks wrapped labels what they need at
+    // their width: each is given the lines it needs at the width it will have as a minimum.
+    const auto margins = [](const QLayout* l) {
+        return l->contentsMargins().left() + l->contentsMargins().right();
+    };
+    const int textWidth = Width - margins(outer) - 2 * panel->frameWidth() - margins(v);
+    for (QLabel* label : panel->findChildren<QLabel*>()) {
+        if (!label->wordWrap()) continue;
+        const int width =
+            label == title ? textWidth - icon->sizeHint().width() - head->spacing() : textWidth;
+        label->setMinimumHeight(label->heightForWidth(width));
+    }
+    setFixedSize(Width, std::max(Height, minimumSizeHint().height()));
 }
 
 SplashScreen::SplashScreen()

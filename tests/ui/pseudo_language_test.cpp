@@ -5,9 +5,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTranslator>
@@ -25,9 +28,23 @@ namespace {
 // Windows whose texts are not yet all wrapped for translation: only their clipping is
 // checked. Remove a window from here as soon as its texts go through tr().
 const std::set<QString> NotYetTranslated = {
-    QStringLiteral("MainForm"),         // the main window, its pages and its menus
-    QStringLiteral("parameterWindow"),  // its caption: the element's name
-    QStringLiteral("meterWindow"),      // its caption: the meter's name
+    QStringLiteral("MainForm"),  // the main window, its pages and its menus
+};
+// Windows whose caption is their element's name ("Amperomierz-1"), not yet translated.
+const std::set<QString> CaptionNotYetTranslated = {
+    QStringLiteral("parameterWindow"),
+    QStringLiteral("meterWindow"),
+};
+// Windows laid out to the pixel as the original program laid them out: English and Ukrainian
+// fit them, the pseudo-language's 40 % does not yet.
+const std::set<QString> FixedToThePixel = {
+    QStringLiteral("parameterWindow"),
+    QStringLiteral("meterWindow"),
+};
+
+struct Check {
+    bool words = true;     // every text bracketed (the pseudo-language)
+    bool clipping = true;  // no text clipped
 };
 
 // A text a pupil reads: it holds a word (a number, a unit or a sign needs no translation).
@@ -58,21 +75,22 @@ QString pathOf(const QWidget* w) {
 }
 
 // What is wrong with the visible texts of a window and its children.
-QStringList problemsOf(QWidget* window) {
+QStringList problemsOf(QWidget* window, Check check = {}) {
     QStringList problems;
-    const bool checkWords = !NotYetTranslated.count(window->objectName());
+    const bool checkWords = check.words && !NotYetTranslated.count(window->objectName());
     auto untranslated = [&](const QWidget* w, const QString& text) {
         if (checkWords && needsTranslation(text) && !bracketed(text))
             problems << QStringLiteral("not translated: %1 \"%2\"").arg(pathOf(w), text);
     };
     auto clipped = [&](const QWidget* w, const QString& text, int need, int room) {
-        if (need > room)
+        if (check.clipping && need > room)
             problems << QStringLiteral("clipped (%1 > %2 px): %3 \"%4\"")
                             .arg(need)
                             .arg(room)
                             .arg(pathOf(w), text);
     };
-    untranslated(window, window->windowTitle());
+    if (!CaptionNotYetTranslated.count(window->objectName()))
+        untranslated(window, window->windowTitle());
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     widgets.prepend(window);
     for (QWidget* w : widgets) {
@@ -93,13 +111,27 @@ QStringList problemsOf(QWidget* window) {
             const QString text = button->text();
             if (text.isEmpty()) continue;
             untranslated(button, text);
-            clipped(button, text, button->sizeHint().width(), button->width());
+            // The text and what the style draws beside it: a box's indicator, a button's frame.
+            const QStyle* style = button->style();
+            const int beside =
+                qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)
+                    ? style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) +
+                          style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button)
+                    : 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+            const QFontMetrics fm(button->font());
+            for (const QString& line : withoutMnemonic(text).split(QLatin1Char('\n')))
+                clipped(button, line, fm.horizontalAdvance(line) + beside, button->width());
         } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
             untranslated(group, group->title());
         } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+            // A tab needs its text and the style's room around it, as QTabBar sizes it.
+            const int around =
+                tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabs);
+            const QFontMetrics fm(tabs->font());
             for (int i = 0; i < tabs->count(); ++i) {
-                untranslated(tabs, tabs->tabText(i));
-                clipped(tabs, tabs->tabText(i), tabs->tabSizeHint(i).width(),
+                const QString text = tabs->tabText(i);
+                untranslated(tabs, text);
+                clipped(tabs, text, fm.horizontalAdvance(withoutMnemonic(text)) + around,
                         tabs->tabRect(i).width());
             }
         }
@@ -107,28 +139,38 @@ QStringList problemsOf(QWidget* window) {
     return problems;
 }
 
-class PseudoLanguage : public MainWindowTest {
+// Each translation the build makes: the pseudo-language, English and Ukrainian.
+class Translated : public MainWindowTest, public testing::WithParamInterface<const char*> {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(pseudo_.load(QStringLiteral("lumvar_pseudo"), translationsFolder()))
-            << "the build makes it: " << translationsFolder().toStdString();
-        QCoreApplication::installTranslator(&pseudo_);
+        ASSERT_TRUE(translation_.load(QString::fromLatin1(GetParam()), translationsFolder()))
+            << "the build makes it in " << translationsFolder().toStdString();
+        QCoreApplication::installTranslator(&translation_);
         MainWindowTest::SetUp();
     }
     void TearDown() override {
         MainWindowTest::TearDown();
-        QCoreApplication::removeTranslator(&pseudo_);
+        QCoreApplication::removeTranslator(&translation_);
     }
-    // Every visible top-level window's problems.
-    static QStringList problemsOfAllWindows() {
-        QStringList problems;
+    bool pseudo() const { return QByteArray(GetParam()) == "lumvar_pseudo"; }
+    // The problems of a window: words are checked in the pseudo-language, clipping in every
+    // language but, in the windows fixed to the pixel, the pseudo-language's.
+    QStringList problems(QWidget* w) const {
+        return problemsOf(w, {pseudo(), !pseudo() || !FixedToThePixel.count(w->objectName())});
+    }
+    QStringList problemsOfAllWindows() const {
+        QStringList all;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible()) problems += problemsOf(w);
-        return problems;
+            if (w->isVisible()) all += problems(w);
+        return all;
     }
 
-    QTranslator pseudo_;
+    QTranslator translation_;
 };
+
+INSTANTIATE_TEST_SUITE_P(Languages, Translated,
+                         testing::Values("lumvar_pseudo", "lumvar_en", "lumvar_uk"),
+                         [](const auto& info) { return std::string(info.param + 7); });
 
 // The check itself: a clipped label and a text without brackets are found.
 TEST(PseudoLanguageCheck, FindsClippedAndUntranslatedTexts) {
@@ -152,27 +194,27 @@ TEST(PseudoLanguageCheck, FindsClippedAndUntranslatedTexts) {
         << problems[1].toStdString();
 }
 
-TEST_F(PseudoLanguage, TheMainWindowAndItsPages) {
+TEST_P(Translated, TheMainWindowAndItsPages) {
     auto* pages = window->findChild<QTabWidget*>();
     ASSERT_NE(pages, nullptr);
-    QStringList problems;
+    QStringList found;
     for (int i = 0; i < pages->count(); ++i) {
         pages->setCurrentIndex(i);
         QApplication::processEvents();
-        problems += problemsOf(window.get());
+        found += problems(window.get());
     }
-    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 
-TEST_F(PseudoLanguage, TheAboutWindow) {
+TEST_P(Translated, TheAboutWindow) {
     AboutDialog about(window.get());
     about.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
-    const QStringList problems = problemsOf(&about);
-    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    const QStringList found = problems(&about);
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 
-TEST_F(PseudoLanguage, TheElementWindowsAndTheResults) {
+TEST_P(Translated, TheElementWindowsAndTheResults) {
     // Each kind's parameter window and both meters' windows, in measurement mode as a pupil
     // reads them.
     loadPlan("┌ E P:1e-6 B ┐\n└ R A V ┘");
@@ -185,8 +227,8 @@ TEST_F(PseudoLanguage, TheElementWindowsAndTheResults) {
     results.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&results));
     QApplication::processEvents();
-    const QStringList problems = problemsOfAllWindows();
-    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    const QStringList found = problemsOfAllWindows();
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
