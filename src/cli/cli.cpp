@@ -50,7 +50,7 @@ int run(int argc, char** argv, CommandFunction render, CommandFunction drawPlot)
     // Translations need an application object; Polish, the texts' own language, needs none.
     // A drawing module ends this one to start its GUI application (prepareOffscreenGui()).
     const Language language = startLanguage();
-    QLocale::setDefault(localeOf(language));
+    QLocale::setDefault(startNumberLocale());
     QPointer<QCoreApplication> app;
     if (language != Language::Polish) {
         app = new QCoreApplication(argc, argv);

@@ -105,6 +105,23 @@ QLocale localeOf(Language language) {
     return QLocale(QLocale::Polish, QLocale::Poland);
 }
 
+QLocale numberLocale(std::optional<Language> stored,
+                     const std::function<QString(const char*)>& variable) {
+    if (stored) return localeOf(*stored);
+    QString locale;
+    for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        locale = variable(name);
+        if (!locale.isEmpty()) break;
+    }
+    if (languageOfLocaleName(locale).isEmpty()) return QLocale::c();
+    return localeOf(languageFromEnvironment(variable));
+}
+
+QLocale startNumberLocale() {
+    return numberLocale(storedLanguage(),
+                        [](const char* name) { return qEnvironmentVariable(name); });
+}
+
 QString translationsFolder() {
     // The process's own file: lumvar-cli has no application object to ask.
     const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
@@ -114,7 +131,6 @@ QString translationsFolder() {
 }
 
 bool installLanguage(QCoreApplication& app, Language language, const QString& translation) {
-    QLocale::setDefault(localeOf(language));
     auto install = [&app](const QString& name, const QString& folder) {
         auto* translator = new QTranslator(&app);
         if (translator->load(name, folder) && QCoreApplication::installTranslator(translator))

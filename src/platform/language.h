@@ -35,14 +35,21 @@ Language startLanguage();
 // Numbers in the language's way: a decimal comma in Polish and Ukrainian, a point in English.
 QLocale localeOf(Language language);
 
+// The locale numbers follow: the chosen language's, or C's (a point) where nothing was chosen
+// and the environment asks for the C locale (LC_ALL, LC_NUMERIC, LANG), as a script may.
+QLocale numberLocale(std::optional<Language> stored,
+                     const std::function<QString(const char*)>& variable);
+// numberLocale() for this process.
+QLocale startNumberLocale();
+
 // Where the program's .qm files lie: beside the program in the build tree, under
 // share/lumvar once installed.
 QString translationsFolder();
 
 // Installs the program's translation of `language` (none for Polish, the source language)
-// and Qt's own (qtbase_xx) for the standard buttons and dialogs, and makes the language's
-// locale the default. `translation` names a .qm file to load instead of the language's
-// (the pseudo-language of the tests). Returns false when the program's file was not found.
+// and Qt's own (qtbase_xx) for the standard buttons and dialogs. `translation` names a .qm file to
+// load instead of the language's (the pseudo-language of the tests). Returns false when the
+// program's file was not found.
 bool installLanguage(QCoreApplication& app, Language language, const QString& translation = {});
 
 }  // namespace lumvar

@@ -2,6 +2,7 @@
 // splash goes 800 ms after the main window is first shown.
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QScreen>
 #include <QTimer>
 #include <csignal>
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     // No display name: Qt would append it to every window's caption ("Uwaga! — Lumvar"), and
     // the narrow element windows would show it instead of the element's name.
     // The language chosen in "Informacje", else the system's; its number format with it.
+    QLocale::setDefault(lumvar::startNumberLocale());
     lumvar::installLanguage(app, lumvar::startLanguage());
 
     auto* splash = new lumvar::SplashScreen;

@@ -79,15 +79,14 @@ class InstalledLanguage : public testing::Test {
     }
 };
 
-TEST_F(InstalledLanguage, TranslatesTextsAndNumbers) {
+TEST_F(InstalledLanguage, TranslatesTheProgramsTexts) {
     const struct {
         Language language;
         const char* noCircuit;
-        QChar point;
     } cases[] = {
-        {Language::Polish, "Nie ma schematu obwodu.", u','},
-        {Language::English, "There is no circuit.", u'.'},
-        {Language::Ukrainian, "Схеми кола немає.", u','},
+        {Language::Polish, "Nie ma schematu obwodu."},
+        {Language::English, "There is no circuit."},
+        {Language::Ukrainian, "Схеми кола немає."},
     };
     for (const auto& c : cases) {
         TearDown();
@@ -96,8 +95,29 @@ TEST_F(InstalledLanguage, TranslatesTextsAndNumbers) {
             << translationsFolder().toStdString();
         EXPECT_EQ(QCoreApplication::translate("Extraction", "Nie ma schematu obwodu."),
                   QString::fromUtf8(c.noCircuit));
-        EXPECT_EQ(QLocale().toString(1.5), QStringLiteral("1") + c.point + QStringLiteral("5"));
     }
+}
+
+TEST(Language, NumbersFollowTheLanguageOrTheCLocale) {
+    const struct {
+        std::optional<Language> stored;
+        Environment env;
+        const char* shown;
+    } cases[] = {
+        {std::nullopt, {{"LANG", "pl_PL.UTF-8"}}, "1,5"},
+        {std::nullopt, {{"LANG", "uk_UA.UTF-8"}}, "1,5"},
+        {std::nullopt, {{"LANG", "en_US.UTF-8"}}, "1.5"},
+        {std::nullopt, {{"LANG", "de_DE.UTF-8"}}, "1.5"},  // English texts, English numbers
+        // A script's C locale keeps its point, though the texts are the program's own.
+        {std::nullopt, {{"LC_ALL", "C.UTF-8"}, {"LANG", "pl_PL.UTF-8"}}, "1.5"},
+        {std::nullopt, {}, "1.5"},
+        // A chosen language brings its numbers everywhere.
+        {Language::Polish, {{"LC_ALL", "C.UTF-8"}}, "1,5"},
+        {Language::English, {{"LANG", "pl_PL.UTF-8"}}, "1.5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(numberLocale(c.stored, reader(c.env)).toString(1.5),
+                  QString::fromLatin1(c.shown));
 }
 
 }  // namespace
