@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -229,6 +230,37 @@ TEST_P(Translated, TheElementWindowsAndTheResults) {
     QApplication::processEvents();
     const QStringList found = problemsOfAllWindows();
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace
+}  // namespace lumvar::test
+
+namespace lumvar::test {
+namespace {
+
+// "Język" in the About window: the pupil's choice is kept for the next start, and the window
+// says when it takes effect.
+TEST_F(MainWindowTest, TheLanguageChosenInTheAboutWindowIsKeptForTheNextStart) {
+    storeLanguage(std::nullopt);
+    AboutDialog about(window.get());
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    auto* choice = about.findChild<QComboBox*>(QStringLiteral("cbJezyk"));
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->currentText(), QStringLiteral("Polski"));  // the tests' environment
+    EXPECT_EQ(storedLanguage(), std::nullopt);                   // nothing chosen by only looking
+    QTest::keyClick(choice, Qt::Key_Down);
+    EXPECT_EQ(choice->currentText(), QStringLiteral("English"));
+    EXPECT_EQ(storedLanguage(), Language::English);
+    QTest::keyClick(choice, Qt::Key_Down);
+    EXPECT_EQ(choice->currentText(), QStringLiteral("Українська"));
+    EXPECT_EQ(storedLanguage(), Language::Ukrainian);
+    auto* note = about.findChild<QLabel*>(QStringLiteral("lbJezykUwaga"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(),
+              QStringLiteral("Nowy język obowiązuje od następnego uruchomienia programu."));
+    storeLanguage(std::nullopt);
 }
 
 }  // namespace
