@@ -129,7 +129,7 @@ Simplify the circuit.</translation>
     </message>
     <message>
         <source>Nie można otworzyć pliku &apos;%1&apos;: %2</source>
-        <translation>Cannot open the file '%1': %2</translation>
+        <translation>Cannot open the file &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -228,11 +228,11 @@ Simplify the circuit.</translation>
     </message>
     <message>
         <source>Otwarcie pliku &apos;%1&apos; nie powiodło się.</source>
-        <translation>Opening the file '%1' failed.</translation>
+        <translation>Opening the file &apos;%1&apos; failed.</translation>
     </message>
     <message>
         <source>Wystąpił błąd wejścia/wyjścia podczas zapisu pliku &apos;%1&apos;.</source>
-        <translation>An input/output error occurred while writing the file '%1'.</translation>
+        <translation>An input/output error occurred while writing the file &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -267,25 +267,25 @@ Simplify the circuit.</translation>
         <source>Element %1 ma rezystancję równą zeru, a obliczenie wymaga rezystancji większej od zera.<byte value="xd"/>
 Zmień parametry elementu.</source>
         <translation>Element %1 has a resistance of zero, and the computation needs a resistance greater than zero.<byte value="xd"/>
-Change the element's parameters.</translation>
+Change the element&apos;s parameters.</translation>
     </message>
     <message>
         <source>Element %1 ma ujemną rezystancję, a obliczenie wymaga rezystancji większej od zera.<byte value="xd"/>
 Zmień parametry elementu.</source>
         <translation>Element %1 has a negative resistance, and the computation needs a resistance greater than zero.<byte value="xd"/>
-Change the element's parameters.</translation>
+Change the element&apos;s parameters.</translation>
     </message>
     <message>
         <source>Element %1 ma moc lub napięcie znamionowe równe zeru, a obliczenie wymaga wartości różnych od zera.<byte value="xd"/>
 Zmień parametry elementu.</source>
         <translation>Element %1 has a rated power or rated voltage of zero, and the computation needs values other than zero.<byte value="xd"/>
-Change the element's parameters.</translation>
+Change the element&apos;s parameters.</translation>
     </message>
     <message>
         <source>Element %1 ma ujemną moc lub ujemne napięcie znamionowe, a obliczenie wymaga wartości większych od zera.<byte value="xd"/>
 Zmień parametry elementu.</source>
         <translation>Element %1 has a negative rated power or rated voltage, and the computation needs values greater than zero.<byte value="xd"/>
-Change the element's parameters.</translation>
+Change the element&apos;s parameters.</translation>
     </message>
     <message>
         <source>Wyliczenie danych dla schematu jest niemożliwe.
@@ -328,8 +328,8 @@ Commands:
   plot       plots a measurement table (.uis) and fits a line
 
 Options:
-  --help       shows this description (with a command: the command's description)
-  --version    shows the program's version
+  --help       shows this description (with a command: the command&apos;s description)
+  --version    shows the program&apos;s version
 </translation>
     </message>
     <message>
@@ -342,7 +342,7 @@ Options:
     </message>
     <message>
         <source>%1 (%2), wiersz %3, kolumna %4: odczyt %5 %6, zakres %7 %6, wyświetlacz &quot;%8&quot;</source>
-        <translation>%1 (%2), row %3, column %4: reading %5 %6, range %7 %6, display "%8"</translation>
+        <translation>%1 (%2), row %3, column %4: reading %5 %6, range %7 %6, display &quot;%8&quot;</translation>
     </message>
     <message>
         <source>%1 (%2), wiersz %3, kolumna %4: napięcie na oporze wewnętrznym %5 V, prąd %6 A</source>
@@ -462,8 +462,8 @@ Kod wyjścia: 0 obwód można obliczyć, 1 nie można, 2 złe opcje, 3 pliku nie
 </source>
         <translation>Usage: lumvar-cli check FILE.smt
 
-Checks the circuit as the "Measurements" button does: whether every connection is closed,
-whether the board is not empty and whether there is a source on it. Prints the check's message.
+Checks the circuit as the &quot;Measurements&quot; button does: whether every connection is closed,
+whether the board is not empty and whether there is a source on it. Prints the check&apos;s message.
 
 Exit status: 0 the circuit can be computed, 1 it cannot, 2 wrong options, 3 the file cannot be read.
 </translation>
@@ -515,7 +515,7 @@ Kod wyjścia: 0 zapisano, 1 obwodu nie można obliczyć (z --measure), 2 złe op
 Draws the board as the program shows it (1229 x 1229 pixels) into a PNG file.
 
 Options:
-  -o IMAGE.png  the output file (required); "-" or /dev/stdout: standard output
+  -o IMAGE.png  the output file (required); &quot;-&quot; or /dev/stdout: standard output
   --measure     computes the circuit and draws both faces of every meter beside the board
   --exact       no measurement error (with --measure)
   --seed N      a fixed seed of the measurement error (with --measure)
@@ -537,8 +537,8 @@ Kod wyjścia: 0 zapisano, 2 złe opcje, 3 pliku nie można odczytać lub zapisa�
         <translation>Usage: lumvar-cli upgrade FILE.smt -o NEW.smt
 
 Reads a schematic file of any version (1.0, 1.2, 1.4) and saves it in version 1.4,
-exactly as the program's "Save" command does. Like it, it saves no window positions of
-elements whose windows were not open (here: none). "-o -" or "-o /dev/stdout"
+exactly as the program&apos;s &quot;Save&quot; command does. Like it, it saves no window positions of
+elements whose windows were not open (here: none). &quot;-o -&quot; or &quot;-o /dev/stdout&quot;
 writes to standard output.
 
 Exit status: 0 saved, 2 wrong options, 3 a file cannot be read or written.
@@ -570,19 +570,19 @@ można odczytać lub zapisać.
         <translation>Usage: lumvar-cli plot TABLE.uis --x COLUMN --y COLUMN (-o PLOT.png|.svg | --json)
                         [--fit line|power]
 
-Plots two columns of a measurement table (a file saved with the "Save" button on the
-"Measurements" page) with a fitted line, as the program's "Plot" page does, and prints
+Plots two columns of a measurement table (a file saved with the &quot;Save&quot; button on the
+&quot;Measurements&quot; page) with a fitted line, as the program&apos;s &quot;Plot&quot; page does, and prints
 the fit: the coefficients with their standard uncertainties, and R².
 
-COLUMN is a column's title with its unit, as in the table ("Voltmeter-1 [V]"), the title
-alone when only one column has it, or the column's number (1 is the first column after "No.").
+COLUMN is a column&apos;s title with its unit, as in the table (&quot;Voltmeter-1 [V]&quot;), the title
+alone when only one column has it, or the column&apos;s number (1 is the first column after &quot;No.&quot;).
 
 Options:
   --x COLUMN     the column of the X axis (required)
   --y COLUMN     the column of the Y axis (required)
   --fit line     a line y = a·x + b by least squares (the default)
   --fit power    a power law y = c·x^n on logarithmic axes
-  -o PLOT        saves the plot as PNG or SVG, after the file's extension
+  -o PLOT        saves the plot as PNG or SVG, after the file&apos;s extension
   --json         prints the fit as one JSON object; without -o draws nothing
 
 Exit status: 0 fitted, 1 no fit can be made (too few points, all x equal; the plot
