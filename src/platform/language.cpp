@@ -10,7 +10,7 @@ namespace lumvar {
 
 namespace {
 
-const QString SettingsKey = QStringLiteral("ui/language");
+constexpr QLatin1StringView SettingsKey("ui/language");
 
 // "uk_UA.UTF-8@euro" -> "uk"; empty for C and POSIX, which ask for no translation.
 QString languageOfLocaleName(const QString& name) {
@@ -130,7 +130,7 @@ QString translationsFolder() {
     return QDir::cleanPath(program + QStringLiteral("/" LUMVAR_DATA_FROM_BIN "/translations"));
 }
 
-bool installLanguage(QCoreApplication& app, Language language, const QString& translation) {
+bool installLanguage(QCoreApplication& app, Language language) {
     auto install = [&app](const QString& name, const QString& folder) {
         auto* translator = new QTranslator(&app);
         if (translator->load(name, folder) && QCoreApplication::installTranslator(translator))
@@ -140,7 +140,6 @@ bool installLanguage(QCoreApplication& app, Language language, const QString& tr
     };
     install(QStringLiteral("qtbase_") + languageCode(language),
             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (!translation.isEmpty()) return install(translation, translationsFolder());
     if (language == Language::Polish) return true;
     return install(QStringLiteral("lumvar_") + languageCode(language), translationsFolder());
 }

@@ -47,9 +47,8 @@ QLocale startNumberLocale();
 QString translationsFolder();
 
 // Installs the program's translation of `language` (none for Polish, the source language)
-// and Qt's own (qtbase_xx) for the standard buttons and dialogs. `translation` names a .qm file to
-// load instead of the language's (the pseudo-language of the tests). Returns false when the
+// and Qt's own (qtbase_xx) for the standard buttons and dialogs. Returns false when the
 // program's file was not found.
-bool installLanguage(QCoreApplication& app, Language language, const QString& translation = {});
+bool installLanguage(QCoreApplication& app, Language language);
 
 }  // namespace lumvar
