@@ -5,13 +5,13 @@ LUMVAR_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 LUMVAR_PACKAGES=(
     build-essential cmake ninja-build locales
-    qt6-base-dev qt6-translations-l10n fonts-dejavu-core
+    qt6-base-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev fonts-dejavu-core
     qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
     xvfb xauth
     libgtest-dev libbenchmark-dev libgmp-dev
     ngspice libngspice0-dev
     clang libclang-rt-14-dev
-    desktop-file-utils appstream dpkg-dev
+    desktop-file-utils appstream dpkg-dev python3
 )
 
 lumvar_install() {

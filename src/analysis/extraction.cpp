@@ -1,5 +1,6 @@
 #include "analysis/extraction.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <bit>
 
@@ -44,14 +45,17 @@ std::optional<Problem> check(const Circuit& circuit,
                 const Element* n = circuit.cellAt(r + RowStep[d], c + ColumnStep[d]);
                 if (n && (n->sides() & (1 << oppositeDirection(d)))) continue;
                 return Problem{
-                    QStringLiteral("Wykryto brak połączeń w schemacie (zaznaczone pole)."),
+                    QCoreApplication::translate(
+                        "Extraction", "Wykryto brak połączeń w schemacie (zaznaczone pole)."),
                     Severity::Attention, Cell{r, c}};
             }
         }
     }
     if (!occupied || !source)
-        return Problem{occupied ? QStringLiteral("W schemacie nie występuje element zasilania!")
-                                : QStringLiteral("Nie ma schematu obwodu."),
+        return Problem{occupied
+                           ? QCoreApplication::translate(
+                                 "Extraction", "W schemacie nie występuje element zasilania!")
+                           : QCoreApplication::translate("Extraction", "Nie ma schematu obwodu."),
                        Severity::Attention, std::nullopt};
     return std::nullopt;
 }
@@ -280,9 +284,10 @@ std::optional<Problem> traceBranches(const Circuit& circuit, Network& network,
             const int e = end.node;
             if (e < 0) continue;
             if (e > MaxTracedNode)
-                return limitProblem(
-                    QStringLiteral("Schemat ma zbyt wiele węzłów: numer węzła przekracza 255.\r\n"
-                                   "Uprość schemat połączeń."));
+                return limitProblem(QCoreApplication::translate(
+                    "Extraction",
+                    "Schemat ma zbyt wiele węzłów: numer węzła przekracza 255.\r\n"
+                    "Uprość schemat połączeń."));
             if (end.backNode >= 0)
                 ws.knownEnd[static_cast<size_t>(end.backNode) * 4 +
                             static_cast<size_t>(end.backDirection)] = static_cast<std::int16_t>(n);

@@ -1,5 +1,6 @@
 #include "analysis/listing.h"
 
+#include <QCoreApplication>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -71,7 +72,8 @@ QStringList formatListing(const Solution& solution) {
         out.append(line.fixed(solution.potentials[k]).take(separator));
     }
     out.append(QString());
-    out.append(QStringLiteral("     WP WK      I          U          P          PZ"));
+    out.append(QCoreApplication::translate("Listing",
+                                           "     WP WK      I          U          P          PZ"));
     for (const BranchResult& b : branches) {
         const double i = b.current, u = b.voltage;
         line.label(b.label).text("   ").integer(b.startNode).text("  ").integer(b.endNode);

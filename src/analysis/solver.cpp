@@ -1,5 +1,6 @@
 #include "analysis/solver.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -9,8 +10,10 @@ namespace lumvar {
 namespace {
 
 Problem eliminationProblem() {
-    return {QStringLiteral("Analizowany schemat nie jest poprawny.\r\nMożliwe że zawiera dwa lub "
-                           "więcej niezależnych obwodów.\r\nUprość schemat połączeń."),
+    return {QCoreApplication::translate(
+                "Solver",
+                "Analizowany schemat nie jest poprawny.\r\nMożliwe że zawiera dwa lub "
+                "więcej niezależnych obwodów.\r\nUprość schemat połączeń."),
             Severity::Error, std::nullopt};
 }
 
@@ -283,10 +286,12 @@ std::optional<Problem> NodalSolver::solve(const Network& network, Solution& out)
         out.iterations = iteration;
         if (iteration > MaxBulbIterations) {
             publish(network, out);
-            out.notices.push_back({QStringLiteral("Wyliczenie danych dla schematu jest "
-                                                  "niemożliwe.\n\rProszę usunąć element "
-                                                  "nieliniowy."),
-                                   Severity::Note, std::nullopt});
+            out.notices.push_back(
+                {QCoreApplication::translate("Solver",
+                                             "Wyliczenie danych dla schematu jest "
+                                             "niemożliwe.\n\rProszę usunąć element "
+                                             "nieliniowy."),
+                 Severity::Note, std::nullopt});
             return std::nullopt;
         }
         if (converged) break;

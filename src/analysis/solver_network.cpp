@@ -1,6 +1,7 @@
 // The solver's first steps, once per solution: the network's branches taken over within the
 // limits, its nodes numbered compactly, the resistances checked, and the blocks that can carry a
 // current found.
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "analysis/solver.h"
@@ -18,11 +19,13 @@ Problem errorProblem(QString text) {
 std::optional<Problem> NodalSolver::takeOverBranches(const Network& network) {
     const auto count = network.branches.size();
     if (count > static_cast<size_t>(MaxBranches))
-        return errorProblem(QStringLiteral("Schemat zawiera zbyt wiele elementów: %1 gałęzi, "
-                                           "a można obliczyć najwyżej %2.\r\n"
-                                           "Uprość schemat połączeń.")
-                                .arg(count)
-                                .arg(MaxBranches));
+        return errorProblem(
+            QCoreApplication::translate("Solver",
+                                        "Schemat zawiera zbyt wiele elementów: %1 gałęzi, "
+                                        "a można obliczyć najwyżej %2.\r\n"
+                                        "Uprość schemat połączeń.")
+                .arg(count)
+                .arg(MaxBranches));
     bulbCount_ = 0;
     emf_.fill(0);
     for (size_t i = 0; i < count; ++i) {
@@ -78,16 +81,19 @@ std::optional<Problem> NodalSolver::renumber() {
     for (int k = 1; k <= count; ++k)
         endIndex_[static_cast<size_t>(k)] = startIndex_[static_cast<size_t>(count + k)];
     if (badNode)
-        return errorProblem(
-            QStringLiteral("Schemat ma zbyt wiele węzłów: numer węzła przekracza %1.\r\n"
-                           "Uprość schemat połączeń.")
-                .arg(MaxTracedNodes - 1));
+        return errorProblem(QCoreApplication::translate(
+                                "Solver",
+                                "Schemat ma zbyt wiele węzłów: numer węzła przekracza %1.\r\n"
+                                "Uprość schemat połączeń.")
+                                .arg(MaxTracedNodes - 1));
     if (distinct > MaxNodes)
-        return errorProblem(QStringLiteral("Schemat zawiera zbyt wiele węzłów: %1 poza węzłem "
-                                           "odniesienia, a można obliczyć najwyżej %2.\r\n"
-                                           "Uprość schemat połączeń.")
-                                .arg(distinct)
-                                .arg(MaxNodes));
+        return errorProblem(
+            QCoreApplication::translate("Solver",
+                                        "Schemat zawiera zbyt wiele węzłów: %1 poza węzłem "
+                                        "odniesienia, a można obliczyć najwyżej %2.\r\n"
+                                        "Uprość schemat połączeń.")
+                .arg(distinct)
+                .arg(MaxNodes));
     nodeCount_ = std::min(next - 1, MaxNodes);
     return std::nullopt;
 }
@@ -101,16 +107,20 @@ std::optional<Problem> NodalSolver::checkResistances(const Network& network) con
     for (int k = 1; k <= branchCount_; ++k) {
         const double r = r_[static_cast<size_t>(k)];
         if (r == 0)
-            return errorProblem(QStringLiteral("Element %1 ma rezystancję równą zeru, a "
-                                               "obliczenie wymaga rezystancji większej od "
-                                               "zera.\r\nZmień parametry elementu.")
-                                    .arg(nameOf(k)));
+            return errorProblem(
+                QCoreApplication::translate("Solver",
+                                            "Element %1 ma rezystancję równą zeru, a "
+                                            "obliczenie wymaga rezystancji większej od "
+                                            "zera.\r\nZmień parametry elementu.")
+                    .arg(nameOf(k)));
         // Only a file can bring these; the solution would call them separate circuits.
         if (!(r > 0))
-            return errorProblem(QStringLiteral("Element %1 ma ujemną rezystancję, a obliczenie "
-                                               "wymaga rezystancji większej od zera.\r\n"
-                                               "Zmień parametry elementu.")
-                                    .arg(nameOf(k)));
+            return errorProblem(
+                QCoreApplication::translate("Solver",
+                                            "Element %1 ma ujemną rezystancję, a obliczenie "
+                                            "wymaga rezystancji większej od zera.\r\n"
+                                            "Zmień parametry elementu.")
+                    .arg(nameOf(k)));
     }
     for (int j = 0; j < bulbCount_; ++j) {
         const Bulb& bulb = bulbs_[static_cast<size_t>(j)];
@@ -118,16 +128,20 @@ std::optional<Problem> NodalSolver::checkResistances(const Network& network) con
         // would end in the separate circuits message); a negative value makes the bulb a
         // negative resistance, solved as if it were one.
         if (bulb.ratedPower == 0 || bulb.ratedVoltage == 0)
-            return errorProblem(QStringLiteral("Element %1 ma moc lub napięcie znamionowe równe "
-                                               "zeru, a obliczenie wymaga wartości różnych od "
-                                               "zera.\r\nZmień parametry elementu.")
-                                    .arg(nameOf(bulb.position + 1)));
+            return errorProblem(
+                QCoreApplication::translate("Solver",
+                                            "Element %1 ma moc lub napięcie znamionowe równe "
+                                            "zeru, a obliczenie wymaga wartości różnych od "
+                                            "zera.\r\nZmień parametry elementu.")
+                    .arg(nameOf(bulb.position + 1)));
         if (!(bulb.ratedPower > 0) || !(bulb.ratedVoltage > 0))
-            return errorProblem(QStringLiteral("Element %1 ma ujemną moc lub ujemne napięcie "
-                                               "znamionowe, a obliczenie wymaga wartości "
-                                               "większych od zera.\r\nZmień parametry "
-                                               "elementu.")
-                                    .arg(nameOf(bulb.position + 1)));
+            return errorProblem(
+                QCoreApplication::translate("Solver",
+                                            "Element %1 ma ujemną moc lub ujemne napięcie "
+                                            "znamionowe, a obliczenie wymaga wartości "
+                                            "większych od zera.\r\nZmień parametry "
+                                            "elementu.")
+                    .arg(nameOf(bulb.position + 1)));
     }
     return std::nullopt;
 }

@@ -1,5 +1,9 @@
 #include "cli/cli.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -7,43 +11,55 @@
 #include <cstdlib>
 
 #include "cli/commands.h"
+#include "platform/language.h"
 
 namespace lumvar::cli {
 
 namespace {
 
 constexpr const char* Usage =
-    "Użycie: lumvar-cli [--help] [--version]\n"
-    "       lumvar-cli POLECENIE PLIK.smt [opcje]\n"
-    "       lumvar-cli plot TABELA.uis --x KOLUMNA --y KOLUMNA [opcje]\n"
-    "\n"
-    "Lumvar: symulator obwodów prądu stałego dla szkoły, uruchamiany bez okna.\n"
-    "\n"
-    "Polecenia:\n"
-    "  check      sprawdza, czy obwód można obliczyć\n"
-    "  solve      oblicza obwód i wypisuje wskazania mierników\n"
-    "  render     rysuje planszę do pliku PNG\n"
-    "  upgrade    zapisuje plik schematu w wersji 1.4\n"
-    "  plot       rysuje wykres z tabeli pomiarów (.uis) i dopasowuje prostą\n"
-    "\n"
-    "Opcje:\n"
-    "  --help       pokazuje ten opis (z poleceniem: opis polecenia)\n"
-    "  --version    pokazuje wersję programu\n";
+    QT_TRANSLATE_NOOP("lumvar-cli",
+                      "Użycie: lumvar-cli [--help] [--version]\n"
+                      "       lumvar-cli POLECENIE PLIK.smt [opcje]\n"
+                      "       lumvar-cli plot TABELA.uis --x KOLUMNA --y KOLUMNA [opcje]\n"
+                      "\n"
+                      "Lumvar: symulator obwodów prądu stałego dla szkoły, uruchamiany bez okna.\n"
+                      "\n"
+                      "Polecenia:\n"
+                      "  check      sprawdza, czy obwód można obliczyć\n"
+                      "  solve      oblicza obwód i wypisuje wskazania mierników\n"
+                      "  render     rysuje planszę do pliku PNG\n"
+                      "  upgrade    zapisuje plik schematu w wersji 1.4\n"
+                      "  plot       rysuje wykres z tabeli pomiarów (.uis) i dopasowuje prostą\n"
+                      "\n"
+                      "Opcje:\n"
+                      "  --help       pokazuje ten opis (z poleceniem: opis polecenia)\n"
+                      "  --version    pokazuje wersję programu\n");
 
 }  // namespace
 
 int run(int argc, char** argv, CommandFunction render, CommandFunction drawPlot) {
-    // No application object: checking, solving and upgrading need none, and starting a GUI
-    // application (or only loading its libraries) would cost more than the work itself. Only
-    // "render" and the drawing of "plot" start one.
+    // No GUI application: checking, solving and upgrading need none, and starting one (or only
+    // loading its libraries) would cost more than the work itself. Only "render" and the
+    // drawing of "plot" start one.
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
+    // Translations need an application object; Polish, the texts' own language, needs none.
+    // A drawing module ends this one to start its GUI application (prepareOffscreenGui()).
+    const Language language = startLanguage();
+    QLocale::setDefault(startNumberLocale());
+    QPointer<QCoreApplication> app;
+    if (language != Language::Polish) {
+        app = new QCoreApplication(argc, argv);
+        installLanguage(*app, language);
+    }
+    const auto endApplication = qScopeGuard([&app] { delete app.data(); });
     if (args.isEmpty() || args.first() == QLatin1String("--help") ||
         args.first() == QLatin1String("-h")) {
-        out << QString::fromUtf8(Usage);
+        out << QCoreApplication::translate("lumvar-cli", Usage);
         return args.isEmpty() ? 2 : 0;
     }
     if (args.first() == QLatin1String("--version")) {
@@ -57,8 +73,10 @@ int run(int argc, char** argv, CommandFunction render, CommandFunction drawPlot)
     if (command == QLatin1String("render")) return render(rest, out, err);
     if (command == QLatin1String("upgrade")) return upgrade(rest, out, err);
     if (command == QLatin1String("plot")) return plot(rest, out, err, drawPlot);
-    err << "lumvar-cli: nieznane polecenie: " << args.first() << "\n"
-        << "Spróbuj: lumvar-cli --help\n";
+    err << QCoreApplication::translate("lumvar-cli", "lumvar-cli: nieznane polecenie: %1")
+               .arg(args.first())
+        << "\n"
+        << QCoreApplication::translate("lumvar-cli", "Spróbuj: lumvar-cli --help") << "\n";
     return 2;
 }
 

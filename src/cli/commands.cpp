@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,7 +21,9 @@ std::optional<Options> parseOptions(const QString& command, const QStringList& a
     if (command == QLatin1String(PlotCommand.name)) return parsePlot(args, err, status);
     for (const Command* c : {&CheckCommand, &SolveCommand, &RenderCommand, &UpgradeCommand})
         if (command == QLatin1String(c->name)) return parse(*c, args, err, status);
-    err << "lumvar-cli: nieznane polecenie: " << command << "\n";
+    err << QCoreApplication::translate("lumvar-cli", "lumvar-cli: nieznane polecenie: %1")
+               .arg(command)
+        << "\n";
     return std::nullopt;
 }
 
@@ -67,7 +70,8 @@ Shown shownOf(const Circuit& circuit, const Measurement& measurement) {
                 {"range", e.fullScale()},
                 {"display", display},
             });
-            r.lines << QStringLiteral(
+            r.lines << QCoreApplication::translate(
+                           "lumvar-cli",
                            "%1 (%2), wiersz %3, kolumna %4: odczyt %5 %6, zakres %7 "
                            "%6, wyświetlacz \"%8\"")
                            .arg(e.name(), label)
@@ -84,7 +88,8 @@ Shown shownOf(const Circuit& circuit, const Measurement& measurement) {
                 {"voltage", source.voltage},
                 {"current", source.current},
             });
-            r.lines << QStringLiteral(
+            r.lines << QCoreApplication::translate(
+                           "lumvar-cli",
                            "%1 (%2), wiersz %3, kolumna %4: napięcie na oporze "
                            "wewnętrznym %5 V, prąd %6 A")
                            .arg(e.name(), label)
@@ -110,7 +115,8 @@ int check(const QStringList& args, QTextStream& out, QTextStream& err) {
         out << oneLine(problem->text) << "\n";
         return ExitCircuit;
     }
-    out << "Obwód jest kompletny: można go obliczyć.\n";
+    out << QCoreApplication::translate("lumvar-cli", "Obwód jest kompletny: można go obliczyć.")
+        << "\n";
     return ExitOk;
 }
 

@@ -1,4 +1,5 @@
 // lumvar-cli: checks, computes and draws circuits from a terminal, with no display.
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QStringList>
@@ -22,8 +23,10 @@ int fromModule(const char* file, const char* entry, const char* command, const Q
     QLibrary module(path);
     const auto run = reinterpret_cast<lumvar::cli::CommandFunction>(module.resolve(entry));
     if (!run) {
-        err << "lumvar-cli " << command
-            << ": nie można wczytać modułu rysowania: " << module.errorString() << "\n";
+        err << QCoreApplication::translate("lumvar-cli",
+                                           "lumvar-cli %1: nie można wczytać modułu rysowania: %2")
+                   .arg(QLatin1String(command), module.errorString())
+            << "\n";
         return lumvar::cli::ExitFile;
     }
     return run(args, out, err);

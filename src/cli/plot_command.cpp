@@ -1,5 +1,6 @@
 // The plot command's core half: options, the table file, the fit and its text or JSON. The
 // picture is drawn by the other half, in a module of its own.
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,18 +20,24 @@ std::optional<Options> parsePlot(const QStringList& args, QTextStream& err, int&
         return std::nullopt;
     };
     if (o->value("--x").trimmed().isEmpty())
-        return refuse(QStringLiteral("brak kolumny osi X (--x KOLUMNA)"));
+        return refuse(
+            QCoreApplication::translate("lumvar-cli", "brak kolumny osi X (--x KOLUMNA)"));
     if (o->value("--y").trimmed().isEmpty())
-        return refuse(QStringLiteral("brak kolumny osi Y (--y KOLUMNA)"));
+        return refuse(
+            QCoreApplication::translate("lumvar-cli", "brak kolumny osi Y (--y KOLUMNA)"));
     const QString fit = o->value("--fit");
     if (!fit.isEmpty() && fit != QLatin1String("line") && fit != QLatin1String("power"))
-        return refuse(QStringLiteral("--fit przyjmuje line albo power, a nie: ") + fit);
+        return refuse(
+            QCoreApplication::translate("lumvar-cli", "--fit przyjmuje line albo power, a nie: %1")
+                .arg(fit));
     if (o->output.isEmpty() && !o->has("--json"))
-        return refuse(QStringLiteral("brak pliku wykresu (-o WYKRES.png|.svg) ani --json"));
+        return refuse(QCoreApplication::translate(
+            "lumvar-cli", "brak pliku wykresu (-o WYKRES.png|.svg) ani --json"));
     const QString suffix = QFileInfo(o->output).suffix().toLower();
     if (!o->output.isEmpty() && suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
-        return refuse(QStringLiteral("plik wykresu musi mieć rozszerzenie .png albo .svg: ") +
-                      o->output);
+        return refuse(QCoreApplication::translate(
+                          "lumvar-cli", "plik wykresu musi mieć rozszerzenie .png albo .svg: %1")
+                          .arg(o->output));
     return o;
 }
 
@@ -41,8 +48,10 @@ std::optional<PlotJob> preparePlot(const QStringList& args, QTextStream& err, in
     if (o->help) return job;
     auto table = readTableFile(o->file);
     if (!table) {
-        err << "lumvar-cli plot: nie można odczytać tabeli " << o->file << ":\n  "
-            << oneLine(table.error()) << "\n";
+        err << QCoreApplication::translate("lumvar-cli",
+                                           "lumvar-cli plot: nie można odczytać tabeli %1:")
+                   .arg(o->file)
+            << "\n  " << oneLine(table.error()) << "\n";
         status = ExitFile;
         return std::nullopt;
     }
@@ -117,7 +126,7 @@ int plot(const QStringList& args, QTextStream& out, QTextStream& err, CommandFun
     const auto job = preparePlot(args, err, status);
     if (!job) return status;
     if (job->options.help) {
-        out << QString::fromUtf8(PlotCommand.help);
+        out << translated(PlotCommand.help);
         return ExitOk;
     }
     if (!job->options.output.isEmpty()) {

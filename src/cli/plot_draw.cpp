@@ -1,6 +1,7 @@
 // The plot command's drawing half: Qt Charts needs a widget application, which lumvar-cli
 // starts only when a picture is asked for.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "chart/plot_chart.h"
@@ -20,6 +21,7 @@ int drawPlot(const QStringList& args, QTextStream&, QTextStream& err) {
     char name[] = "lumvar-cli";
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
+    installLanguage(app, startLanguage());
 
     const QString& path = job->options.output;
     const bool svg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
@@ -27,13 +29,16 @@ int drawPlot(const QStringList& args, QTextStream&, QTextStream& err) {
     const auto failure =
         bytes.isEmpty()
             ? std::optional<WriteFailure>(WriteFailure{
-                  WriteFailure::Stage::Write, QStringLiteral("Nie udało się narysować wykresu."),
+                  WriteFailure::Stage::Write,
+                  QCoreApplication::translate("lumvar-cli", "Nie udało się narysować wykresu."),
                   QFileInfo::exists(path) ? WriteFailure::Previous::Kept
                                           : WriteFailure::Previous::None})
             : writeFileAtomically(path, bytes);
     if (failure) {
-        err << "lumvar-cli plot: nie można zapisać wykresu: " << path << " ("
-            << oneLine(writeFailureText(*failure)) << ")\n";
+        err << QCoreApplication::translate("lumvar-cli",
+                                           "lumvar-cli plot: nie można zapisać wykresu: %1 (%2)")
+                   .arg(path, oneLine(writeFailureText(*failure)))
+            << "\n";
         return ExitFile;
     }
     return ExitOk;

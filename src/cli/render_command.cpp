@@ -1,6 +1,7 @@
 // The render command, apart from the others: it alone needs a GUI application and the
 // drawing code, which lumvar-cli loads only when it is asked to draw.
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
@@ -78,6 +79,7 @@ int render(const QStringList& args, QTextStream& out, QTextStream& err) {
     char name[] = "lumvar-cli";
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
+    installLanguage(app, startLanguage());
 
     const bool measuring = o->has("--measure");
     Session s;
@@ -98,12 +100,15 @@ int render(const QStringList& args, QTextStream& out, QTextStream& err) {
         buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG")
             ? writeOutput(o->output, png)
             : std::optional<WriteFailure>(WriteFailure{
-                  WriteFailure::Stage::Write, QStringLiteral("Nie udało się utworzyć obrazu."),
+                  WriteFailure::Stage::Write,
+                  QCoreApplication::translate("lumvar-cli", "Nie udało się utworzyć obrazu."),
                   QFileInfo::exists(o->output) ? WriteFailure::Previous::Kept
                                                : WriteFailure::Previous::None});
     if (failure) {
-        err << "lumvar-cli render: nie można zapisać obrazu: " << o->output << " ("
-            << oneLine(writeFailureText(*failure)) << ")\n";
+        err << QCoreApplication::translate("lumvar-cli",
+                                           "lumvar-cli render: nie można zapisać obrazu: %1 (%2)")
+                   .arg(o->output, oneLine(writeFailureText(*failure)))
+            << "\n";
         return ExitFile;
     }
     return ExitOk;

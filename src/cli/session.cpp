@@ -1,5 +1,6 @@
 #include "cli/session.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "analysis/extraction.h"
@@ -10,7 +11,9 @@ namespace lumvar::cli {
 
 int usageError(const Command& c, const QString& problem, QTextStream& err) {
     err << "lumvar-cli " << c.name << ": " << problem << "\n"
-        << "Spróbuj: lumvar-cli " << c.name << " --help\n";
+        << QCoreApplication::translate("lumvar-cli", "Spróbuj: lumvar-cli %1 --help")
+               .arg(QLatin1String(c.name))
+        << "\n";
     return ExitUsage;
 }
 
@@ -28,32 +31,38 @@ std::optional<Options> parse(const Command& c, const QStringList& args, QTextStr
             bool ok = false;
             const int seed = i + 1 < args.size() ? args[i + 1].toInt(&ok) : 0;
             if (!ok || seed < 0 || seed > 999999) {
-                usageError(c, QStringLiteral("--seed wymaga liczby całkowitej 0..999999"), err);
+                usageError(c,
+                           QCoreApplication::translate("lumvar-cli",
+                                                       "--seed wymaga liczby całkowitej 0..999999"),
+                           err);
                 return std::nullopt;
             }
             o.seed = seed;
             ++i;
         } else if (c.takesValue(a)) {
             if (i + 1 >= args.size()) {
-                usageError(c, QStringLiteral("%1 wymaga wartości").arg(a), err);
+                usageError(
+                    c, QCoreApplication::translate("lumvar-cli", "%1 wymaga wartości").arg(a), err);
                 return std::nullopt;
             }
             o.values[a] = args[++i];
         } else if (c.takesOutput && a == QLatin1String("-o")) {
             if (i + 1 >= args.size()) {
-                usageError(c, QStringLiteral("-o wymaga nazwy pliku"), err);
+                usageError(c, QCoreApplication::translate("lumvar-cli", "-o wymaga nazwy pliku"),
+                           err);
                 return std::nullopt;
             }
             o.output = args[++i];
         } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
-            usageError(c, QStringLiteral("nieznana opcja: ") + a, err);
+            usageError(c, QCoreApplication::translate("lumvar-cli", "nieznana opcja: %1").arg(a),
+                       err);
             return std::nullopt;
         } else if (!o.file.isEmpty()) {
-            usageError(c,
-                       QStringLiteral("podano więcej niż jeden plik %1: ")
-                               .arg(QString::fromUtf8(c.fileKind)) +
-                           a,
-                       err);
+            usageError(
+                c,
+                QCoreApplication::translate("lumvar-cli", "podano więcej niż jeden plik %1: %2")
+                    .arg(translated(c.fileKind), a),
+                err);
             return std::nullopt;
         } else {
             o.file = a;
@@ -61,20 +70,28 @@ std::optional<Options> parse(const Command& c, const QStringList& args, QTextStr
     }
     if (o.help) return o;
     if (o.file.isEmpty()) {
-        usageError(c, QStringLiteral("brak pliku %1").arg(QString::fromUtf8(c.fileKind)), err);
+        usageError(
+            c,
+            QCoreApplication::translate("lumvar-cli", "brak pliku %1").arg(translated(c.fileKind)),
+            err);
         return std::nullopt;
     }
     if (c.takesOutput && c.outputRequired && o.output.isEmpty()) {
-        usageError(c, QStringLiteral("brak pliku wynikowego (-o PLIK)"), err);
+        usageError(c, QCoreApplication::translate("lumvar-cli", "brak pliku wynikowego (-o PLIK)"),
+                   err);
         return std::nullopt;
     }
     if (o.has("--exact") && o.seed) {
-        usageError(c, QStringLiteral("--exact i --seed wykluczają się"), err);
+        usageError(c, QCoreApplication::translate("lumvar-cli", "--exact i --seed wykluczają się"),
+                   err);
         return std::nullopt;
     }
     if ((o.has("--exact") || o.seed) && c.takes(QStringLiteral("--measure")) &&
         !o.has("--measure")) {
-        usageError(c, QStringLiteral("--exact i --seed działają tylko z --measure"), err);
+        usageError(c,
+                   QCoreApplication::translate("lumvar-cli",
+                                               "--exact i --seed działają tylko z --measure"),
+                   err);
         return std::nullopt;
     }
     status = ExitOk;
@@ -85,7 +102,7 @@ std::optional<Options> optionsToRun(const Command& c, const QStringList& args, Q
                                     QTextStream& err, int& status) {
     auto o = parse(c, args, err, status);
     if (!o || !o->help) return o;
-    out << QString::fromUtf8(c.help);
+    out << translated(c.help);
     status = ExitOk;
     return std::nullopt;
 }
@@ -103,15 +120,21 @@ NoiseModel noiseFor(const Options& o) {
 bool load(Session& s, const QString& path, QTextStream& err) {
     const QFileInfo info(path);
     if (!info.exists())
-        err << "lumvar-cli: nie ma pliku: " << path << "\n";
+        err << QCoreApplication::translate("lumvar-cli", "lumvar-cli: nie ma pliku: %1").arg(path)
+            << "\n";
     else if (info.isDir())
-        err << "lumvar-cli: to jest folder, a nie plik: " << path << "\n";
+        err << QCoreApplication::translate("lumvar-cli",
+                                           "lumvar-cli: to jest folder, a nie plik: %1")
+                   .arg(path)
+            << "\n";
     const ReadResult result = readSchematicFile(path, s.circuit, s.noise);
     if (result.refusal) s.tell(*result.refusal);
     if (result.problem) s.tell(*result.problem);
     if (result.status == ReadStatus::Ok) return true;
     if (info.exists() && !info.isDir()) {
-        err << "lumvar-cli: nie można odczytać pliku " << path << ":\n";
+        err << QCoreApplication::translate("lumvar-cli", "lumvar-cli: nie można odczytać pliku %1:")
+                   .arg(path)
+            << "\n";
         for (const QString& m : s.messages)
             err << "  " << oneLine(m) << "\n";
     }

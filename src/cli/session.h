@@ -2,6 +2,7 @@
 // program reads and measures it.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -22,12 +23,12 @@ namespace lumvar::cli {
 
 struct Command {
     const char* name;
-    const char* help;
-    std::array<const char*, 2> flags;     // options without a value
-    bool takesSeed = false;               // --seed N
-    bool takesOutput = false;             // -o FILE
-    bool outputRequired = true;           // (when it takes one)
-    const char* fileKind = "schematu";    // "brak pliku schematu"
+    const char* help;                  // untranslated: translate("lumvar-cli", help)
+    std::array<const char*, 2> flags;  // options without a value
+    bool takesSeed = false;            // --seed N
+    bool takesOutput = false;          // -o FILE
+    bool outputRequired = true;        // (when it takes one)
+    const char* fileKind = QT_TRANSLATE_NOOP("lumvar-cli", "schematu");  // "brak pliku schematu"
     std::array<const char*, 3> valued{};  // other options with a value ("--x COLUMN")
 
     bool takes(const QString& flag) const { return listed(flags, flag); }
@@ -43,92 +44,111 @@ struct Command {
 
 inline constexpr Command CheckCommand{
     "check",
-    "Użycie: lumvar-cli check PLIK.smt\n"
-    "\n"
-    "Sprawdza obwód tak jak przycisk \"Pomiary\": czy każde połączenie jest zamknięte, czy\n"
-    "plansza nie jest pusta i czy jest na niej źródło. Wypisuje komunikat sprawdzenia.\n"
-    "\n"
-    "Kod wyjścia: 0 obwód można obliczyć, 1 nie można, 2 złe opcje, 3 pliku nie można odczytać.\n",
+    QT_TRANSLATE_NOOP(
+        "lumvar-cli",
+        "Użycie: lumvar-cli check PLIK.smt\n"
+        "\n"
+        "Sprawdza obwód tak jak przycisk \"Pomiary\": czy każde połączenie jest zamknięte, czy\n"
+        "plansza nie jest pusta i czy jest na niej źródło. Wypisuje komunikat sprawdzenia.\n"
+        "\n"
+        "Kod wyjścia: 0 obwód można obliczyć, 1 nie można, 2 złe opcje, 3 pliku nie można "
+        "odczytać.\n"),
     {}};
 
 inline constexpr Command SolveCommand{
     "solve",
-    "Użycie: lumvar-cli solve PLIK.smt [--exact | --seed N] [--json]\n"
-    "\n"
-    "Oblicza obwód tak jak tryb pomiarów i wypisuje wydruk wyników oraz, dla każdego\n"
-    "miernika i źródła, jego nazwę i wartości.\n"
-    "\n"
-    "Opcje:\n"
-    "  --exact     bez błędu pomiaru (szumu)\n"
-    "  --seed N    stałe ziarno błędu pomiaru, N = 0..999999 (domyślnie losowe)\n"
-    "  --json      jeden obiekt JSON: status, messages, meters, sources\n"
-    "\n"
-    "Kod wyjścia: 0 obliczono, 1 obwodu nie można obliczyć lub obliczenie się nie powiodło,\n"
-    "2 złe opcje, 3 pliku nie można odczytać.\n",
+    QT_TRANSLATE_NOOP(
+        "lumvar-cli",
+        "Użycie: lumvar-cli solve PLIK.smt [--exact | --seed N] [--json]\n"
+        "\n"
+        "Oblicza obwód tak jak tryb pomiarów i wypisuje wydruk wyników oraz, dla każdego\n"
+        "miernika i źródła, jego nazwę i wartości.\n"
+        "\n"
+        "Opcje:\n"
+        "  --exact     bez błędu pomiaru (szumu)\n"
+        "  --seed N    stałe ziarno błędu pomiaru, N = 0..999999 (domyślnie losowe)\n"
+        "  --json      jeden obiekt JSON: status, messages, meters, sources\n"
+        "\n"
+        "Kod wyjścia: 0 obliczono, 1 obwodu nie można obliczyć lub obliczenie się nie powiodło,\n"
+        "2 złe opcje, 3 pliku nie można odczytać.\n"),
     {"--exact", "--json"},
     true};
 
 inline constexpr Command RenderCommand{
     "render",
-    "Użycie: lumvar-cli render PLIK.smt -o OBRAZ.png [--measure [--exact | --seed N]]\n"
-    "\n"
-    "Rysuje planszę tak, jak pokazuje ją program (1229 x 1229 pikseli), do pliku PNG.\n"
-    "\n"
-    "Opcje:\n"
-    "  -o OBRAZ.png  plik wynikowy (wymagany); \"-\" lub /dev/stdout: standardowe wyjście\n"
-    "  --measure     oblicza obwód i dorysowuje obok planszy obie tarcze każdego miernika\n"
-    "  --exact       bez błędu pomiaru (z --measure)\n"
-    "  --seed N      stałe ziarno błędu pomiaru (z --measure)\n"
-    "\n"
-    "Kod wyjścia: 0 zapisano, 1 obwodu nie można obliczyć (z --measure), 2 złe opcje,\n"
-    "3 pliku nie można odczytać lub zapisać.\n",
+    QT_TRANSLATE_NOOP(
+        "lumvar-cli",
+        "Użycie: lumvar-cli render PLIK.smt -o OBRAZ.png [--measure [--exact | --seed N]]\n"
+        "\n"
+        "Rysuje planszę tak, jak pokazuje ją program (1229 x 1229 pikseli), do pliku PNG.\n"
+        "\n"
+        "Opcje:\n"
+        "  -o OBRAZ.png  plik wynikowy (wymagany); \"-\" lub /dev/stdout: standardowe wyjście\n"
+        "  --measure     oblicza obwód i dorysowuje obok planszy obie tarcze każdego miernika\n"
+        "  --exact       bez błędu pomiaru (z --measure)\n"
+        "  --seed N      stałe ziarno błędu pomiaru (z --measure)\n"
+        "\n"
+        "Kod wyjścia: 0 zapisano, 1 obwodu nie można obliczyć (z --measure), 2 złe opcje,\n"
+        "3 pliku nie można odczytać lub zapisać.\n"),
     {"--measure", "--exact"},
     true,
     true};
 
 inline constexpr Command UpgradeCommand{
     "upgrade",
-    "Użycie: lumvar-cli upgrade PLIK.smt -o NOWY.smt\n"
-    "\n"
-    "Odczytuje plik schematu w dowolnej wersji (1.0, 1.2, 1.4) i zapisuje go w wersji 1.4,\n"
-    "dokładnie tak jak polecenie \"Zapisz\" programu. Tak jak ono, nie zapisuje położeń okien\n"
-    "elementów, których okna nie były otwarte (tu: żadnych). \"-o -\" lub \"-o /dev/stdout\"\n"
-    "pisze na standardowe wyjście.\n"
-    "\n"
-    "Kod wyjścia: 0 zapisano, 2 złe opcje, 3 pliku nie można odczytać lub zapisać.\n",
+    QT_TRANSLATE_NOOP(
+        "lumvar-cli",
+        "Użycie: lumvar-cli upgrade PLIK.smt -o NOWY.smt\n"
+        "\n"
+        "Odczytuje plik schematu w dowolnej wersji (1.0, 1.2, 1.4) i zapisuje go w wersji 1.4,\n"
+        "dokładnie tak jak polecenie \"Zapisz\" programu. Tak jak ono, nie zapisuje położeń okien\n"
+        "elementów, których okna nie były otwarte (tu: żadnych). \"-o -\" lub \"-o /dev/stdout\"\n"
+        "pisze na standardowe wyjście.\n"
+        "\n"
+        "Kod wyjścia: 0 zapisano, 2 złe opcje, 3 pliku nie można odczytać lub zapisać.\n"),
     {},
     false,
     true};
 
 inline constexpr Command PlotCommand{
     "plot",
-    "Użycie: lumvar-cli plot TABELA.uis --x KOLUMNA --y KOLUMNA (-o WYKRES.png|.svg | --json)\n"
-    "                        [--fit line|power]\n"
-    "\n"
-    "Rysuje wykres dwóch kolumn tabeli pomiarów (pliku zapisanego przyciskiem \"Zapisz\" na\n"
-    "stronie \"Pomiary\") z dopasowaną prostą, tak jak strona \"Wykres\" programu, i wypisuje\n"
-    "dopasowanie: współczynniki z niepewnościami standardowymi i R².\n"
-    "\n"
-    "KOLUMNA to tytuł kolumny z jednostką, tak jak w tabeli (\"Woltomierz-1 [V]\"), sam tytuł,\n"
-    "gdy tylko jedna kolumna go ma, albo numer kolumny (1 to pierwsza kolumna po \"Lp.\").\n"
-    "\n"
-    "Opcje:\n"
-    "  --x KOLUMNA    kolumna osi X (wymagana)\n"
-    "  --y KOLUMNA    kolumna osi Y (wymagana)\n"
-    "  --fit line     prosta y = a·x + b metodą najmniejszych kwadratów (domyślnie)\n"
-    "  --fit power    zależność potęgowa y = c·x^n na osiach logarytmicznych\n"
-    "  -o WYKRES      zapisuje wykres jako PNG albo SVG, według rozszerzenia pliku\n"
-    "  --json         wypisuje dopasowanie jako jeden obiekt JSON; bez -o nic nie rysuje\n"
-    "\n"
-    "Kod wyjścia: 0 dopasowano, 1 dopasowania nie da się wyznaczyć (za mało punktów, wszystkie\n"
-    "x równe; wykres z punktami i tak powstaje), 2 złe opcje lub nieznana kolumna, 3 pliku nie\n"
-    "można odczytać lub zapisać.\n",
+    QT_TRANSLATE_NOOP(
+        "lumvar-cli",
+        "Użycie: lumvar-cli plot TABELA.uis --x KOLUMNA --y KOLUMNA (-o WYKRES.png|.svg | --json)\n"
+        "                        [--fit line|power]\n"
+        "\n"
+        "Rysuje wykres dwóch kolumn tabeli pomiarów (pliku zapisanego przyciskiem \"Zapisz\" na\n"
+        "stronie \"Pomiary\") z dopasowaną prostą, tak jak strona \"Wykres\" programu, i wypisuje\n"
+        "dopasowanie: współczynniki z niepewnościami standardowymi i R².\n"
+        "\n"
+        "KOLUMNA to tytuł kolumny z jednostką, tak jak w tabeli (\"Woltomierz-1 [V]\"), sam "
+        "tytuł,\n"
+        "gdy tylko jedna kolumna go ma, albo numer kolumny (1 to pierwsza kolumna po \"Lp.\").\n"
+        "\n"
+        "Opcje:\n"
+        "  --x KOLUMNA    kolumna osi X (wymagana)\n"
+        "  --y KOLUMNA    kolumna osi Y (wymagana)\n"
+        "  --fit line     prosta y = a·x + b metodą najmniejszych kwadratów (domyślnie)\n"
+        "  --fit power    zależność potęgowa y = c·x^n na osiach logarytmicznych\n"
+        "  -o WYKRES      zapisuje wykres jako PNG albo SVG, według rozszerzenia pliku\n"
+        "  --json         wypisuje dopasowanie jako jeden obiekt JSON; bez -o nic nie rysuje\n"
+        "\n"
+        "Kod wyjścia: 0 dopasowano, 1 dopasowania nie da się wyznaczyć (za mało punktów, "
+        "wszystkie\n"
+        "x równe; wykres z punktami i tak powstaje), 2 złe opcje lub nieznana kolumna, 3 pliku "
+        "nie\n"
+        "można odczytać lub zapisać.\n"),
     {"--json"},
     false,
     true,
     false,
-    "tabeli",
+    QT_TRANSLATE_NOOP("lumvar-cli", "tabeli"),
     {"--x", "--y", "--fit"}};
+
+// A message of lumvar-cli in the user's language.
+inline QString translated(const char* text) {
+    return QCoreApplication::translate("lumvar-cli", text);
+}
 
 // Reads a command's arguments; nothing, after the usage error on `err`, when they are wrong
 // (`status` then holds the exit status).

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -20,25 +21,27 @@ using Previous = WriteFailure::Previous;
 QString reasonOf(int error) {
     switch (error) {
         case ENOSPC:
-            return QStringLiteral("Brak miejsca na dysku.");
+            return QCoreApplication::translate("AtomicFile", "Brak miejsca na dysku.");
         case EDQUOT:
-            return QStringLiteral("Wyczerpany przydział miejsca na dysku.");
+            return QCoreApplication::translate("AtomicFile",
+                                               "Wyczerpany przydział miejsca na dysku.");
         case EFBIG:
-            return QStringLiteral("Plik przekroczyłby rozmiar, na jaki system pozwala.");
+            return QCoreApplication::translate(
+                "AtomicFile", "Plik przekroczyłby rozmiar, na jaki system pozwala.");
         case ENAMETOOLONG:
-            return QStringLiteral("Nazwa pliku jest za długa.");
+            return QCoreApplication::translate("AtomicFile", "Nazwa pliku jest za długa.");
         case EACCES:
         case EPERM:
-            return QStringLiteral("Brak uprawnień do zapisu.");
+            return QCoreApplication::translate("AtomicFile", "Brak uprawnień do zapisu.");
         case EROFS:
-            return QStringLiteral("Dysk jest tylko do odczytu.");
+            return QCoreApplication::translate("AtomicFile", "Dysk jest tylko do odczytu.");
         case ENOENT:
         case ENOTDIR:
-            return QStringLiteral("Folder nie istnieje.");
+            return QCoreApplication::translate("AtomicFile", "Folder nie istnieje.");
         case EISDIR:
-            return QStringLiteral("To jest folder.");
+            return QCoreApplication::translate("AtomicFile", "To jest folder.");
         case EIO:
-            return QStringLiteral("Błąd wejścia/wyjścia urządzenia.");
+            return QCoreApplication::translate("AtomicFile", "Błąd wejścia/wyjścia urządzenia.");
         default:
             return QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char('.');
     }
@@ -114,14 +117,16 @@ std::optional<WriteFailure> writeInPlace(const QByteArray& target, const QByteAr
 
 std::optional<WriteFailure> writeFileAtomically(const QString& path, const QByteArray& bytes) {
     if (throughDescriptorLink(path))
-        return WriteFailure{Stage::Write, QStringLiteral("To nie jest zwykły plik."),
+        return WriteFailure{Stage::Write,
+                            QCoreApplication::translate("AtomicFile", "To nie jest zwykły plik."),
                             Previous::Kept};
     const QFileInfo info(path);  // a symbolic link counts as what it points to
     const bool existed = info.exists();
     // A folder cannot be a file; a device or a pipe would be replaced by an ordinary file.
     if (info.isDir()) return WriteFailure{Stage::Create, reasonOf(EISDIR), Previous::None};
     if (existed && !info.isFile())
-        return WriteFailure{Stage::Write, QStringLiteral("To nie jest zwykły plik."),
+        return WriteFailure{Stage::Write,
+                            QCoreApplication::translate("AtomicFile", "To nie jest zwykły plik."),
                             Previous::Kept};
     const Previous kept = existed ? Previous::Kept : Previous::None;
     // The file a link points to is the one replaced; the link stays.
@@ -164,9 +169,11 @@ std::optional<WriteFailure> writeFileAtomically(const QString& path, const QByte
 QString writeFailureText(const WriteFailure& failure) {
     QString text = failure.reason;
     if (failure.previous == Previous::Kept)
-        text += QStringLiteral("\nPoprzednia zawartość pliku nie została zmieniona.");
+        text += QCoreApplication::translate("AtomicFile",
+                                            "\nPoprzednia zawartość pliku nie została zmieniona.");
     else if (failure.previous == Previous::MayBeDamaged)
-        text += QStringLiteral("\nPoprzednia zawartość pliku mogła zostać uszkodzona.");
+        text += QCoreApplication::translate(
+            "AtomicFile", "\nPoprzednia zawartość pliku mogła zostać uszkodzona.");
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
@@ -31,17 +32,18 @@ Expected<std::unique_ptr<QFile>, int> openRegularFile(const QString& path) {
 Problem openProblem(const QString& path, int systemError) {
     QString what;
     if (systemError == ENOENT || systemError == ENOTDIR)
-        what = QStringLiteral("plik nie istnieje.");
+        what = QCoreApplication::translate("InputFile", "plik nie istnieje.");
     else if (systemError == EACCES || systemError == EPERM)
-        what = QStringLiteral("brak uprawnień do odczytu.");
+        what = QCoreApplication::translate("InputFile", "brak uprawnień do odczytu.");
     else if (systemError == EISDIR)
-        what = QStringLiteral("to jest folder.");
+        what = QCoreApplication::translate("InputFile", "to jest folder.");
     else if (systemError == NotRegularFileError)
-        what = QStringLiteral("to nie jest zwykły plik.");
+        what = QCoreApplication::translate("InputFile", "to nie jest zwykły plik.");
     else
         what = QString::fromLocal8Bit(std::strerror(systemError)) + QLatin1Char('.');
     return Problem::warning(
-        QStringLiteral("Nie można otworzyć pliku '%1': %2").arg(QFileInfo(path).fileName(), what));
+        QCoreApplication::translate("InputFile", "Nie można otworzyć pliku '%1': %2")
+            .arg(QFileInfo(path).fileName(), what));
 }
 
 }  // namespace lumvar

@@ -1,5 +1,6 @@
 #include "files/schematic.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -208,27 +209,38 @@ std::optional<QString> readRecord(TextReader& in, int fields, Record& rec) {
     for (int i = 0; i < fields; ++i) {
         const auto token = in.readToken();
         if (in.lineTooLong())
-            return QStringLiteral("wiersz jest dłuższy niż %1 KB.").arg(TextReader::MaxLine / 1024);
+            return QCoreApplication::translate("SchematicFile", "wiersz jest dłuższy niż %1 KB.")
+                .arg(TextReader::MaxLine / 1024);
         if (!token)
-            return in.peek() < 0 ? QStringLiteral("plik kończy się przed znacznikiem END.")
-                                 : QStringLiteral("pole %1 jest za długie.").arg(i + 1);
+            return in.peek() < 0
+                       ? QCoreApplication::translate("SchematicFile",
+                                                     "plik kończy się przed znacznikiem END.")
+                       : QCoreApplication::translate("SchematicFile", "pole %1 jest za długie.")
+                             .arg(i + 1);
         const QString text = QString::fromLatin1(token->left(40));
         if (integers[static_cast<size_t>(i)]) {
             const auto v = parseInteger(*token);
             if (!v)
-                return QStringLiteral("pole %1 („%2”) nie jest liczbą całkowitą.")
+                return QCoreApplication::translate("SchematicFile",
+                                                   "pole %1 („%2”) nie jest liczbą całkowitą.")
                     .arg(i + 1)
                     .arg(text);
             *integers[static_cast<size_t>(i)] = *v;
         } else {
             const auto v = parseReal(*token);
-            if (!v) return QStringLiteral("pole %1 („%2”) nie jest liczbą.").arg(i + 1).arg(text);
+            if (!v)
+                return QCoreApplication::translate("SchematicFile",
+                                                   "pole %1 („%2”) nie jest liczbą.")
+                    .arg(i + 1)
+                    .arg(text);
             *reals[static_cast<size_t>(i)] = *v;
         }
     }
     if (!in.skipLine())
-        return QStringLiteral("wiersz jest dłuższy niż %1 KB.").arg(TextReader::MaxLine / 1024);
-    if (in.failed()) return QStringLiteral("odczyt z urządzenia nie powiódł się.");
+        return QCoreApplication::translate("SchematicFile", "wiersz jest dłuższy niż %1 KB.")
+            .arg(TextReader::MaxLine / 1024);
+    if (in.failed())
+        return QCoreApplication::translate("SchematicFile", "odczyt z urządzenia nie powiódł się.");
     return std::nullopt;
 }
 
@@ -241,13 +253,15 @@ std::optional<QString> unphysical(Piece piece, const Record& rec) {
     for (const double v : {rec.param1, rec.param2}) {
         const double a = std::fabs(v);
         if (a != 0 && (a < MinParameter || a > MaxParameter))
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "SchematicFile",
                        "wartość %1 nie może być parametrem elementu (dozwolone są 0 oraz "
                        "wartości od 1E-15 do 1E+15).")
                 .arg(QString::number(v, 'g', 6));
     }
     if (isMeter(piece) && !(rec.param2 > 0))
-        return QStringLiteral("zakres miernika musi być większy od zera.");
+        return QCoreApplication::translate("SchematicFile",
+                                           "zakres miernika musi być większy od zera.");
     return std::nullopt;
 }
 
@@ -268,7 +282,9 @@ ReadResult readError(int line, const QString& reason,
                      std::optional<Problem> refusal = std::nullopt) {
     return {
         ReadStatus::ReadError, std::move(refusal),
-        readProblem(ReadStatus::ReadError, QStringLiteral("Wiersz %1: %2").arg(line).arg(reason))};
+        readProblem(
+            ReadStatus::ReadError,
+            QCoreApplication::translate("SchematicFile", "Wiersz %1: %2").arg(line).arg(reason))};
 }
 
 }  // namespace
@@ -355,7 +371,8 @@ ReadResult readSchematic(QIODevice& device, Circuit& circuit, const NoiseModel& 
         if (!fields)
             return {ReadStatus::NotSchematic, std::nullopt, readProblem(ReadStatus::NotSchematic)};
         return readError(
-            2, QStringLiteral("wiersz jest dłuższy niż %1 KB.").arg(TextReader::MaxLine / 1024));
+            2, QCoreApplication::translate("SchematicFile", "wiersz jest dłuższy niż %1 KB.")
+                   .arg(TextReader::MaxLine / 1024));
     }
 
     for (int line = in.line();; line = in.line()) {
@@ -372,24 +389,32 @@ ReadResult readSchematic(QIODevice& device, Circuit& circuit, const NoiseModel& 
         const Cell cell{rec.row, rec.column};
         const std::optional<Piece> piece = pieceFromCode(rec.code);
         if (!circuit.contains(cell))
-            return readError(
-                line,
-                QStringLiteral("pole (%1, %2) leży poza planszą.").arg(rec.row).arg(rec.column));
+            return readError(line, QCoreApplication::translate("SchematicFile",
+                                                               "pole (%1, %2) leży poza planszą.")
+                                       .arg(rec.row)
+                                       .arg(rec.column));
         if (!piece)
-            return readError(line, QStringLiteral("nieznany kod elementu %1.").arg(rec.code));
+            return readError(
+                line, QCoreApplication::translate("SchematicFile", "nieznany kod elementu %1.")
+                          .arg(rec.code));
         if (circuit.at(cell))
             return readError(
-                line,
-                QStringLiteral("pole (%1, %2) jest już zajęte.").arg(rec.row).arg(rec.column));
+                line, QCoreApplication::translate("SchematicFile", "pole (%1, %2) jest już zajęte.")
+                          .arg(rec.row)
+                          .arg(rec.column));
         if (const auto wrong = unphysical(*piece, rec)) return readError(line, *wrong);
         if (circuit.numbersExhausted(*piece))
-            return readError(line,
-                             QStringLiteral("to już %1. element tego rodzaju, a numerów jest %2.")
-                                 .arg(NumberPool::MaxNumber + 1)
-                                 .arg(NumberPool::MaxNumber),
-                             numbersExhaustedProblem());
+            return readError(
+                line,
+                QCoreApplication::translate("SchematicFile",
+                                            "to już %1. element tego rodzaju, a numerów jest %2.")
+                    .arg(NumberPool::MaxNumber + 1)
+                    .arg(NumberPool::MaxNumber),
+                numbersExhaustedProblem());
         Element* e = circuit.place(*piece, cell, noise);
-        if (!e) return readError(line, QStringLiteral("elementu nie da się tu umieścić."));
+        if (!e)
+            return readError(line, QCoreApplication::translate("SchematicFile",
+                                                               "elementu nie da się tu umieścić."));
         for (int turn = 0; turn < rec.orientation % 4; ++turn)
             e->rotate();
         e->setParameters(parametersFromStored(*piece, {rec.param1, rec.param2}));
@@ -407,9 +432,10 @@ ReadResult readSchematicFile(const QString& path, Circuit& circuit, const NoiseM
 
 Problem readProblem(ReadStatus status, const QString& detail) {
     if (status == ReadStatus::NotSchematic)
-        return Problem::warning(
-            QStringLiteral("Odczytywany plik nie jest prawidłowym plikiem z danymi."));
-    QString text = QStringLiteral(
+        return Problem::warning(QCoreApplication::translate(
+            "SchematicFile", "Odczytywany plik nie jest prawidłowym plikiem z danymi."));
+    QString text = QCoreApplication::translate(
+        "SchematicFile",
         "Wystąpił błąd podczas odczytu pliku.\n\rWczytanie danych zostanie przerwane");
     if (!detail.isEmpty()) text += QLatin1Char('\n') + detail;
     return {text, Severity::Attention, std::nullopt};
@@ -419,9 +445,11 @@ Problem writeProblem(const QString& path, const WriteFailure& failure) {
     const QString name = QFileInfo(path).fileName();
     const QString what =
         failure.stage == WriteFailure::Stage::Create
-            ? QStringLiteral("Otwarcie pliku '") + name + QStringLiteral("' nie powiodło się.")
-            : QStringLiteral("Wystąpił błąd wejścia/wyjścia podczas zapisu pliku '") + name +
-                  QStringLiteral("'.");
+            ? QCoreApplication::translate("SchematicFile", "Otwarcie pliku '%1' nie powiodło się.")
+                  .arg(name)
+            : QCoreApplication::translate(
+                  "SchematicFile", "Wystąpił błąd wejścia/wyjścia podczas zapisu pliku '%1'.")
+                  .arg(name);
     return {what + QLatin1Char('\n') + writeFailureText(failure), Severity::Error, std::nullopt};
 }
 

@@ -1,5 +1,7 @@
 #include "ui/about_dialog.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -8,7 +10,9 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "platform/language.h"
 #include "render/piece_images.h"
 
 namespace lumvar {
@@ -17,6 +21,7 @@ namespace {
 
 QLabel* bold(const QString& text) {
     auto* l = new QLabel(text);
+    l->setWordWrap(true);  // a longer translation takes a second line
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
@@ -64,7 +69,7 @@ QImage titlePicture(int width, int height) {
     p.setFont(f);
     p.setPen(QColor(30, 60, 120));
     p.drawText(QRect(0, height - 70, width, 60), Qt::AlignCenter,
-               QStringLiteral("Symulator obwodu\nprądu stałego"));
+               QCoreApplication::translate("AboutDialog", "Symulator obwodu\nprądu stałego"));
     return img;
 }
 
@@ -73,8 +78,7 @@ AboutDialog::AboutDialog(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("O programie"));
-    setFixedSize(361, 489);
+    setWindowTitle(tr("O programie"));
     auto* outer = new QVBoxLayout(this);
     auto* panel = new QFrame;
     panel->setFrameShape(QFrame::Panel);
@@ -86,36 +90,72 @@ AboutDialog::AboutDialog(QWidget* owner)
     auto* icon = new QLabel;
     icon->setPixmap(QPixmap::fromImage(PieceImages().picture(Piece::Ammeter).scaled(32, 32)));
     head->addWidget(icon);
-    auto* title = new QLabel(QStringLiteral("Program LUMVAR  w. 1.1"));
+    auto* title = new QLabel(tr("Program LUMVAR  w. 1.1"));
+    title->setWordWrap(true);
     QFont tf = title->font();
     tf.setPixelSize(19);
     title->setFont(tf);
     head->addWidget(title, 1);
     v->addLayout(head);
 
-    v->addWidget(bold(QStringLiteral("Pomysł i opracowanie dydaktyczne:")));
-    v->addWidget(wrapped(QStringLiteral("zespół nauczycieli fizyki")));
-    v->addWidget(bold(QStringLiteral("Program:")));
-    v->addWidget(wrapped(QStringLiteral("zespół programistów Lumvar")));
-    v->addWidget(bold(QStringLiteral("Testy w szkole:")));
-    v->addWidget(wrapped(QStringLiteral("uczniowie i nauczyciele pracowni fizycznych")));
+    v->addWidget(bold(tr("Pomysł i opracowanie dydaktyczne:")));
+    v->addWidget(wrapped(tr("zespół nauczycieli fizyki")));
+    v->addWidget(bold(tr("Program:")));
+    v->addWidget(wrapped(tr("zespół programistów Lumvar")));
+    v->addWidget(bold(tr("Testy w szkole:")));
+    v->addWidget(wrapped(tr("uczniowie i nauczyciele pracowni fizycznych")));
     v->addSpacing(8);
-    v->addWidget(bold(QStringLiteral("Minimalne wymagania systemowe:")));
-    v->addWidget(wrapped(QStringLiteral(
-        "procesor 64-bitowy 1 GHz, 2 GB pamięci RAM, 50 MB wolnego miejsca na dysku, "
-        "ekran 1024 × 768 w kolorze 24-bitowym, Debian 12 lub inny system Linux "
-        "z biblioteką Qt 6.")));
-    v->addWidget(bold(QStringLiteral("Zalecane wymagania systemowe:")));
-    v->addWidget(wrapped(QStringLiteral(
-        "procesor dwurdzeniowy 2 GHz, 4 GB pamięci RAM, 100 MB wolnego miejsca na dysku, "
-        "ekran 1280 × 1024 lub większy, Debian 12 z biblioteką Qt 6.")));
+    v->addWidget(bold(tr("Minimalne wymagania systemowe:")));
+    v->addWidget(
+        wrapped(tr("procesor 64-bitowy 1 GHz, 2 GB pamięci RAM, 50 MB wolnego miejsca na dysku, "
+                   "ekran 1024 × 768 w kolorze 24-bitowym, Debian 12 lub inny system Linux "
+                   "z biblioteką Qt 6.")));
+    v->addWidget(bold(tr("Zalecane wymagania systemowe:")));
+    v->addWidget(wrapped(
+        tr("procesor dwurdzeniowy 2 GHz, 4 GB pamięci RAM, 100 MB wolnego miejsca na dysku, "
+           "ekran 1280 × 1024 lub większy, Debian 12 z biblioteką Qt 6.")));
     v->addStretch(1);
 
+    // The language is chosen for the next start: the windows open now keep their texts.
+    auto* languageRow = new QHBoxLayout;
+    auto* languageLabel = new QLabel(tr("Język:"));
+    auto* language = new QComboBox;
+    language->setObjectName(QStringLiteral("cbJezyk"));
+    languageLabel->setBuddy(language);
+    // Each language by its own name, so that a pupil finds theirs whatever the program speaks.
+    language->addItem(QStringLiteral("Polski"), languageCode(Language::Polish));
+    language->addItem(QStringLiteral("English"), languageCode(Language::English));
+    language->addItem(QStringLiteral("Українська"), languageCode(Language::Ukrainian));
+    language->setCurrentIndex(language->findData(languageCode(startLanguage())));
+    connect(language, &QComboBox::activated, this,
+            [language] { storeLanguage(languageFromCode(language->currentData().toString())); });
+    languageRow->addWidget(languageLabel);
+    languageRow->addWidget(language, 1);
+    v->addLayout(languageRow);
+    auto* languageNote = wrapped(tr("Nowy język obowiązuje od następnego uruchomienia programu."));
+    languageNote->setObjectName(QStringLiteral("lbJezykUwaga"));
+    v->addWidget(languageNote);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     v->addWidget(buttons);
+    // The original's size, taller only where a translation needs more lines.
+    constexpr int Width = 361, Height = 489;
+    // A box layout shares out the height before it asks wrapped labels what they need at
+    // their width: each is given the lines it needs at the width it will have as a minimum.
+    const auto margins = [](const QLayout* l) {
+        return l->contentsMargins().left() + l->contentsMargins().right();
+    };
+    const int textWidth = Width - margins(outer) - 2 * panel->frameWidth() - margins(v);
+    for (QLabel* label : panel->findChildren<QLabel*>()) {
+        if (!label->wordWrap()) continue;
+        const int width =
+            label == title ? textWidth - icon->sizeHint().width() - head->spacing() : textWidth;
+        label->setMinimumHeight(label->heightForWidth(width));
+    }
+    setFixedSize(Width, std::max(Height, minimumSizeHint().height()));
 }
 
 SplashScreen::SplashScreen()

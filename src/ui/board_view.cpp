@@ -1,5 +1,6 @@
 #include "ui/board_view.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -249,14 +250,16 @@ QString pieceDescription(Piece piece) {
     switch (piece) {
         case Piece::Horizontal:
         case Piece::Vertical:
-            return QStringLiteral("Połączenie: prosty odcinek");
+            return QCoreApplication::translate("BoardView", "Połączenie: prosty odcinek");
         case Piece::Crossing:
-            return QStringLiteral("Połączenie: skrzyżowanie bez połączenia");
+            return QCoreApplication::translate("BoardView",
+                                               "Połączenie: skrzyżowanie bez połączenia");
         case Piece::Junction:
-            return QStringLiteral("Połączenie: węzeł");
+            return QCoreApplication::translate("BoardView", "Połączenie: węzeł");
         default:
-            return isJunction(piece) ? QStringLiteral("Połączenie: rozgałęzienie")
-                                     : QStringLiteral("Połączenie: narożnik");
+            return isJunction(piece)
+                       ? QCoreApplication::translate("BoardView", "Połączenie: rozgałęzienie")
+                       : QCoreApplication::translate("BoardView", "Połączenie: narożnik");
     }
 }
 

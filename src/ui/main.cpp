@@ -2,11 +2,12 @@
 // splash goes 800 ms after the main window is first shown.
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QScreen>
 #include <QTimer>
 #include <csignal>
 
-#include "platform/qt_dialogs.h"
+#include "platform/language.h"
 #include "ui/about_dialog.h"
 #include "ui/main_window.h"
 
@@ -20,7 +21,9 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("lumvar")));
     // No display name: Qt would append it to every window's caption ("Uwaga! — Lumvar"), and
     // the narrow element windows would show it instead of the element's name.
-    lumvar::installPolishTranslation(app);
+    // The language chosen in "Informacje", else the system's; its number format with it.
+    QLocale::setDefault(lumvar::startNumberLocale());
+    lumvar::installLanguage(app, lumvar::startLanguage());
 
     auto* splash = new lumvar::SplashScreen;
     splash->move(splash->screen()->availableGeometry().center() - splash->rect().center());

@@ -63,8 +63,8 @@ MeterWindow::MeterWindow(Document& document, ElementId id) : ElementWindow(docum
     auto* digitalPage = new QWidget;
     analogPage->setObjectName(QStringLiteral("wskAnalog"));
     digitalPage->setObjectName(QStringLiteral("wskDigit"));
-    pages_->addTab(analogPage, QStringLiteral("Analogowy"));
-    pages_->addTab(digitalPage, QStringLiteral("Cyfrowy"));
+    pages_->addTab(analogPage, tr("Analogowy"));
+    pages_->addTab(digitalPage, tr("Cyfrowy"));
     pages_->setCurrentIndex(0);
     analogFace_ = new FacePaintBox(analogPage);
     analogFace_->setObjectName(QStringLiteral("analogFace"));
@@ -91,7 +91,7 @@ MeterWindow::MeterWindow(Document& document, ElementId id) : ElementWindow(docum
     }
     connect(rangeGroup_, &QButtonGroup::idClicked, this, &MeterWindow::rangeClicked);
 
-    auto* caption = new QLabel(QStringLiteral("Opór wewnętrzny:"), this);
+    auto* caption = new QLabel(tr("Opór wewnętrzny:"), this);
     caption->setGeometry(8, 160, 85, 13);
     fitText(caption, caption->text(), caption->width());
     resistances_ = new QComboBox(this);
@@ -106,7 +106,7 @@ MeterWindow::MeterWindow(Document& document, ElementId id) : ElementWindow(docum
     QFont ohm = ohmSign_->font();
     ohm.setPixelSize(16);
     ohmSign_->setFont(ohm);
-    makeRecordBox(QStringLiteral("Zapisuj pomiary do tablicy"))->setGeometry(8, 180, 181, 17);
+    makeRecordBox(tr("Zapisuj pomiary do tablicy"))->setGeometry(8, 180, 181, 17);
 
     fillResistanceChoices();
 }

@@ -53,7 +53,7 @@ bool NumberEdit::commit() {
 void NumberEdit::setMinimum(double x) {
     if (x == min_) return;
     if (x > max_) {
-        showMessage(QStringLiteral("Min-Value miusi byc mniejsze lub równe Max-Value !"));
+        showMessage(tr("Min-Value miusi byc mniejsze lub równe Max-Value !"));
         x = max_;
     }
     min_ = x;
@@ -63,7 +63,7 @@ void NumberEdit::setMinimum(double x) {
 void NumberEdit::setMaximum(double x) {
     if (x == max_) return;
     if (x < min_) {
-        showMessage(QStringLiteral("Max-Value musi być większe lub równe Min-Value !"));
+        showMessage(tr("Max-Value musi być większe lub równe Min-Value !"));
         x = min_;
     }
     max_ = x;
@@ -87,10 +87,9 @@ void NumberEdit::setTextAlignment(TextAlignment a) {
 
 void NumberEdit::showMessage(const QString& text) {
     if (dialogs_) {
-        dialogs_->message(text, QStringLiteral("Uwaga!"), MsgIcon::Warning, MsgButtons::Ok);
+        dialogs_->message(text, tr("Uwaga!"), MsgIcon::Warning, MsgButtons::Ok);
     } else {
-        QtDialogService(this).message(text, QStringLiteral("Uwaga!"), MsgIcon::Warning,
-                                      MsgButtons::Ok);
+        QtDialogService(this).message(text, tr("Uwaga!"), MsgIcon::Warning, MsgButtons::Ok);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -37,19 +38,19 @@ constexpr int EditWidth = 53;
 constexpr int EditHeight = 21;
 
 QString closeCaption() {
-    return QStringLiteral("&Zamknij");
+    return QCoreApplication::translate("ParameterWindow", "&Zamknij");
 }
 QString openCaptionFilled() {
-    return QStringLiteral("&Otwórz");
+    return QCoreApplication::translate("ParameterWindow", "&Otwórz");
 }
 QString openCaptionClicked() {
-    return QStringLiteral("&Otworz");
+    return QCoreApplication::translate("ParameterWindow", "&Otworz");
 }
 
 // Told when a typed number lies outside its box's bounds.
 QString rangeText(double min, double max) {
     const QLocale locale;
-    return QStringLiteral("Wpisz wartość od %1 do %2.")
+    return QCoreApplication::translate("ParameterWindow", "Wpisz wartość od %1 do %2.")
         .arg(locale.toString(min, 'g', 6), locale.toString(max, 'g', 6));
 }
 
@@ -57,7 +58,7 @@ QString rangeText(double min, double max) {
 
 ParameterWindow::ParameterWindow(Document& document, ElementId id) : ElementWindow(document, id) {
     setObjectName(QStringLiteral("parameterWindow"));
-    setWindowTitle(QStringLiteral("Parametry"));
+    setWindowTitle(tr("Parametry"));
     QFont f = font();
     f.setPixelSize(11);
     setFont(f);
@@ -66,7 +67,7 @@ ParameterWindow::ParameterWindow(Document& document, ElementId id) : ElementWind
     ohms_ = newResistanceField(QStringLiteral("ohmsField"), 100);
     milli_ = newResistanceField(QStringLiteral("milliField"), 0);
 
-    apply_ = new QPushButton(QStringLiteral("&Zatwierdź zmiany"), this);
+    apply_ = new QPushButton(tr("&Zatwierdź zmiany"), this);
     apply_->setObjectName(QStringLiteral("btZatwierdz"));
     apply_->setGeometry(48, 110, 103, 25);
     connect(apply_, &QPushButton::clicked, this, &ParameterWindow::applyChangesClicked);
@@ -78,7 +79,7 @@ ParameterWindow::ParameterWindow(Document& document, ElementId id) : ElementWind
 
     autoRefresh_ = new QToolButton(this);
     autoRefresh_->setObjectName(QStringLiteral("sbAutomat"));
-    autoRefresh_->setText(QStringLiteral("Odśwież automatycznie"));
+    autoRefresh_->setText(tr("Odśwież automatycznie"));
     autoRefresh_->setCheckable(true);
     autoRefresh_->setChecked(false);
     connect(autoRefresh_, &QToolButton::clicked, this, &ParameterWindow::autoRefreshToggled);
@@ -97,7 +98,7 @@ ParameterWindow::ParameterWindow(Document& document, ElementId id) : ElementWind
         (*l)->setFont(ohm);
     }
 
-    record_ = makeRecordBox(QStringLiteral("Zapisuj pomiary do tabeli"));
+    record_ = makeRecordBox(tr("Zapisuj pomiary do tabeli"));
     record_->setGeometry(8, 52, 181, 17);
 
     unit_ = new QLabel(this);
@@ -221,10 +222,10 @@ NumberEdit* ParameterWindow::newNumberEdit(const QString& name, int left, int de
 void ParameterWindow::sourceLayout() {
     commonLayout();
     firstEdit_ = newNumberEdit(QStringLiteral("internalResistanceEdit"), 8, 3, 1, 0, 0.01);
-    placeCaption(firstCaption_, QStringLiteral("Opór wew. [0-1]"), firstEdit_);
+    placeCaption(firstCaption_, tr("Opór wew. [0-1]"), firstEdit_);
     placeOhm(kiloOhm_, firstCaption_);
     secondEdit_ = newNumberEdit(QStringLiteral("emfEdit"), 120, 1, 24, 0, 12);
-    placeCaption(secondCaption_, QStringLiteral("SEM V"), secondEdit_);
+    placeCaption(secondCaption_, tr("SEM V"), secondEdit_);
     connect(firstEdit_, &QLineEdit::textChanged, this, &ParameterWindow::parameterEdited);
     connect(secondEdit_, &QLineEdit::textChanged, this, &ParameterWindow::parameterEdited);
 }
@@ -232,8 +233,8 @@ void ParameterWindow::sourceLayout() {
 void ParameterWindow::bulbLayout() {
     commonLayout();
     firstEdit_ = newNumberEdit(QStringLiteral("powerEdit"), 8, 1, 60, 0.1, 21);
-    placeCaption(firstCaption_, QStringLiteral("Moc znamionowa"), firstEdit_);
-    placeUnit(unit_, QStringLiteral("[W]"), firstEdit_);
+    placeCaption(firstCaption_, tr("Moc znamionowa"), firstEdit_);
+    placeUnit(unit_, tr("[W]"), firstEdit_);
     voltageList_ = new QComboBox(this);
     voltageList_->setObjectName(QStringLiteral("voltageList"));
     voltageList_->setEditable(false);
@@ -241,8 +242,8 @@ void ParameterWindow::bulbLayout() {
     voltageList_->addItems(bulbVoltageItems());
     voltageList_->setCurrentIndex(3);
     voltageList_->show();
-    placeCaption(secondCaption_, QStringLiteral("Napięcie znam."), voltageList_);
-    placeUnit(thirdCaption_, QStringLiteral("[V]"), voltageList_);
+    placeCaption(secondCaption_, tr("Napięcie znam."), voltageList_);
+    placeUnit(thirdCaption_, tr("[V]"), voltageList_);
     connect(firstEdit_, &QLineEdit::textChanged, this, &ParameterWindow::parameterEdited);
     connect(voltageList_, &QComboBox::currentIndexChanged, this, &ParameterWindow::parameterEdited);
 }

@@ -37,20 +37,20 @@ PlotPage::PlotPage(Document& document, DocumentFiles& files, QWidget* parent)
     xBox_ = comboBox("cbOsX");
     yBox_ = comboBox("cbOsY");
     fitBox_ = comboBox("cbDopasowanie");
-    fitBox_->addItem(QStringLiteral("prosta y = a·x + b"), static_cast<int>(FitKind::Line));
-    fitBox_->addItem(QStringLiteral("potęgowa y = c·xⁿ"), static_cast<int>(FitKind::Power));
-    fitBox_->setToolTip(QStringLiteral("Zależność potęgowa rysuje się na osiach logarytmicznych."));
-    saveButton_ = new QPushButton(QStringLiteral("Zapisz wykres"));
+    fitBox_->addItem(tr("prosta y = a·x + b"), static_cast<int>(FitKind::Line));
+    fitBox_->addItem(tr("potęgowa y = c·xⁿ"), static_cast<int>(FitKind::Power));
+    fitBox_->setToolTip(tr("Zależność potęgowa rysuje się na osiach logarytmicznych."));
+    saveButton_ = new QPushButton(tr("Zapisz wykres"));
     saveButton_->setObjectName(QStringLiteral("btZapiszWykres"));
 
     auto* choices = new QHBoxLayout;
-    choices->addWidget(labelFor(QStringLiteral("Oś &X:"), xBox_));
+    choices->addWidget(labelFor(tr("Oś &X:"), xBox_));
     choices->addWidget(xBox_);
     choices->addSpacing(8);
-    choices->addWidget(labelFor(QStringLiteral("Oś &Y:"), yBox_));
+    choices->addWidget(labelFor(tr("Oś &Y:"), yBox_));
     choices->addWidget(yBox_);
     choices->addSpacing(8);
-    choices->addWidget(labelFor(QStringLiteral("&Dopasowanie:"), fitBox_));
+    choices->addWidget(labelFor(tr("&Dopasowanie:"), fitBox_));
     choices->addWidget(fitBox_);
     choices->addStretch(1);
     // The page's button sits where the measurement page has its buttons.
@@ -67,7 +67,7 @@ PlotPage::PlotPage(Document& document, DocumentFiles& files, QWidget* parent)
     // reader. The saved picture carries them in its title instead.
     results_ = new QLabel;
     results_->setObjectName(QStringLiteral("lbWynikDopasowania"));
-    results_->setAccessibleName(QStringLiteral("Wynik dopasowania"));
+    results_->setAccessibleName(tr("Wynik dopasowania"));
     results_->setTextFormat(Qt::PlainText);
     results_->setWordWrap(true);
     results_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -151,8 +151,8 @@ void PlotPage::replot() {
 
 void PlotPage::save() {
     FileDialogRequest request;
-    request.filter = QStringLiteral(
-        "Obraz PNG (*.png)|*.png|Rysunek SVG (*.svg)|*.svg|Wszystkie pliki (*.*)|*.*");
+    request.filter =
+        tr("Obraz PNG (*.png)|*.png|Rysunek SVG (*.svg)|*.svg|Wszystkie pliki (*.*)|*.*");
     request.defaultExt = QStringLiteral(".png");
     const Plot plot = plot_;
     files_.exportFile(request, [plot](const QString& path) {

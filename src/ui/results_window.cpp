@@ -11,7 +11,7 @@ namespace lumvar {
 ResultsWindow::ResultsWindow(const Document& document, QWidget* parent)
     : QWidget(parent, Qt::Window), document_(document) {
     setObjectName(QStringLiteral("WynikiForm"));
-    setWindowTitle(QStringLiteral("Okno z wynikami"));
+    setWindowTitle(tr("Okno z wynikami"));
     setGeometry(328, 295, 505, 378);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -8,6 +8,8 @@ set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
+# Polish answers, whatever the machine's locale, and no language a user chose in the program.
+export LANGUAGE=pl XDG_CONFIG_HOME=$prefix/config
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 share=$prefix/share
@@ -15,7 +17,8 @@ desktop-file-validate "$share/applications/lumvar.desktop"
 appstreamcli validate --no-net "$share/metainfo/pl.lumvar.Lumvar.metainfo.xml"
 for f in mime/packages/lumvar.xml icons/hicolor/scalable/apps/lumvar.svg \
     icons/hicolor/48x48/apps/lumvar.png icons/hicolor/48x48/mimetypes/application-x-lumvar-schematic.png \
-    man/man1/lumvar-cli.1.gz lumvar/Lumvar.html lumvar/Lumvar_en.html lumvar/Lumvar_uk.html; do
+    man/man1/lumvar-cli.1.gz lumvar/Lumvar.html lumvar/Lumvar_en.html lumvar/Lumvar_uk.html \
+    lumvar/translations/lumvar_en.qm lumvar/translations/lumvar_uk.qm; do
     [ -s "$share/$f" ] || { echo "not installed: share/$f" >&2; exit 1; }
 done
 [ -x "$prefix/bin/lumvar" ] || { echo "not installed: bin/lumvar" >&2; exit 1; }
@@ -49,6 +52,11 @@ installed=$("$prefix/bin/lumvar-cli" solve --exact "$example")
 built=$("$build/bin/lumvar-cli" solve --exact "$example")
 [ "$installed" = "$built" ] || { echo "the installed lumvar-cli solves differently" >&2; exit 1; }
 grep -q "odczyt" <<<"$installed"
+# The installed program finds its translations: it answers in the system's language.
+env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=en_US.UTF-8 "$prefix/bin/lumvar-cli" solve --exact \
+    "$example" | grep -q "reading"
+env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=uk_UA.UTF-8 "$prefix/bin/lumvar-cli" --help |
+    grep -q "Використання"
 
 errors=$prefix/render.err
 QT_QPA_PLATFORM= "$prefix/bin/lumvar-cli" render "$example" -o "$prefix/board.png" 2>"$errors"

@@ -4,10 +4,16 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    // lumvar-cli, run by the tests, answers in Polish under any locale of the machine, and no
+    // language the user chose in the program reaches it.
+    qputenv("LANGUAGE", "pl");
+    const QTemporaryDir childConfig;
+    qputenv("XDG_CONFIG_HOME", childConfig.path().toLocal8Bit());
     // Settings, documents and data folders of their own: tests never touch the user's.
     QStandardPaths::setTestModeEnabled(true);
     QGuiApplication app(argc, argv);

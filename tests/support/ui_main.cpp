@@ -16,6 +16,11 @@ int main(int argc, char** argv) {
     qputenv("QT_SCALE_FACTOR", LUMVAR_TEST_SCALE_FACTOR);
 #endif
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    // lumvar-cli, run by the tests, answers in Polish under any locale of the machine, and no
+    // language the user chose in the program reaches it.
+    qputenv("LANGUAGE", "pl");
+    const QTemporaryDir childConfig;
+    qputenv("XDG_CONFIG_HOME", childConfig.path().toLocal8Bit());
     // Settings, documents and data folders of their own: tests never touch the user's.
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);

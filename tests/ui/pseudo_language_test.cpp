@@ -1,0 +1,267 @@
+// Every window in the pseudo-language the build makes (each text bracketed and about 40 %
+// longer): a text that is clipped would be clipped in a longer translation too, and a text
+// shown without brackets never went through the translation.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTranslator>
+#include <QtTest/QTest>
+#include <set>
+
+#include "main_window_fixture.h"
+#include "platform/language.h"
+#include "ui/about_dialog.h"
+#include "ui/results_window.h"
+
+namespace lumvar::test {
+namespace {
+
+// Windows whose texts are not yet all wrapped for translation: only their clipping is
+// checked. Remove a window from here as soon as its texts go through tr().
+const std::set<QString> NotYetTranslated = {
+    QStringLiteral("MainForm"),  // the main window, its pages and its menus
+};
+// Windows whose caption is their element's name ("Amperomierz-1"), not yet translated.
+const std::set<QString> CaptionNotYetTranslated = {
+    QStringLiteral("parameterWindow"),
+    QStringLiteral("meterWindow"),
+};
+// Windows laid out to the pixel as the original program laid them out: English and Ukrainian
+// fit them, the pseudo-language's 40 % does not yet.
+const std::set<QString> FixedToThePixel = {
+    QStringLiteral("parameterWindow"),
+    QStringLiteral("meterWindow"),
+};
+
+struct Check {
+    bool words = true;     // every text bracketed (the pseudo-language)
+    bool clipping = true;  // no text clipped
+};
+
+// A text a pupil reads: it holds a word (a number, a unit or a sign needs no translation).
+bool needsTranslation(const QString& text) {
+    static const QRegularExpression word(QStringLiteral("\\p{L}{3,}"));
+    return word.match(text).hasMatch();
+}
+
+bool bracketed(QString text) {
+    text.remove(QLatin1Char('\r'));
+    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (!line.trimmed().startsWith(QLatin1Char('[')) ||
+            !line.trimmed().endsWith(QLatin1Char(']')))
+            return false;
+    return true;
+}
+
+QString withoutMnemonic(QString text) {
+    return text.replace(QRegularExpression(QStringLiteral("&(?!&)")), QString());
+}
+
+QString pathOf(const QWidget* w) {
+    QString path = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                             : w->objectName();
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (!p->objectName().isEmpty()) path = p->objectName() + QLatin1Char('/') + path;
+    return path;
+}
+
+// What is wrong with the visible texts of a window and its children.
+QStringList problemsOf(QWidget* window, Check check = {}) {
+    QStringList problems;
+    const bool checkWords = check.words && !NotYetTranslated.count(window->objectName());
+    auto untranslated = [&](const QWidget* w, const QString& text) {
+        if (checkWords && needsTranslation(text) && !bracketed(text))
+            problems << QStringLiteral("not translated: %1 \"%2\"").arg(pathOf(w), text);
+    };
+    auto clipped = [&](const QWidget* w, const QString& text, int need, int room) {
+        if (check.clipping && need > room)
+            problems << QStringLiteral("clipped (%1 > %2 px): %3 \"%4\"")
+                            .arg(need)
+                            .arg(room)
+                            .arg(pathOf(w), text);
+    };
+    if (!CaptionNotYetTranslated.count(window->objectName()))
+        untranslated(window, window->windowTitle());
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* w : widgets) {
+        if (!w->isVisible() || w->window() != window) continue;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            const QString text = label->text();
+            if (text.isEmpty() || label->textFormat() == Qt::RichText) continue;
+            untranslated(label, text);
+            const QRect room = label->contentsRect();
+            if (label->wordWrap()) {
+                clipped(label, text, label->heightForWidth(room.width()), room.height());
+            } else {
+                const QFontMetrics fm(label->font());
+                for (const QString& line : withoutMnemonic(text).split(QLatin1Char('\n')))
+                    clipped(label, line, fm.horizontalAdvance(line.trimmed()), room.width());
+            }
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            const QString text = button->text();
+            if (text.isEmpty()) continue;
+            untranslated(button, text);
+            // The text and what the style draws beside it: a box's indicator, a button's frame.
+            const QStyle* style = button->style();
+            const int beside =
+                qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)
+                    ? style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) +
+                          style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button)
+                    : 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+            const QFontMetrics fm(button->font());
+            for (const QString& line : withoutMnemonic(text).split(QLatin1Char('\n')))
+                clipped(button, line, fm.horizontalAdvance(line) + beside, button->width());
+        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            untranslated(group, group->title());
+        } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+            // A tab needs its text and the style's room around it, as QTabBar sizes it.
+            const int around =
+                tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabs);
+            const QFontMetrics fm(tabs->font());
+            for (int i = 0; i < tabs->count(); ++i) {
+                const QString text = tabs->tabText(i);
+                untranslated(tabs, text);
+                clipped(tabs, text, fm.horizontalAdvance(withoutMnemonic(text)) + around,
+                        tabs->tabRect(i).width());
+            }
+        }
+    }
+    return problems;
+}
+
+// Each translation the build makes: the pseudo-language, English and Ukrainian.
+class Translated : public MainWindowTest, public testing::WithParamInterface<const char*> {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(translation_.load(QString::fromLatin1(GetParam()), translationsFolder()))
+            << "the build makes it in " << translationsFolder().toStdString();
+        QCoreApplication::installTranslator(&translation_);
+        MainWindowTest::SetUp();
+    }
+    void TearDown() override {
+        MainWindowTest::TearDown();
+        QCoreApplication::removeTranslator(&translation_);
+    }
+    bool pseudo() const { return QByteArray(GetParam()) == "lumvar_pseudo"; }
+    // The problems of a window: words are checked in the pseudo-language, clipping in every
+    // language but, in the windows fixed to the pixel, the pseudo-language's.
+    QStringList problems(QWidget* w) const {
+        return problemsOf(w, {pseudo(), !pseudo() || !FixedToThePixel.count(w->objectName())});
+    }
+    QStringList problemsOfAllWindows() const {
+        QStringList all;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) all += problems(w);
+        return all;
+    }
+
+    QTranslator translation_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, Translated,
+                         testing::Values("lumvar_pseudo", "lumvar_en", "lumvar_uk"),
+                         [](const auto& info) { return std::string(info.param + 7); });
+
+// The check itself: a clipped label and a text without brackets are found.
+TEST(PseudoLanguageCheck, FindsClippedAndUntranslatedTexts) {
+    QWidget window;
+    window.setObjectName(QStringLiteral("probe"));
+    window.setWindowTitle(QStringLiteral("[Okno~~]"));
+    auto* fits = new QLabel(QStringLiteral("[Opór~~]"), &window);
+    fits->adjustSize();
+    auto* tooLong = new QLabel(QStringLiteral("[Opór wewnętrzny~~~~~]"), &window);
+    tooLong->setGeometry(0, 30, 20, 20);
+    auto* plain = new QLabel(QStringLiteral("Napięcie"), &window);
+    plain->setGeometry(0, 60, 200, 20);
+    auto* number = new QLabel(QStringLiteral("12,5 mA"), &window);
+    number->setGeometry(0, 90, 200, 20);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QStringList problems = problemsOf(&window);
+    ASSERT_EQ(problems.size(), 2) << problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(problems[0].startsWith(QStringLiteral("clipped"))) << problems[0].toStdString();
+    EXPECT_TRUE(problems[1].startsWith(QStringLiteral("not translated")))
+        << problems[1].toStdString();
+}
+
+TEST_P(Translated, TheMainWindowAndItsPages) {
+    auto* pages = window->findChild<QTabWidget*>();
+    ASSERT_NE(pages, nullptr);
+    QStringList found;
+    for (int i = 0; i < pages->count(); ++i) {
+        pages->setCurrentIndex(i);
+        QApplication::processEvents();
+        found += problems(window.get());
+    }
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_P(Translated, TheAboutWindow) {
+    AboutDialog about(window.get());
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    const QStringList found = problems(&about);
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_P(Translated, TheElementWindowsAndTheResults) {
+    // Each kind's parameter window and both meters' windows, in measurement mode as a pupil
+    // reads them.
+    loadPlan("┌ E P:1e-6 B ┐\n└ R A V ┘");
+    ASSERT_TRUE(document().enterMeasurementMode()) << dialogs.messages().join(u'|').toStdString();
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 5; ++column)
+            if (at(row, column) && !isWire(at(row, column)->piece()))
+                document().showElementWindow({row, column});
+    ResultsWindow results(document());
+    results.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&results));
+    QApplication::processEvents();
+    const QStringList found = problemsOfAllWindows();
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace
+}  // namespace lumvar::test
+
+namespace lumvar::test {
+namespace {
+
+// "Język" in the About window: the pupil's choice is kept for the next start, and the window
+// says when it takes effect.
+TEST_F(MainWindowTest, TheLanguageChosenInTheAboutWindowIsKeptForTheNextStart) {
+    storeLanguage(std::nullopt);
+    AboutDialog about(window.get());
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    auto* choice = about.findChild<QComboBox*>(QStringLiteral("cbJezyk"));
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->currentText(), QStringLiteral("Polski"));  // the tests' environment
+    EXPECT_EQ(storedLanguage(), std::nullopt);                   // nothing chosen by only looking
+    QTest::keyClick(choice, Qt::Key_Down);
+    EXPECT_EQ(choice->currentText(), QStringLiteral("English"));
+    EXPECT_EQ(storedLanguage(), Language::English);
+    QTest::keyClick(choice, Qt::Key_Down);
+    EXPECT_EQ(choice->currentText(), QStringLiteral("Українська"));
+    EXPECT_EQ(storedLanguage(), Language::Ukrainian);
+    auto* note = about.findChild<QLabel*>(QStringLiteral("lbJezykUwaga"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(),
+              QStringLiteral("Nowy język obowiązuje od następnego uruchomienia programu."));
+    storeLanguage(std::nullopt);
+}
+
+}  // namespace
+}  // namespace lumvar::test

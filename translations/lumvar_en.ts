@@ -1,0 +1,784 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="pl">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Symulator obwodu
+prądu stałego</source>
+        <translation>DC circuit
+simulator</translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Brak miejsca na dysku.</source>
+        <translation>No space left on the disk.</translation>
+    </message>
+    <message>
+        <source>Wyczerpany przydział miejsca na dysku.</source>
+        <translation>The disk quota is exhausted.</translation>
+    </message>
+    <message>
+        <source>Plik przekroczyłby rozmiar, na jaki system pozwala.</source>
+        <translation>The file would exceed the size the system allows.</translation>
+    </message>
+    <message>
+        <source>Nazwa pliku jest za długa.</source>
+        <translation>The file name is too long.</translation>
+    </message>
+    <message>
+        <source>Brak uprawnień do zapisu.</source>
+        <translation>No permission to write.</translation>
+    </message>
+    <message>
+        <source>Dysk jest tylko do odczytu.</source>
+        <translation>The disk is read-only.</translation>
+    </message>
+    <message>
+        <source>Folder nie istnieje.</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>To jest folder.</source>
+        <translation>This is a folder.</translation>
+    </message>
+    <message>
+        <source>Błąd wejścia/wyjścia urządzenia.</source>
+        <translation>Device input/output error.</translation>
+    </message>
+    <message>
+        <source>To nie jest zwykły plik.</source>
+        <translation>This is not a regular file.</translation>
+    </message>
+    <message>
+        <source>
+Poprzednia zawartość pliku nie została zmieniona.</source>
+        <translation>
+The previous contents of the file were not changed.</translation>
+    </message>
+    <message>
+        <source>
+Poprzednia zawartość pliku mogła zostać uszkodzona.</source>
+        <translation>
+The previous contents of the file may have been damaged.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardView</name>
+    <message>
+        <source>Połączenie: prosty odcinek</source>
+        <translation>Wire: straight piece</translation>
+    </message>
+    <message>
+        <source>Połączenie: skrzyżowanie bez połączenia</source>
+        <translation>Wire: crossing without a connection</translation>
+    </message>
+    <message>
+        <source>Połączenie: węzeł</source>
+        <translation>Wire: node</translation>
+    </message>
+    <message>
+        <source>Połączenie: rozgałęzienie</source>
+        <translation>Wire: branching</translation>
+    </message>
+    <message>
+        <source>Połączenie: narożnik</source>
+        <translation>Wire: corner</translation>
+    </message>
+</context>
+<context>
+    <name>Extraction</name>
+    <message>
+        <source>Wykryto brak połączeń w schemacie (zaznaczone pole).</source>
+        <translation>A missing connection was found in the circuit (the marked cell).</translation>
+    </message>
+    <message>
+        <source>W schemacie nie występuje element zasilania!</source>
+        <translation>The circuit has no power source!</translation>
+    </message>
+    <message>
+        <source>Nie ma schematu obwodu.</source>
+        <translation>There is no circuit.</translation>
+    </message>
+    <message>
+        <source>Schemat ma zbyt wiele węzłów: numer węzła przekracza 255.<byte value="xd"/>
+Uprość schemat połączeń.</source>
+        <translation>The circuit has too many nodes: a node number exceeds 255.<byte value="xd"/>
+Simplify the circuit.</translation>
+    </message>
+</context>
+<context>
+    <name>InputFile</name>
+    <message>
+        <source>plik nie istnieje.</source>
+        <translation>the file does not exist.</translation>
+    </message>
+    <message>
+        <source>brak uprawnień do odczytu.</source>
+        <translation>no permission to read.</translation>
+    </message>
+    <message>
+        <source>to jest folder.</source>
+        <translation>this is a folder.</translation>
+    </message>
+    <message>
+        <source>to nie jest zwykły plik.</source>
+        <translation>this is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku &apos;%1&apos;: %2</source>
+        <translation>Cannot open the file &apos;%1&apos;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Listing</name>
+    <message>
+        <source>     WP WK      I          U          P          PZ</source>
+        <translation>     SN EN      I          U          P          PS</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterWindow</name>
+    <message>
+        <source>&amp;Zamknij</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Otwórz</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>&amp;Otworz</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>Wpisz wartość od %1 do %2.</source>
+        <translation>Enter a value from %1 to %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SchematicFile</name>
+    <message>
+        <source>wiersz jest dłuższy niż %1 KB.</source>
+        <translation>the line is longer than %1 KB.</translation>
+    </message>
+    <message>
+        <source>plik kończy się przed znacznikiem END.</source>
+        <translation>the file ends before the END mark.</translation>
+    </message>
+    <message>
+        <source>pole %1 jest za długie.</source>
+        <translation>field %1 is too long.</translation>
+    </message>
+    <message>
+        <source>pole %1 („%2”) nie jest liczbą całkowitą.</source>
+        <translation>field %1 (“%2”) is not a whole number.</translation>
+    </message>
+    <message>
+        <source>pole %1 („%2”) nie jest liczbą.</source>
+        <translation>field %1 (“%2”) is not a number.</translation>
+    </message>
+    <message>
+        <source>odczyt z urządzenia nie powiódł się.</source>
+        <translation>reading from the device failed.</translation>
+    </message>
+    <message>
+        <source>wartość %1 nie może być parametrem elementu (dozwolone są 0 oraz wartości od 1E-15 do 1E+15).</source>
+        <translation>the value %1 cannot be a parameter of an element (0 and values from 1E-15 to 1E+15 are allowed).</translation>
+    </message>
+    <message>
+        <source>zakres miernika musi być większy od zera.</source>
+        <translation>the range of a meter must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>Wiersz %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>pole (%1, %2) leży poza planszą.</source>
+        <translation>cell (%1, %2) lies outside the board.</translation>
+    </message>
+    <message>
+        <source>nieznany kod elementu %1.</source>
+        <translation>unknown element code %1.</translation>
+    </message>
+    <message>
+        <source>pole (%1, %2) jest już zajęte.</source>
+        <translation>cell (%1, %2) is already taken.</translation>
+    </message>
+    <message>
+        <source>to już %1. element tego rodzaju, a numerów jest %2.</source>
+        <translation>this is element no. %1 of this kind, and there are only %2 numbers.</translation>
+    </message>
+    <message>
+        <source>elementu nie da się tu umieścić.</source>
+        <translation>the element cannot be placed here.</translation>
+    </message>
+    <message>
+        <source>Odczytywany plik nie jest prawidłowym plikiem z danymi.</source>
+        <translation>The file being read is not a valid data file.</translation>
+    </message>
+    <message>
+        <source>Wystąpił błąd podczas odczytu pliku.
+<byte value="xd"/>Wczytanie danych zostanie przerwane</source>
+        <translation>An error occurred while reading the file.
+<byte value="xd"/>Loading of the data will be stopped</translation>
+    </message>
+    <message>
+        <source>Otwarcie pliku &apos;%1&apos; nie powiodło się.</source>
+        <translation>Opening the file &apos;%1&apos; failed.</translation>
+    </message>
+    <message>
+        <source>Wystąpił błąd wejścia/wyjścia podczas zapisu pliku &apos;%1&apos;.</source>
+        <translation>An input/output error occurred while writing the file &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>Solver</name>
+    <message>
+        <source>Analizowany schemat nie jest poprawny.<byte value="xd"/>
+Możliwe że zawiera dwa lub więcej niezależnych obwodów.<byte value="xd"/>
+Uprość schemat połączeń.</source>
+        <translation>The circuit being analysed is not correct.<byte value="xd"/>
+It may contain two or more separate circuits.<byte value="xd"/>
+Simplify the circuit.</translation>
+    </message>
+    <message>
+        <source>Schemat zawiera zbyt wiele elementów: %1 gałęzi, a można obliczyć najwyżej %2.<byte value="xd"/>
+Uprość schemat połączeń.</source>
+        <translation>The circuit has too many elements: %1 branches, and at most %2 can be computed.<byte value="xd"/>
+Simplify the circuit.</translation>
+    </message>
+    <message>
+        <source>Schemat ma zbyt wiele węzłów: numer węzła przekracza %1.<byte value="xd"/>
+Uprość schemat połączeń.</source>
+        <translation>The circuit has too many nodes: a node number exceeds %1.<byte value="xd"/>
+Simplify the circuit.</translation>
+    </message>
+    <message>
+        <source>Schemat zawiera zbyt wiele węzłów: %1 poza węzłem odniesienia, a można obliczyć najwyżej %2.<byte value="xd"/>
+Uprość schemat połączeń.</source>
+        <translation>The circuit has too many nodes: %1 besides the reference node, and at most %2 can be computed.<byte value="xd"/>
+Simplify the circuit.</translation>
+    </message>
+    <message>
+        <source>Element %1 ma rezystancję równą zeru, a obliczenie wymaga rezystancji większej od zera.<byte value="xd"/>
+Zmień parametry elementu.</source>
+        <translation>Element %1 has a resistance of zero, and the computation needs a resistance greater than zero.<byte value="xd"/>
+Change the element&apos;s parameters.</translation>
+    </message>
+    <message>
+        <source>Element %1 ma ujemną rezystancję, a obliczenie wymaga rezystancji większej od zera.<byte value="xd"/>
+Zmień parametry elementu.</source>
+        <translation>Element %1 has a negative resistance, and the computation needs a resistance greater than zero.<byte value="xd"/>
+Change the element&apos;s parameters.</translation>
+    </message>
+    <message>
+        <source>Element %1 ma moc lub napięcie znamionowe równe zeru, a obliczenie wymaga wartości różnych od zera.<byte value="xd"/>
+Zmień parametry elementu.</source>
+        <translation>Element %1 has a rated power or rated voltage of zero, and the computation needs values other than zero.<byte value="xd"/>
+Change the element&apos;s parameters.</translation>
+    </message>
+    <message>
+        <source>Element %1 ma ujemną moc lub ujemne napięcie znamionowe, a obliczenie wymaga wartości większych od zera.<byte value="xd"/>
+Zmień parametry elementu.</source>
+        <translation>Element %1 has a negative rated power or rated voltage, and the computation needs values greater than zero.<byte value="xd"/>
+Change the element&apos;s parameters.</translation>
+    </message>
+    <message>
+        <source>Wyliczenie danych dla schematu jest niemożliwe.
+<byte value="xd"/>Proszę usunąć element nieliniowy.</source>
+        <translation>The circuit cannot be computed.
+<byte value="xd"/>Please remove the non-linear element.</translation>
+    </message>
+</context>
+<context>
+    <name>lumvar-cli</name>
+    <message>
+        <source>Użycie: lumvar-cli [--help] [--version]
+       lumvar-cli POLECENIE PLIK.smt [opcje]
+       lumvar-cli plot TABELA.uis --x KOLUMNA --y KOLUMNA [opcje]
+
+Lumvar: symulator obwodów prądu stałego dla szkoły, uruchamiany bez okna.
+
+Polecenia:
+  check      sprawdza, czy obwód można obliczyć
+  solve      oblicza obwód i wypisuje wskazania mierników
+  render     rysuje planszę do pliku PNG
+  upgrade    zapisuje plik schematu w wersji 1.4
+  plot       rysuje wykres z tabeli pomiarów (.uis) i dopasowuje prostą
+
+Opcje:
+  --help       pokazuje ten opis (z poleceniem: opis polecenia)
+  --version    pokazuje wersję programu
+</source>
+        <translation>Usage: lumvar-cli [--help] [--version]
+       lumvar-cli COMMAND FILE.smt [options]
+       lumvar-cli plot TABLE.uis --x COLUMN --y COLUMN [options]
+
+Lumvar: a direct-current circuit simulator for school, run without a window.
+
+Commands:
+  check      checks whether the circuit can be computed
+  solve      computes the circuit and prints the readings of the meters
+  render     draws the board into a PNG file
+  upgrade    saves the schematic file in version 1.4
+  plot       plots a measurement table (.uis) and fits a line
+
+Options:
+  --help       shows this description (with a command: the command&apos;s description)
+  --version    shows the program&apos;s version
+</translation>
+    </message>
+    <message>
+        <source>lumvar-cli: nieznane polecenie: %1</source>
+        <translation>lumvar-cli: unknown command: %1</translation>
+    </message>
+    <message>
+        <source>Spróbuj: lumvar-cli --help</source>
+        <translation>Try: lumvar-cli --help</translation>
+    </message>
+    <message>
+        <source>%1 (%2), wiersz %3, kolumna %4: odczyt %5 %6, zakres %7 %6, wyświetlacz &quot;%8&quot;</source>
+        <translation>%1 (%2), row %3, column %4: reading %5 %6, range %7 %6, display &quot;%8&quot;</translation>
+    </message>
+    <message>
+        <source>%1 (%2), wiersz %3, kolumna %4: napięcie na oporze wewnętrznym %5 V, prąd %6 A</source>
+        <translation>%1 (%2), row %3, column %4: voltage across the internal resistance %5 V, current %6 A</translation>
+    </message>
+    <message>
+        <source>Obwód jest kompletny: można go obliczyć.</source>
+        <translation>The circuit is complete: it can be computed.</translation>
+    </message>
+    <message>
+        <source>lumvar-cli %1: nie można wczytać modułu rysowania: %2</source>
+        <translation>lumvar-cli %1: cannot load the drawing module: %2</translation>
+    </message>
+    <message>
+        <source>brak kolumny osi X (--x KOLUMNA)</source>
+        <translation>no column for the X axis (--x COLUMN)</translation>
+    </message>
+    <message>
+        <source>brak kolumny osi Y (--y KOLUMNA)</source>
+        <translation>no column for the Y axis (--y COLUMN)</translation>
+    </message>
+    <message>
+        <source>--fit przyjmuje line albo power, a nie: %1</source>
+        <translation>--fit takes line or power, not: %1</translation>
+    </message>
+    <message>
+        <source>brak pliku wykresu (-o WYKRES.png|.svg) ani --json</source>
+        <translation>no plot file (-o PLOT.png|.svg) and no --json</translation>
+    </message>
+    <message>
+        <source>plik wykresu musi mieć rozszerzenie .png albo .svg: %1</source>
+        <translation>the plot file must end in .png or .svg: %1</translation>
+    </message>
+    <message>
+        <source>lumvar-cli plot: nie można odczytać tabeli %1:</source>
+        <translation>lumvar-cli plot: cannot read the table %1:</translation>
+    </message>
+    <message>
+        <source>Nie udało się narysować wykresu.</source>
+        <translation>The plot could not be drawn.</translation>
+    </message>
+    <message>
+        <source>lumvar-cli plot: nie można zapisać wykresu: %1 (%2)</source>
+        <translation>lumvar-cli plot: cannot save the plot: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Nie udało się utworzyć obrazu.</source>
+        <translation>The image could not be made.</translation>
+    </message>
+    <message>
+        <source>lumvar-cli render: nie można zapisać obrazu: %1 (%2)</source>
+        <translation>lumvar-cli render: cannot save the image: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Spróbuj: lumvar-cli %1 --help</source>
+        <translation>Try: lumvar-cli %1 --help</translation>
+    </message>
+    <message>
+        <source>--seed wymaga liczby całkowitej 0..999999</source>
+        <translation>--seed needs a whole number 0..999999</translation>
+    </message>
+    <message>
+        <source>%1 wymaga wartości</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>-o wymaga nazwy pliku</source>
+        <translation>-o needs a file name</translation>
+    </message>
+    <message>
+        <source>nieznana opcja: %1</source>
+        <translation>unknown option: %1</translation>
+    </message>
+    <message>
+        <source>podano więcej niż jeden plik %1: %2</source>
+        <translation>more than one %1 file given: %2</translation>
+    </message>
+    <message>
+        <source>brak pliku %1</source>
+        <translation>no %1 file</translation>
+    </message>
+    <message>
+        <source>brak pliku wynikowego (-o PLIK)</source>
+        <translation>no output file (-o FILE)</translation>
+    </message>
+    <message>
+        <source>--exact i --seed wykluczają się</source>
+        <translation>--exact and --seed exclude each other</translation>
+    </message>
+    <message>
+        <source>--exact i --seed działają tylko z --measure</source>
+        <translation>--exact and --seed work only with --measure</translation>
+    </message>
+    <message>
+        <source>lumvar-cli: nie ma pliku: %1</source>
+        <translation>lumvar-cli: no such file: %1</translation>
+    </message>
+    <message>
+        <source>lumvar-cli: to jest folder, a nie plik: %1</source>
+        <translation>lumvar-cli: this is a folder, not a file: %1</translation>
+    </message>
+    <message>
+        <source>lumvar-cli: nie można odczytać pliku %1:</source>
+        <translation>lumvar-cli: cannot read the file %1:</translation>
+    </message>
+    <message>
+        <source>schematu</source>
+        <translation>schematic</translation>
+    </message>
+    <message>
+        <source>Użycie: lumvar-cli check PLIK.smt
+
+Sprawdza obwód tak jak przycisk &quot;Pomiary&quot;: czy każde połączenie jest zamknięte, czy
+plansza nie jest pusta i czy jest na niej źródło. Wypisuje komunikat sprawdzenia.
+
+Kod wyjścia: 0 obwód można obliczyć, 1 nie można, 2 złe opcje, 3 pliku nie można odczytać.
+</source>
+        <translation>Usage: lumvar-cli check FILE.smt
+
+Checks the circuit as the &quot;Measurements&quot; button does: whether every connection is closed,
+whether the board is not empty and whether there is a source on it. Prints the check&apos;s message.
+
+Exit status: 0 the circuit can be computed, 1 it cannot, 2 wrong options, 3 the file cannot be read.
+</translation>
+    </message>
+    <message>
+        <source>Użycie: lumvar-cli solve PLIK.smt [--exact | --seed N] [--json]
+
+Oblicza obwód tak jak tryb pomiarów i wypisuje wydruk wyników oraz, dla każdego
+miernika i źródła, jego nazwę i wartości.
+
+Opcje:
+  --exact     bez błędu pomiaru (szumu)
+  --seed N    stałe ziarno błędu pomiaru, N = 0..999999 (domyślnie losowe)
+  --json      jeden obiekt JSON: status, messages, meters, sources
+
+Kod wyjścia: 0 obliczono, 1 obwodu nie można obliczyć lub obliczenie się nie powiodło,
+2 złe opcje, 3 pliku nie można odczytać.
+</source>
+        <translation>Usage: lumvar-cli solve FILE.smt [--exact | --seed N] [--json]
+
+Computes the circuit as measurement mode does and prints the listing of results and,
+for every meter and source, its name and values.
+
+Options:
+  --exact     no measurement error (noise)
+  --seed N    a fixed seed of the measurement error, N = 0..999999 (random by default)
+  --json      one JSON object: status, messages, meters, sources
+
+Exit status: 0 computed, 1 the circuit cannot be computed or the computation failed,
+2 wrong options, 3 the file cannot be read.
+</translation>
+    </message>
+    <message>
+        <source>Użycie: lumvar-cli render PLIK.smt -o OBRAZ.png [--measure [--exact | --seed N]]
+
+Rysuje planszę tak, jak pokazuje ją program (1229 x 1229 pikseli), do pliku PNG.
+
+Opcje:
+  -o OBRAZ.png  plik wynikowy (wymagany); &quot;-&quot; lub /dev/stdout: standardowe wyjście
+  --measure     oblicza obwód i dorysowuje obok planszy obie tarcze każdego miernika
+  --exact       bez błędu pomiaru (z --measure)
+  --seed N      stałe ziarno błędu pomiaru (z --measure)
+
+Kod wyjścia: 0 zapisano, 1 obwodu nie można obliczyć (z --measure), 2 złe opcje,
+3 pliku nie można odczytać lub zapisać.
+</source>
+        <translation>Usage: lumvar-cli render FILE.smt -o IMAGE.png [--measure [--exact | --seed N]]
+
+Draws the board as the program shows it (1229 x 1229 pixels) into a PNG file.
+
+Options:
+  -o IMAGE.png  the output file (required); &quot;-&quot; or /dev/stdout: standard output
+  --measure     computes the circuit and draws both faces of every meter beside the board
+  --exact       no measurement error (with --measure)
+  --seed N      a fixed seed of the measurement error (with --measure)
+
+Exit status: 0 saved, 1 the circuit cannot be computed (with --measure), 2 wrong options,
+3 a file cannot be read or written.
+</translation>
+    </message>
+    <message>
+        <source>Użycie: lumvar-cli upgrade PLIK.smt -o NOWY.smt
+
+Odczytuje plik schematu w dowolnej wersji (1.0, 1.2, 1.4) i zapisuje go w wersji 1.4,
+dokładnie tak jak polecenie &quot;Zapisz&quot; programu. Tak jak ono, nie zapisuje położeń okien
+elementów, których okna nie były otwarte (tu: żadnych). &quot;-o -&quot; lub &quot;-o /dev/stdout&quot;
+pisze na standardowe wyjście.
+
+Kod wyjścia: 0 zapisano, 2 złe opcje, 3 pliku nie można odczytać lub zapisać.
+</source>
+        <translation>Usage: lumvar-cli upgrade FILE.smt -o NEW.smt
+
+Reads a schematic file of any version (1.0, 1.2, 1.4) and saves it in version 1.4,
+exactly as the program&apos;s &quot;Save&quot; command does. Like it, it saves no window positions of
+elements whose windows were not open (here: none). &quot;-o -&quot; or &quot;-o /dev/stdout&quot;
+writes to standard output.
+
+Exit status: 0 saved, 2 wrong options, 3 a file cannot be read or written.
+</translation>
+    </message>
+    <message>
+        <source>Użycie: lumvar-cli plot TABELA.uis --x KOLUMNA --y KOLUMNA (-o WYKRES.png|.svg | --json)
+                        [--fit line|power]
+
+Rysuje wykres dwóch kolumn tabeli pomiarów (pliku zapisanego przyciskiem &quot;Zapisz&quot; na
+stronie &quot;Pomiary&quot;) z dopasowaną prostą, tak jak strona &quot;Wykres&quot; programu, i wypisuje
+dopasowanie: współczynniki z niepewnościami standardowymi i R².
+
+KOLUMNA to tytuł kolumny z jednostką, tak jak w tabeli (&quot;Woltomierz-1 [V]&quot;), sam tytuł,
+gdy tylko jedna kolumna go ma, albo numer kolumny (1 to pierwsza kolumna po &quot;Lp.&quot;).
+
+Opcje:
+  --x KOLUMNA    kolumna osi X (wymagana)
+  --y KOLUMNA    kolumna osi Y (wymagana)
+  --fit line     prosta y = a·x + b metodą najmniejszych kwadratów (domyślnie)
+  --fit power    zależność potęgowa y = c·x^n na osiach logarytmicznych
+  -o WYKRES      zapisuje wykres jako PNG albo SVG, według rozszerzenia pliku
+  --json         wypisuje dopasowanie jako jeden obiekt JSON; bez -o nic nie rysuje
+
+Kod wyjścia: 0 dopasowano, 1 dopasowania nie da się wyznaczyć (za mało punktów, wszystkie
+x równe; wykres z punktami i tak powstaje), 2 złe opcje lub nieznana kolumna, 3 pliku nie
+można odczytać lub zapisać.
+</source>
+        <translation>Usage: lumvar-cli plot TABLE.uis --x COLUMN --y COLUMN (-o PLOT.png|.svg | --json)
+                        [--fit line|power]
+
+Plots two columns of a measurement table (a file saved with the &quot;Save&quot; button on the
+&quot;Measurements&quot; page) with a fitted line, as the program&apos;s &quot;Plot&quot; page does, and prints
+the fit: the coefficients with their standard uncertainties, and R².
+
+COLUMN is a column&apos;s title with its unit, as in the table (&quot;Voltmeter-1 [V]&quot;), the title
+alone when only one column has it, or the column&apos;s number (1 is the first column after &quot;No.&quot;).
+
+Options:
+  --x COLUMN     the column of the X axis (required)
+  --y COLUMN     the column of the Y axis (required)
+  --fit line     a line y = a·x + b by least squares (the default)
+  --fit power    a power law y = c·x^n on logarithmic axes
+  -o PLOT        saves the plot as PNG or SVG, after the file&apos;s extension
+  --json         prints the fit as one JSON object; without -o draws nothing
+
+Exit status: 0 fitted, 1 no fit can be made (too few points, all x equal; the plot
+with its points is made all the same), 2 wrong options or an unknown column, 3 a file
+cannot be read or written.
+</translation>
+    </message>
+    <message>
+        <source>tabeli</source>
+        <translation>table</translation>
+    </message>
+</context>
+<context>
+    <name>lumvar::AboutDialog</name>
+    <message>
+        <source>O programie</source>
+        <translation>About the program</translation>
+    </message>
+    <message>
+        <source>Program LUMVAR  w. 1.1</source>
+        <translation>LUMVAR  v. 1.1</translation>
+    </message>
+    <message>
+        <source>Pomysł i opracowanie dydaktyczne:</source>
+        <translation>Idea and teaching design:</translation>
+    </message>
+    <message>
+        <source>zespół nauczycieli fizyki</source>
+        <translation>a team of physics teachers</translation>
+    </message>
+    <message>
+        <source>Program:</source>
+        <translation>Program:</translation>
+    </message>
+    <message>
+        <source>zespół programistów Lumvar</source>
+        <translation>the Lumvar programmers</translation>
+    </message>
+    <message>
+        <source>Testy w szkole:</source>
+        <translation>Tested at school by:</translation>
+    </message>
+    <message>
+        <source>uczniowie i nauczyciele pracowni fizycznych</source>
+        <translation>pupils and teachers of physics labs</translation>
+    </message>
+    <message>
+        <source>Minimalne wymagania systemowe:</source>
+        <translation>Minimum system requirements:</translation>
+    </message>
+    <message>
+        <source>procesor 64-bitowy 1 GHz, 2 GB pamięci RAM, 50 MB wolnego miejsca na dysku, ekran 1024 × 768 w kolorze 24-bitowym, Debian 12 lub inny system Linux z biblioteką Qt 6.</source>
+        <translation>64-bit 1 GHz processor, 2 GB of RAM, 50 MB of free disk space, a 1024 × 768 screen in 24-bit colour, Debian 12 or another Linux system with the Qt 6 library.</translation>
+    </message>
+    <message>
+        <source>Zalecane wymagania systemowe:</source>
+        <translation>Recommended system requirements:</translation>
+    </message>
+    <message>
+        <source>procesor dwurdzeniowy 2 GHz, 4 GB pamięci RAM, 100 MB wolnego miejsca na dysku, ekran 1280 × 1024 lub większy, Debian 12 z biblioteką Qt 6.</source>
+        <translation>dual-core 2 GHz processor, 4 GB of RAM, 100 MB of free disk space, a 1280 × 1024 or larger screen, Debian 12 with the Qt 6 library.</translation>
+    </message>
+    <message>
+        <source>Język:</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>Nowy język obowiązuje od następnego uruchomienia programu.</source>
+        <translation>A new language takes effect the next time the program starts.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>lumvar::MeterWindow</name>
+    <message>
+        <source>Analogowy</source>
+        <translation>Analogue</translation>
+    </message>
+    <message>
+        <source>Cyfrowy</source>
+        <translation>Digital</translation>
+    </message>
+    <message>
+        <source>Opór wewnętrzny:</source>
+        <translation>Internal resistance:</translation>
+    </message>
+    <message>
+        <source>Zapisuj pomiary do tablicy</source>
+        <translation>Record readings in the table</translation>
+    </message>
+</context>
+<context>
+    <name>lumvar::NumberEdit</name>
+    <message>
+        <source>Min-Value miusi byc mniejsze lub równe Max-Value !</source>
+        <translation>Min-Value must be less than or equal to Max-Value!</translation>
+    </message>
+    <message>
+        <source>Max-Value musi być większe lub równe Min-Value !</source>
+        <translation>Max-Value must be greater than or equal to Min-Value!</translation>
+    </message>
+    <message>
+        <source>Uwaga!</source>
+        <translation>Warning!</translation>
+    </message>
+</context>
+<context>
+    <name>lumvar::ParameterWindow</name>
+    <message>
+        <source>Parametry</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>&amp;Zatwierdź zmiany</source>
+        <translation>&amp;Apply changes</translation>
+    </message>
+    <message>
+        <source>Odśwież automatycznie</source>
+        <translation>Refresh automatically</translation>
+    </message>
+    <message>
+        <source>Zapisuj pomiary do tabeli</source>
+        <translation>Record readings in the table</translation>
+    </message>
+    <message>
+        <source>Opór wew. [0-1]</source>
+        <translation>Internal res. [0-1]</translation>
+    </message>
+    <message>
+        <source>SEM V</source>
+        <translation>EMF V</translation>
+    </message>
+    <message>
+        <source>Moc znamionowa</source>
+        <translation>Rated power</translation>
+    </message>
+    <message>
+        <source>[W]</source>
+        <translation>[W]</translation>
+    </message>
+    <message>
+        <source>Napięcie znam.</source>
+        <translation>Rated voltage</translation>
+    </message>
+    <message>
+        <source>[V]</source>
+        <translation>[V]</translation>
+    </message>
+</context>
+<context>
+    <name>lumvar::PlotPage</name>
+    <message>
+        <source>prosta y = a·x + b</source>
+        <translation>line y = a·x + b</translation>
+    </message>
+    <message>
+        <source>potęgowa y = c·xⁿ</source>
+        <translation>power y = c·xⁿ</translation>
+    </message>
+    <message>
+        <source>Zależność potęgowa rysuje się na osiach logarytmicznych.</source>
+        <translation>A power law is drawn on logarithmic axes.</translation>
+    </message>
+    <message>
+        <source>Zapisz wykres</source>
+        <translation>Save plot</translation>
+    </message>
+    <message>
+        <source>Oś &amp;X:</source>
+        <translation>&amp;X axis:</translation>
+    </message>
+    <message>
+        <source>Oś &amp;Y:</source>
+        <translation>&amp;Y axis:</translation>
+    </message>
+    <message>
+        <source>&amp;Dopasowanie:</source>
+        <translation>&amp;Fit:</translation>
+    </message>
+    <message>
+        <source>Wynik dopasowania</source>
+        <translation>Result of the fit</translation>
+    </message>
+    <message>
+        <source>Obraz PNG (*.png)|*.png|Rysunek SVG (*.svg)|*.svg|Wszystkie pliki (*.*)|*.*</source>
+        <translation>PNG image (*.png)|*.png|SVG drawing (*.svg)|*.svg|All files (*.*)|*.*</translation>
+    </message>
+</context>
+<context>
+    <name>lumvar::ResultsWindow</name>
+    <message>
+        <source>Okno z wynikami</source>
+        <translation>Results</translation>
+    </message>
+</context>
+</TS>
