@@ -1,15 +1,14 @@
 #include "ui/plot_page.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/document.h"
-#include "chart/plot_chart.h"
+#include "chart/chart_module.h"
 
 namespace lumvar {
 
@@ -56,10 +55,10 @@ PlotPage::PlotPage(Document& document, QWidget* parent) : QWidget(parent), docum
     buttons->addStretch(1);
     buttons->addWidget(saveButton_);
 
-    view_ = new QChartView(new QChart);
-    view_->setObjectName(QStringLiteral("chartView"));
-    view_->setRenderHint(QPainter::Antialiasing);
-    view_->chart()->setObjectName(QStringLiteral("chart"));
+    // The chart's place: its view comes with the chart module, when the page is first shown.
+    chartArea_ = new QWidget;
+    auto* chartLayout = new QVBoxLayout(chartArea_);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
 
     // The fit's results as text: selectable and copyable into a report, read by a screen
     // reader. The saved picture carries them in its title instead.
@@ -74,7 +73,7 @@ PlotPage::PlotPage(Document& document, QWidget* parent) : QWidget(parent), docum
     results_->setFixedWidth(240);
     results_->setContentsMargins(4, 8, 0, 0);
     auto* plotRow = new QHBoxLayout;
-    plotRow->addWidget(view_, 1);
+    plotRow->addWidget(chartArea_, 1);
     plotRow->addWidget(results_);
 
     auto* layout = new QVBoxLayout(this);
@@ -144,7 +143,35 @@ void PlotPage::replot() {
     // The chart is drawn only where it is seen: one redrawn before it was ever shown kept its
     // first axes on screen under the later ones.
     chartStale_ = !isVisible();
-    if (!chartStale_) showPlot(*view_->chart(), plot_, PlotText::Elsewhere);
+    if (chartStale_) return;
+    if (QWidget* view = chartView()) chart_->showPlot(*view, plot_);
+}
+
+const ChartModule* PlotPage::chartModule() {
+    if (chart_) return chart_;
+    // Beside the program in the build tree as once installed, as lumvar-cli finds its modules.
+    chartLibrary_.setFileName(QCoreApplication::applicationDirPath() +
+                              QStringLiteral("/" LUMVAR_MODULE_FROM_BIN "/") +
+                              QString::fromLatin1(ChartModuleFile));
+    if (const auto entry =
+            reinterpret_cast<ChartModuleEntryPoint>(chartLibrary_.resolve(ChartModuleEntry)))
+        chart_ = entry();
+    if (!chart_ && !chartArea_->findChild<QLabel*>()) {
+        auto* why = new QLabel(QStringLiteral("Nie można wczytać modułu wykresu: ") +
+                               chartLibrary_.errorString());
+        why->setObjectName(QStringLiteral("lbBrakModulu"));
+        why->setWordWrap(true);
+        chartArea_->layout()->addWidget(why);
+    }
+    return chart_;
+}
+
+QWidget* PlotPage::chartView() {
+    if (!view_ && chartModule()) {
+        view_ = chart_->makeView();
+        chartArea_->layout()->addWidget(view_);
+    }
+    return view_;
 }
 
 void PlotPage::save() {
@@ -152,10 +179,12 @@ void PlotPage::save() {
     request.filter = QStringLiteral(
         "Obraz PNG (*.png)|*.png|Rysunek SVG (*.svg)|*.svg|Wszystkie pliki (*.*)|*.*");
     request.defaultExt = QStringLiteral(".png");
+    const ChartModule* chart = chartModule();
+    if (!chart) return;
     const Plot plot = plot_;
-    document_.exportFile(request, [plot](const QString& path) {
-        return path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ? plotSvg(plot)
-                                                                          : plotPng(plot);
+    document_.exportFile(request, [plot, chart](const QString& path) {
+        return path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ? chart->plotSvg(plot)
+                                                                          : chart->plotPng(plot);
     });
 }
 
