@@ -101,7 +101,7 @@ class UndoTest : public test::MainWindowTest {
         QTest::mouseClick(child<QAbstractButton>(button), Qt::LeftButton);
     }
     ElementWindow* windowOf(Cell c) {
-        document().showElementWindow(c);
+        window->elementWindows().show(c);
         return window->elementWindows().window(idAt(c.row, c.column));
     }
     template <typename T>
