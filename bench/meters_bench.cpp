@@ -65,8 +65,11 @@ struct TwentyMeters {
             if (m.isMeter()) m.setSavedWindowPosition((i % 5) * 210, (i / 5 % 4) * 230), ++i;
         });
         document.load(std::move(circuit));
-        for (ElementId id : document.circuit().meters())
-            if (shown) document.showElementWindow(*document.circuit().cellOf(id));
+        // Each window opened as the pupil opens it; a hidden one was closed again.
+        for (ElementId id : document.circuit().meters()) {
+            windows.show(*document.circuit().cellOf(id));
+            if (!shown) windows.window(id)->hide();
+        }
         document.enterMeasurementMode();
     }
 };

@@ -64,13 +64,13 @@ void BM_KeystrokeToReadings(benchmark::State& state) {
     }
     PaintCounter counter;
     for (const Cell c : {Cell{0, 3}, Cell{2, 1}}) {
-        document.showElementWindow(c);
+        window.elementWindows().show(c);
         // Both faces are drawn on every reading; the page on top shows its face on screen.
         auto* w = window.elementWindows().meterWindow(document.circuit().at(c)->id());
         w->findChild<QWidget*>(QStringLiteral("analogFace"))->installEventFilter(&counter);
         w->findChild<QWidget*>(QStringLiteral("digitalFace"))->installEventFilter(&counter);
     }
-    document.showElementWindow({0, 2});
+    window.elementWindows().show({0, 2});
     QWidget* form = window.elementWindows().window(document.circuit().at({0, 2})->id());
     form->findChild<QToolButton*>(QStringLiteral("sbAutomat"))->click();
     auto* ohms = form->findChild<QSpinBox*>(QStringLiteral("ohmsField"));

@@ -1,13 +1,67 @@
-// Start-up cost: creating and showing the main window in-process, on the offscreen platform.
+// Start-up: a bare Qt Widgets window and Lumvar's main window, each started as a process of its
+// own up to its first painted window, taken in turns so that both meet the same load on the
+// machine; the medians and their ratio are the counters. Run it on a real display server (under
+// Xvfb: xvfb-run -a startup_bench), as a pupil's desktop starts the program. Also the main
+// window created in-process and the pieces' pictures it draws at start.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <vector>
 
 #include "render/piece_images.h"
 #include "support/scripted_dialogs.h"
 #include "ui/main_window.h"
 
 namespace {
+
+// Milliseconds from starting `program` (beside this one, in `environment`) to its first painted
+// window; a negative value when it did not report one.
+double startToFirstPaint(const char* program, QProcessEnvironment environment) {
+    const auto launched = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                              std::chrono::steady_clock::now().time_since_epoch())
+                              .count();
+    environment.insert(QStringLiteral("LUMVAR_LAUNCH_NS"), QString::number(launched));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                QString::fromLatin1(program));
+    if (!child.waitForFinished(30000)) return -1;
+    const QByteArray out = child.readAllStandardOutput().trimmed();
+    double ms = -1;
+    std::from_chars(out.data(), out.data() + out.size(), ms);
+    return ms;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The time is the main window's; the counters are the medians of both and their ratio.
+void startUpBesideBareWindow(benchmark::State& state, const QProcessEnvironment& environment) {
+    std::vector<double> bare, main;
+    for (auto _ : state) {
+        const double b = startToFirstPaint("startup_bare_window", environment);
+        const double m = startToFirstPaint("startup_main_window", environment);
+        if (b < 0 || m < 0) {
+            state.SkipWithError("a window did not report its first paint");
+            return;
+        }
+        bare.push_back(b);
+        main.push_back(m);
+        state.SetIterationTime(m / 1e3);
+    }
+    const double bareMedian = median(bare), mainMedian = median(main);
+    state.counters["bare_ms"] = bareMedian;
+    state.counters["main_ms"] = mainMedian;
+    state.counters["ratio"] = bareMedian > 0 ? mainMedian / bareMedian : 0;
+}
 
 void BM_CreateAndShowMainWindow(benchmark::State& state) {
     lumvar::ScriptedDialogService dialogs;
@@ -32,8 +86,16 @@ BENCHMARK(BM_DrawPieceImages)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The started windows get the display the benchmark was given, not its own platform.
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    benchmark::RegisterBenchmark(
+        "BM_StartUpBesideBareWindow",
+        [&environment](benchmark::State& state) { startUpBesideBareWindow(state, environment); })
+        ->UseManualTime()
+        ->Iterations(21)
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

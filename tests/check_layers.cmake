@@ -1,5 +1,6 @@
 # Fails when a source file includes a header of a layer it may not use:
-#   platform <- model <- analysis, files, render <- app <- ui; model <- chart <- ui;
+#   platform <- model <- analysis, files, render <- app <- ui; model <- chart; ui knows only the
+#   chart module's entry point;
 #   cli uses analysis, files, render, chart. The dialog interface is for app and ui alone.
 set(allowed_platform platform)
 set(allowed_model model platform)
@@ -22,6 +23,11 @@ foreach(layer platform model analysis files render chart app ui cli)
             # The widget half of the platform layer is for the windows only.
             if(line MATCHES "platform/qt_dialogs" AND NOT layer STREQUAL "ui"
                AND NOT source MATCHES "platform/qt_dialogs")
+                set(found -1)
+            endif()
+            # The windows load the chart from its module: they know its entry point, not Qt Charts.
+            if(line MATCHES "\"chart/" AND layer STREQUAL "ui"
+               AND NOT line MATCHES "chart/chart_module.h")
                 set(found -1)
             endif()
             # Problems carry a severity; only the document and the windows know message boxes.

@@ -345,17 +345,23 @@ void Document::chooseInternalResistance(ElementId id, int index) {
 
 // --- Element windows ---------------------------------------------------------------------------
 
-void Document::activateMeter(const Element& meter) {
+void Document::activateMeter(Element& meter) {
     if (measurement_.readings.meter(meter.id())) return;
-    table_.noteMeterWindowMade(meter.id());
+    noteFirstReading(meter);
     measurement_.readings.setMeter(meter, 0);
 }
 
-void Document::showElementWindow(Cell cell) {
+void Document::noteFirstReading(Element& meter) {
+    table_.noteMeterWindowMade(meter.id());
+    if (!meter.windowPosition() && meter.hasSavedWindowPosition())
+        meter.setWindowPosition(QPoint(meter.savedWindowLeft(), meter.savedWindowTop()));
+}
+
+ElementId Document::openElementWindow(Cell cell) {
     Element* e = circuit_.at(cell);
-    if (!e || e->isWire()) return;
+    if (!e || e->isWire()) return 0;
     if (e->isMeter()) activateMeter(*e);
-    emit elementWindowRequested(e->id());
+    return e->id();
 }
 
 void Document::windowMade(ElementId id, QPoint position) {
@@ -389,7 +395,7 @@ void Document::enterEditMode() {
     mode_ = Mode::Edit;
     emit modeChanged();
     for (ElementId id : circuit_.meters()) {
-        const Element* meter = circuit_.element(id);
+        Element* meter = editable(id);
         if (!meter) continue;
         activateMeter(*meter);
         measurement_.readings.setMeter(*meter, noise_.apply(meter->piece(), 0.0));
@@ -410,9 +416,9 @@ void Document::analyse() {
     for (const Problem& notice : measurement_.notices())
         report(notice);
     if (showResults_) emit resultsReady();
-    // A meter's first reading: from now on its range has a column unit in the table.
     for (ElementId id : circuit_.meters())
-        if (readings.meter(id) && !measurement_.readings.meter(id)) table_.noteMeterWindowMade(id);
+        if (readings.meter(id) && !measurement_.readings.meter(id))
+            if (Element* meter = editable(id)) noteFirstReading(*meter);
     // A meter or source this network did not reach keeps what it showed.
     readings.keepFrom(measurement_.readings);
     measurement_.readings = std::move(readings);

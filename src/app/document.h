@@ -105,8 +105,9 @@ class Document : public QObject {
     void chooseInternalResistance(ElementId id, int index);
 
     // --- Element windows. ---
-    // "Pokaż parametry" on a cell: asks the windows to show the element's window.
-    void showElementWindow(Cell cell);
+    // "Pokaż parametry" on a cell, before its window is shown: a meter gets its first reading
+    // (its window shows one from the start). The element's id; 0 for a cell with no window.
+    ElementId openElementWindow(Cell cell);
     // A window was made for the element, at `position` (the windows report this and every
     // later move, so that a saved file knows where the windows are).
     void windowMade(ElementId id, QPoint position);
@@ -161,8 +162,6 @@ class Document : public QObject {
     void fileStateChanged();
     // A problem points at this cell: select it.
     void cellProblem(Cell cell);
-    // The pupil asked for an element's window.
-    void elementWindowRequested(ElementId id);
     // An analysis finished and the results window is wanted.
     void resultsReady();
 
@@ -186,7 +185,10 @@ class Document : public QObject {
     // The common removal: the element leaves its cell; a recorded one rebuilds the table.
     void removeAt(Cell cell);
     // A meter's first reading or first window: from now on it has a reading.
-    void activateMeter(const Element& meter);
+    void activateMeter(Element& meter);
+    // A meter's first reading: its range has a column unit in the table from now on, and a
+    // saved file keeps where the schematic put its window, made or not.
+    void noteFirstReading(Element& meter);
 
     DialogService& dialogs_;
     NoiseModel noise_;

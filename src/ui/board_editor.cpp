@@ -12,6 +12,7 @@
 #include "app/document.h"
 #include "render/board_image.h"
 #include "ui/board_view.h"
+#include "ui/element_windows.h"
 
 namespace lumvar {
 
@@ -262,7 +263,7 @@ void BoardEditor::rotateSelected() {
 }
 
 void BoardEditor::showSelectedParameters() {
-    document_.showElementWindow(w_.board->selection().topLeft());
+    w_.elementWindows->show(w_.board->selection().topLeft());
 }
 
 void BoardEditor::menuAboutToShow() {

@@ -20,6 +20,7 @@ class QWidget;
 namespace lumvar {
 
 class BoardView;
+class ElementWindows;
 class Document;
 class PaletteView;
 
@@ -35,6 +36,7 @@ class BoardEditor : public QObject {
         QAction* removeAction;
         QAction* rotateAction;
         QAction* showAction;
+        ElementWindows* elementWindows;  // "Pokaż parametry" opens the element's window there
     };
 
     BoardEditor(Document& document, const Widgets& widgets, QObject* parent = nullptr);

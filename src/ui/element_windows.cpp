@@ -44,7 +44,6 @@ QPoint elementWindowPlace(QSize frame, std::optional<QPoint> stored, const QRect
 
 ElementWindows::ElementWindows(Document& document, QObject* parent)
     : QObject(parent), document_(document) {
-    connect(&document_, &Document::elementWindowRequested, this, &ElementWindows::show);
     connect(&document_, &Document::readingsChanged, this, &ElementWindows::readingsChanged);
     connect(&document_, &Document::elementRemoved, this, &ElementWindows::elementRemoved);
     connect(&document_, &Document::elementChanged, this, [this](ElementId id) {
@@ -94,8 +93,9 @@ void ElementWindows::place(ElementWindow& w, std::optional<QPoint> stored) {
     w.move(elementWindowPlace(frame, stored, mainFrame, available, stored ? 0 : cascade_++));
 }
 
-void ElementWindows::show(ElementId id) {
-    ElementWindow* w = ensure(id);
+void ElementWindows::show(Cell cell) {
+    const ElementId id = document_.openElementWindow(cell);
+    ElementWindow* w = id ? ensure(id) : nullptr;
     if (!w) return;
     if (qobject_cast<MeterWindow*>(w)) w->refresh();
     w->bringUp();
@@ -105,12 +105,9 @@ void ElementWindows::show(ElementId id) {
 }
 
 void ElementWindows::readingsChanged() {
-    // A meter's window is made, hidden, with its first reading.
-    for (ElementId id : document_.circuit().meters()) {
-        const Element* e = document_.element(id);
-        if (!e || !document_.readings().meter(id)) continue;
-        if (ElementWindow* w = ensure(id)) w->refresh();
-    }
+    // Only the windows made so far: the document notes a meter's first reading itself.
+    for (ElementId id : document_.circuit().meters())
+        if (MeterWindow* w = meterWindow(id)) w->refresh();
 }
 
 void ElementWindows::elementRemoved(ElementId id) {

@@ -1,5 +1,6 @@
-// The elements' windows: made on first use (a meter's when it gets its first reading, hidden),
-// hidden when closed, gone with their element. Keeps them in step with the document.
+// The elements' windows: made when the pupil first asks for one ("Pokaż parametry"), hidden when
+// closed, gone with their element. Keeps them in step with the document, whose notifications
+// only ever show what it holds: a window is made and reported to the document on request.
 #pragma once
 
 #include <QObject>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "model/cell.h"
 #include "model/element.h"
 
 namespace lumvar {
@@ -30,6 +32,8 @@ class ElementWindows : public QObject {
     explicit ElementWindows(Document& document, QObject* parent = nullptr);
     ~ElementWindows() override;
 
+    // "Pokaż parametry" on a cell: the element's window, made on first use, shown and raised.
+    void show(Cell cell);
     // The element's window, if it has been made.
     ElementWindow* window(ElementId id) const;
     MeterWindow* meterWindow(ElementId id) const;
@@ -40,7 +44,6 @@ class ElementWindows : public QObject {
 
   private:
     ElementWindow* ensure(ElementId id);
-    void show(ElementId id);
     void readingsChanged();
     void elementRemoved(ElementId id);
     // Moves the window whole onto the main window's screen; `stored` is where the element

@@ -102,11 +102,11 @@ MainWindow::MainWindow(DialogService* dialogs, QWidget* parent) : QMainWindow(pa
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 
-    editor_ = new BoardEditor(
-        *document_,
-        {board_, elementPalette_, wirePalette_, boardScroll_, boardMenu_,
-         boardMenu_->actions().at(0), boardMenu_->actions().at(1), boardMenu_->actions().at(2)},
-        this);
+    editor_ = new BoardEditor(*document_,
+                              {board_, elementPalette_, wirePalette_, boardScroll_, boardMenu_,
+                               boardMenu_->actions().at(0), boardMenu_->actions().at(1),
+                               boardMenu_->actions().at(2), elementWindows_.get()},
+                              this);
 
     connect(document_.get(), &Document::modeChanged, this, &MainWindow::showModeButtons);
     connect(document_.get(), &Document::tableChanged, this, &MainWindow::refreshTable);

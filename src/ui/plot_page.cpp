@@ -1,8 +1,7 @@
 #include "ui/plot_page.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -10,7 +9,7 @@
 
 #include "app/document.h"
 #include "app/document_files.h"
-#include "chart/plot_chart.h"
+#include "chart/chart_module.h"
 
 namespace lumvar {
 
@@ -58,10 +57,10 @@ PlotPage::PlotPage(Document& document, DocumentFiles& files, QWidget* parent)
     buttons->addStretch(1);
     buttons->addWidget(saveButton_);
 
-    view_ = new QChartView(new QChart);
-    view_->setObjectName(QStringLiteral("chartView"));
-    view_->setRenderHint(QPainter::Antialiasing);
-    view_->chart()->setObjectName(QStringLiteral("chart"));
+    // The chart's place: its view comes with the chart module, when the page is first shown.
+    chartArea_ = new QWidget;
+    auto* chartLayout = new QVBoxLayout(chartArea_);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
 
     // The fit's results as text: selectable and copyable into a report, read by a screen
     // reader. The saved picture carries them in its title instead.
@@ -76,7 +75,7 @@ PlotPage::PlotPage(Document& document, DocumentFiles& files, QWidget* parent)
     results_->setFixedWidth(240);
     results_->setContentsMargins(4, 8, 0, 0);
     auto* plotRow = new QHBoxLayout;
-    plotRow->addWidget(view_, 1);
+    plotRow->addWidget(chartArea_, 1);
     plotRow->addWidget(results_);
 
     auto* layout = new QVBoxLayout(this);
@@ -146,7 +145,35 @@ void PlotPage::replot() {
     // The chart is drawn only where it is seen: one redrawn before it was ever shown kept its
     // first axes on screen under the later ones.
     chartStale_ = !isVisible();
-    if (!chartStale_) showPlot(*view_->chart(), plot_, PlotText::Elsewhere);
+    if (chartStale_) return;
+    if (QWidget* view = chartView()) chart_->showPlot(*view, plot_);
+}
+
+const ChartModule* PlotPage::chartModule() {
+    if (chart_) return chart_;
+    // Beside the program in the build tree as once installed, as lumvar-cli finds its modules.
+    chartLibrary_.setFileName(QCoreApplication::applicationDirPath() +
+                              QStringLiteral("/" LUMVAR_MODULE_FROM_BIN "/") +
+                              QString::fromLatin1(ChartModuleFile));
+    if (const auto entry =
+            reinterpret_cast<ChartModuleEntryPoint>(chartLibrary_.resolve(ChartModuleEntry)))
+        chart_ = entry();
+    if (!chart_ && !chartArea_->findChild<QLabel*>()) {
+        auto* why = new QLabel(QStringLiteral("Nie można wczytać modułu wykresu: ") +
+                               chartLibrary_.errorString());
+        why->setObjectName(QStringLiteral("lbBrakModulu"));
+        why->setWordWrap(true);
+        chartArea_->layout()->addWidget(why);
+    }
+    return chart_;
+}
+
+QWidget* PlotPage::chartView() {
+    if (!view_ && chartModule()) {
+        view_ = chart_->makeView();
+        chartArea_->layout()->addWidget(view_);
+    }
+    return view_;
 }
 
 void PlotPage::save() {
@@ -154,10 +181,12 @@ void PlotPage::save() {
     request.filter =
         tr("Obraz PNG (*.png)|*.png|Rysunek SVG (*.svg)|*.svg|Wszystkie pliki (*.*)|*.*");
     request.defaultExt = QStringLiteral(".png");
+    const ChartModule* chart = chartModule();
+    if (!chart) return;
     const Plot plot = plot_;
-    files_.exportFile(request, [plot](const QString& path) {
-        return path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ? plotSvg(plot)
-                                                                          : plotPng(plot);
+    files_.exportFile(request, [plot, chart](const QString& path) {
+        return path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ? chart->plotSvg(plot)
+                                                                          : chart->plotPng(plot);
     });
 }
 

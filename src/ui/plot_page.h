@@ -3,14 +3,15 @@
 // axes) with its equation, the fit's results as a text beside the chart that the pupil can
 // select and copy, and "Zapisz wykres". It follows the table as rows are recorded and
 // cleared; while the page is hidden it catches up only when it is shown again, so that
-// recording a long table does not redraw the plot at every row.
+// recording a long table does not redraw the plot at every row. The chart comes from the chart
+// module, loaded when the page is first shown.
 #pragma once
 
+#include <QLibrary>
 #include <QWidget>
 
 #include "model/plot.h"
 
-class QChartView;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -19,6 +20,7 @@ namespace lumvar {
 
 class Document;
 class DocumentFiles;
+struct ChartModule;
 
 class PlotPage : public QWidget {
     Q_OBJECT
@@ -41,6 +43,10 @@ class PlotPage : public QWidget {
     void computePlot();
     void replot();
     void save();
+    // The chart module, loaded on first use; null (the page says why) when it cannot be.
+    const ChartModule* chartModule();
+    // The chart's view in its place on the page, once the module is loaded.
+    QWidget* chartView();
 
     Document& document_;
     DocumentFiles& files_;
@@ -50,7 +56,10 @@ class PlotPage : public QWidget {
     QComboBox* yBox_ = nullptr;
     QComboBox* fitBox_ = nullptr;
     QPushButton* saveButton_ = nullptr;
-    QChartView* view_ = nullptr;
+    QWidget* chartArea_ = nullptr;
+    QWidget* view_ = nullptr;
+    QLibrary chartLibrary_;
+    const ChartModule* chart_ = nullptr;
     QLabel* results_ = nullptr;
     bool tableStale_ = false;  // the table changed while the page was hidden
     bool chartStale_ = false;  // the chart does not show plot_ yet

@@ -337,15 +337,10 @@ TEST_F(MeterChoice, AResistanceChoiceIsStoredAndTheCircuitAnalysedAgain) {
 
 TEST_F(DocumentTest, ElementWindowsAreAskedForAndReportWhereTheyAre) {
     loadPlan(Loop);
-    ElementId requested = 0;
-    QObject::connect(&document, &Document::elementWindowRequested,
-                     [&](ElementId i) { requested = i; });
-    document.showElementWindow({0, 0});  // a wire piece has no window
-    EXPECT_EQ(requested, 0u);
+    EXPECT_EQ(document.openElementWindow({0, 0}), 0u);  // a wire piece has no window
     // A meter's window shows a reading from the start.
     ASSERT_FALSE(reading(element(AmmeterCell)));
-    document.showElementWindow(AmmeterCell);
-    EXPECT_EQ(requested, id(AmmeterCell));
+    EXPECT_EQ(document.openElementWindow(AmmeterCell), id(AmmeterCell));
     EXPECT_EQ(reading(element(AmmeterCell)), 0.0);
 
     document.windowMoved(id(ResistorCell), QPoint(5, 5));  // no window yet: nothing to move
@@ -354,6 +349,25 @@ TEST_F(DocumentTest, ElementWindowsAreAskedForAndReportWhereTheyAre) {
     EXPECT_EQ(element(ResistorCell).windowPosition(), QPoint(40, 50));
     document.windowMoved(id(ResistorCell), QPoint(-3, 7));
     EXPECT_EQ(element(ResistorCell).windowPosition(), QPoint(-3, 7));
+}
+
+// A meter's first reading is the document's own business, with no window made: a saved file
+// keeps where the schematic put that meter's window, and nothing for one it put nowhere.
+TEST_F(DocumentTest, AMetersFirstReadingKeepsItsWindowPlaceWithoutAWindow) {
+    for (const bool placed : {true, false}) {
+        Circuit circuit;
+        test::placePlan(circuit, Loop);
+        if (placed) circuit.at(AmmeterCell)->setSavedWindowPosition(300, 200);
+        document.load(std::move(circuit));
+        ASSERT_TRUE(document.enterMeasurementMode());
+        ASSERT_TRUE(reading(element(AmmeterCell)));
+        EXPECT_EQ(element(AmmeterCell).windowPosition(),
+                  placed ? std::optional(QPoint(300, 200)) : std::nullopt);
+        EXPECT_FALSE(element(ResistorCell).windowPosition());  // no reading, no window
+    }
+    // A window made since reports its moves over the file's place.
+    document.windowMade(id(AmmeterCell), QPoint(10, 20));
+    EXPECT_EQ(element(AmmeterCell).windowPosition(), QPoint(10, 20));
 }
 
 TEST_F(DocumentTest, ClearingTheBoardAsksFirstAndForgetsTheFile) {

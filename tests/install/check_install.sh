@@ -22,6 +22,15 @@ for f in mime/packages/lumvar.xml icons/hicolor/scalable/apps/lumvar.svg \
     [ -s "$share/$f" ] || { echo "not installed: share/$f" >&2; exit 1; }
 done
 [ -x "$prefix/bin/lumvar" ] || { echo "not installed: bin/lumvar" >&2; exit 1; }
+# The chart comes as a module, loaded when "Wykres" is first shown: the program starts without
+# Qt Charts, Qt Svg and OpenGL.
+module=$(find "$prefix" -name lumvar-chart.so)
+[ -n "$module" ] && readelf -d "$module" | grep -q 'libQt6Charts' ||
+    { echo "the chart module is not installed" >&2; exit 1; }
+if readelf -d "$prefix/bin/lumvar" | grep -E 'NEEDED.*(Charts|Svg|OpenGL)'; then
+    echo "lumvar loads the chart's libraries at start" >&2
+    exit 1
+fi
 
 # Each manual (Polish, English, Ukrainian) stands alone: every picture it shows lies beside it,
 # installed and in the build tree (where the program finds it too), it loads nothing from the

@@ -120,7 +120,7 @@ TEST_F(BoardEditorTest, PaletteDropOnAMeterReplacesItAndRebuildsTheTable) {
     loadPlan("A V", {1, 1});
     const ElementId ammeter = idAt(1, 1);
     const ElementId voltmeter = idAt(1, 2);
-    document().showElementWindow({1, 1});
+    window->elementWindows().show({1, 1});
     QPointer<MeterWindow> meterWindow = window->elementWindows().meterWindow(ammeter);
     ASSERT_TRUE(meterWindow);
     // The pupil ticks the voltmeter's record box; the table has not been rebuilt since.
@@ -151,7 +151,7 @@ TEST_F(BoardEditorTest, PaletteDropOnAMeterReplacesItAndRebuildsTheTable) {
 TEST_F(BoardEditorTest, MovingAnElementOntoAnEmptyCellKeepsItWhole) {
     loadPlan("A", {1, 1});
     const ElementId ammeter = idAt(1, 1);
-    document().showElementWindow({1, 1});
+    window->elementWindows().show({1, 1});
     QPointer<MeterWindow> meterWindow = window->elementWindows().meterWindow(ammeter);
     ASSERT_TRUE(meterWindow);
     document().setRecordFlag(ammeter, true);
@@ -384,7 +384,7 @@ TEST_F(BoardEditorTest, DeleteFromTheMenuRemovesAMeterAndRebuildsTheTable) {
         "└ E ─ ┘",
         {1, 0});
     const ElementId voltmeter = idAt(1, 1);
-    document().showElementWindow({1, 1});
+    window->elementWindows().show({1, 1});
     QPointer<MeterWindow> meterWindow = window->elementWindows().meterWindow(voltmeter);
     ASSERT_TRUE(meterWindow);
     document().setRecordFlag(idAt(1, 2), true);  // not in the table yet

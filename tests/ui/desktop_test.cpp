@@ -65,7 +65,7 @@ TEST_F(Desktop, ElementWindowsOpenWholeOnTheScreenNearTheMainWindow) {
     const QRect available = window->screen()->availableGeometry();
     for (const int column : {3, 5, 7}) {
         SCOPED_TRACE(column);
-        document().showElementWindow({2, column});
+        window->elementWindows().show({2, column});
         ElementWindow* w = window->elementWindows().window(idAt(2, column));
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(available.contains(w->frameGeometry()));

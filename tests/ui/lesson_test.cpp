@@ -57,8 +57,7 @@ TEST_F(LessonTest, MeasurementModeGivesReadingsAndEditModeTakesThemAway) {
                 current * 0.01);
     EXPECT_TRUE(child<QPushButton>("btGeneruj")->isEnabled());
     EXPECT_TRUE(child<QPushButton>("btGenerujTable")->isEnabled());
-    ASSERT_NE(meterWindow(ammeter), nullptr);  // made hidden with the first reading
-    EXPECT_FALSE(meterWindow(ammeter)->isVisible());
+    EXPECT_EQ(meterWindow(ammeter), nullptr);  // a reading makes no window; the pupil asks
     EXPECT_FALSE(document().readings().display(ammeter->id()).isEmpty());
 
     edit();
@@ -106,6 +105,7 @@ TEST_F(LessonTest, RecordingFreezesAndClearingReleases) {
 
     // Recording froze the record boxes and the recorded meters' ranges.
     EXPECT_TRUE(document().table().locked());
+    window->elementWindows().show(*document().circuit().cellOf(ammeter->id()));
     MeterWindow* a = meterWindow(ammeter);
     ASSERT_NE(a, nullptr);
     auto* recordBox = a->findChild<QCheckBox*>(QStringLiteral("cbZapisz"));

@@ -63,14 +63,17 @@ class MeterWindowTest : public testing::Test, public test::DocumentFixture {
 
 TEST_F(MeterWindowTest, ANewMeterShowsItsDefaults) {
     loadPlan("A . V");
-    document.showElementWindow({0, 0});
+    windows.show({0, 0});
     document.enterEditMode();  // every meter gets its 0
+    // A reading makes no window: only the pupil's request does.
+    EXPECT_EQ(meterWindow({0, 2}), nullptr);
+    EXPECT_EQ(reading(at(0, 2)), 0.0);
+    windows.show({0, 2});
     MeterWindow* a = meterWindow({0, 0});
     MeterWindow* v = meterWindow({0, 2});
     ASSERT_NE(a, nullptr);
     ASSERT_NE(v, nullptr);
     EXPECT_TRUE(a->isVisible());
-    EXPECT_FALSE(v->isVisible());  // a reading makes the window but does not show it
     EXPECT_EQ(a->windowTitle(), QStringLiteral("Amperomierz-1"));
     EXPECT_TRUE(a->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(a->size(), QSize(208, 201));
@@ -139,7 +142,7 @@ class MeterInACircuitTest : public MeterWindowTest {
         document.load(std::move(circuit));
         ASSERT_TRUE(document.enterMeasurementMode())
             << dialogs.messages().join(QLatin1Char('|')).toStdString();
-        document.showElementWindow(AmmeterCell);
+        windows.show(AmmeterCell);
         form = meterWindow(AmmeterCell);
         ASSERT_NE(form, nullptr);
     }
@@ -201,7 +204,7 @@ TEST_F(MeterInACircuitTest, AnInternalResistanceOffTheListSelectsNothingAndStays
 }
 
 TEST_F(MeterInACircuitTest, ARecordedMeterRefusesRangeChangesWhileTheTableIsLocked) {
-    document.showElementWindow(VoltmeterCell);
+    windows.show(VoltmeterCell);
     MeterWindow* v = meterWindow(VoltmeterCell);
     clickIn(child<QCheckBox>(form, QStringLiteral("cbZapisz")));
     ASSERT_TRUE(ammeter().recordFlag());
@@ -237,7 +240,7 @@ TEST_F(MeterInACircuitTest, NeedleTicksGlideTowardsTheReadingAndClosingOnlyHides
     form->close();
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(meterWindow(AmmeterCell), form);
-    document.showElementWindow(AmmeterCell);
+    windows.show(AmmeterCell);
     EXPECT_TRUE(form->isVisible());
 }
 

@@ -46,7 +46,7 @@ class ParameterWindowTest : public testing::Test, public test::DocumentFixture {
             << dialogs.messages().join(QLatin1Char('|')).toStdString();
     }
     ParameterWindow* open(Cell cell) {
-        document.showElementWindow(cell);
+        windows.show(cell);
         const Element* e = document.circuit().at(cell);
         return e ? qobject_cast<ParameterWindow*>(windows.window(e->id())) : nullptr;
     }

@@ -48,7 +48,7 @@ TEST_F(ScaledScreen, MeterFacesAreDrawnAtTheScreensScale) {
         └ A ┘
     )");
     measure();
-    document().showElementWindow({1, 1});
+    window->elementWindows().show({1, 1});
     MeterWindow* meter = window->elementWindows().meterWindow(idAt(1, 1));
     ASSERT_NE(meter, nullptr);
     for (const char* name : {"analogFace", "digitalFace"}) {

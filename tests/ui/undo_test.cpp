@@ -68,16 +68,15 @@ class UndoTest : public test::MainWindowTest {
         showPage("tsObwod");
     }
 
-    // An open window's position is where the window is now (moving it is no step to undo):
-    // left out of the file's lines of elements whose windows are open.
+    // A window's position is where the window is, or will be, now (moving it is no step to
+    // undo): left out of the file's lines of elements.
     State state() {
         QStringList lines =
             QString::fromLatin1(writeSchematic(circuit())).split(QStringLiteral("\r\n"));
         for (QString& line : lines) {
             const QStringList f = line.split(u' ', Qt::SkipEmptyParts);
             if (f.size() < 3 || f[0] != QLatin1String("WZN")) continue;
-            const ElementId id = idAt(f[1].toInt(), f[2].toInt());
-            if (window->elementWindows().window(id)) line = f.mid(0, f.size() - 2).join(u' ');
+            line = f.mid(0, f.size() - 2).join(u' ');
         }
         State s{lines.join(QStringLiteral("\r\n")).toLatin1(), {}, document().table().locked()};
         const MeasurementTable& t = document().table();
@@ -101,7 +100,7 @@ class UndoTest : public test::MainWindowTest {
         QTest::mouseClick(child<QAbstractButton>(button), Qt::LeftButton);
     }
     ElementWindow* windowOf(Cell c) {
-        document().showElementWindow(c);
+        window->elementWindows().show(c);
         return window->elementWindows().window(idAt(c.row, c.column));
     }
     template <typename T>
