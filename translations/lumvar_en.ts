@@ -89,6 +89,57 @@ The previous contents of the file may have been damaged.</translation>
     </message>
 </context>
 <context>
+    <name>Circuit</name>
+    <message>
+        <source>Na planszy jest już 255 elementów tego rodzaju.
+Nie można dodać kolejnego.</source>
+        <translation>The board already holds 255 elements of this kind.
+No more can be added.</translation>
+    </message>
+</context>
+<context>
+    <name>Count</name>
+    <message>
+        <source>punkt|punkty|punktów</source>
+        <translation>point|points|points</translation>
+    </message>
+    <message>
+        <source>punktu|punktów|punktów</source>
+        <translation>point|points|points</translation>
+    </message>
+    <message>
+        <source>wiersz|wiersze|wierszy</source>
+        <translation>row|rows|rows</translation>
+    </message>
+</context>
+<context>
+    <name>Element</name>
+    <message>
+        <source>Opornik-</source>
+        <translation>Resistor-</translation>
+    </message>
+    <message>
+        <source>Źródło-</source>
+        <translation>Source-</translation>
+    </message>
+    <message>
+        <source>Żarówka-</source>
+        <translation>Bulb-</translation>
+    </message>
+    <message>
+        <source>Amperomierz-</source>
+        <translation>Ammeter-</translation>
+    </message>
+    <message>
+        <source>Woltomierz-</source>
+        <translation>Voltmeter-</translation>
+    </message>
+    <message>
+        <source>Przycisk-</source>
+        <translation>Push-button-</translation>
+    </message>
+</context>
+<context>
     <name>Extraction</name>
     <message>
         <source>Wykryto brak połączeń w schemacie (zaznaczone pole).</source>
@@ -107,6 +158,44 @@ The previous contents of the file may have been damaged.</translation>
 Uprość schemat połączeń.</source>
         <translation>The circuit has too many nodes: a node number exceeds 255.<byte value="xd"/>
 Simplify the circuit.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>Zapisz jako</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Otwórz</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
+    <name>Fit</name>
+    <message>
+        <source>Brak punktów: w wybranych kolumnach nie ma jeszcze żadnej pary liczb.</source>
+        <translation>No points: the chosen columns hold no pair of numbers yet.</translation>
+    </message>
+    <message>
+        <source>Tylko jeden punkt: prostą wyznaczają co najmniej dwa punkty.</source>
+        <translation>Only one point: a straight line needs at least two points.</translation>
+    </message>
+    <message>
+        <source>Wszystkie punkty mają ten sam x: leżą na prostej pionowej, a takiej nie opisuje żaden wzór y = f(x). Między pomiarami zmieniaj wielkość z osi X.</source>
+        <translation>All the points have the same x: they lie on a vertical line, and no formula y = f(x) describes one. Change the quantity on the X axis between measurements.</translation>
+    </message>
+    <message>
+        <source>Liczby są zbyt duże lub zbyt małe, by dopasować do nich prostą.</source>
+        <translation>The numbers are too large or too small to fit a straight line to them.</translation>
+    </message>
+    <message>
+        <source>Zależność potęgową y = c·xⁿ wyznaczają co najmniej dwa punkty o dodatnich x i y</source>
+        <translation>A power law y = c·xⁿ needs at least two points with positive x and y</translation>
+    </message>
+    <message>
+        <source> (pominięto %1 z x ≤ 0 lub y ≤ 0: nie mają logarytmu)</source>
+        <translation> (left out %1 with x ≤ 0 or y ≤ 0: they have no logarithm)</translation>
     </message>
 </context>
 <context>
@@ -156,6 +245,63 @@ Simplify the circuit.</translation>
     <message>
         <source>Wpisz wartość od %1 do %2.</source>
         <translation>Enter a value from %1 to %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Plot</name>
+    <message>
+        <source>Prosta y = a·x + b dopasowana do %1</source>
+        <translation>Straight line y = a·x + b fitted to %1</translation>
+    </message>
+    <message>
+        <source>R² nieokreślone: wszystkie y są równe</source>
+        <translation>R² undefined: all the y are equal</translation>
+    </message>
+    <message>
+        <source>; z dwóch punktów nie da się oszacować niepewności</source>
+        <translation>; two points give no estimate of the uncertainty</translation>
+    </message>
+    <message>
+        <source>Zależność potęgowa y = c·xⁿ dopasowana do %1 (osie logarytmiczne)</source>
+        <translation>Power law y = c·xⁿ fitted to %1 (logarithmic axes)</translation>
+    </message>
+    <message>
+        <source>  (x w %1, y w %2)</source>
+        <translation>  (x in %1, y in %2)</translation>
+    </message>
+    <message>
+        <source> (prostej przez logarytmy)</source>
+        <translation> (of the line through the logarithms)</translation>
+    </message>
+    <message>
+        <source>Tabela nie ma jeszcze kolumn: zaznacz „Zapisuj pomiary do tabeli” w oknach elementów i zapisz pomiary.</source>
+        <translation>The table has no columns yet: tick “Record measurements in table” in the elements&apos; windows and record measurements.</translation>
+    </message>
+    <message>
+        <source>Pominięto %1 bez liczby w jednej z kolumn (miernik poza zakresem).</source>
+        <translation>Left out %1 without a number in one of the columns (meter over range).</translation>
+    </message>
+    <message>
+        <source>Pominięto %1 z x ≤ 0 lub y ≤ 0: nie mają logarytmu.</source>
+        <translation>Left out %1 with x ≤ 0 or y ≤ 0: they have no logarithm.</translation>
+    </message>
+</context>
+<context>
+    <name>PlotChart</name>
+    <message>
+        <source>Pomiary</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Wykres: %1 od %2</source>
+        <translation>Plot: %1 against %2</translation>
+    </message>
+</context>
+<context>
+    <name>Problem</name>
+    <message>
+        <source>Uwaga!</source>
+        <translation>Warning!</translation>
     </message>
 </context>
 <context>
@@ -659,6 +805,167 @@ cannot be read or written.
     </message>
 </context>
 <context>
+    <name>lumvar::Document</name>
+    <message>
+        <source>Pola parametrów elementu nie mogą być puste.</source>
+        <translation>The element&apos;s parameter fields must not be empty.</translation>
+    </message>
+    <message>
+        <source>zastąpienie elementu</source>
+        <translation>replacing an element</translation>
+    </message>
+    <message>
+        <source>wstawienie elementu</source>
+        <translation>placing an element</translation>
+    </message>
+    <message>
+        <source>przeniesienie elementu</source>
+        <translation>moving an element</translation>
+    </message>
+    <message>
+        <source>usunięcie elementu</source>
+        <translation>deleting an element</translation>
+    </message>
+    <message>
+        <source>usunięcie zaznaczonych elementów</source>
+        <translation>deleting the selected elements</translation>
+    </message>
+    <message>
+        <source>obrót elementu</source>
+        <translation>rotating an element</translation>
+    </message>
+    <message>
+        <source>Czy na pewno chcesz wyczyścić planszę?</source>
+        <translation>Do you really want to clear the board?</translation>
+    </message>
+    <message>
+        <source>wyczyszczenie planszy</source>
+        <translation>clearing the board</translation>
+    </message>
+    <message>
+        <source>zmiana parametrów</source>
+        <translation>changing the parameters</translation>
+    </message>
+    <message>
+        <source>przełączenie wyłącznika</source>
+        <translation>switching the push-button</translation>
+    </message>
+    <message>
+        <source>zapisywanie do tabeli</source>
+        <translation>recording in the table</translation>
+    </message>
+    <message>
+        <source>Zakresu miernika nie można zmieniać po wprowadzeniu danych do tabeli.
+<byte value="xd"/>Zmiana zakresu jest możliwa po wyczyszczeniu tabeli.</source>
+        <translation>A meter&apos;s range cannot be changed once data are in the table.
+<byte value="xd"/>The range can be changed after the table is cleared.</translation>
+    </message>
+    <message>
+        <source>zmiana zakresu</source>
+        <translation>changing the range</translation>
+    </message>
+    <message>
+        <source>zmiana oporu wewnętrznego</source>
+        <translation>changing the internal resistance</translation>
+    </message>
+    <message>
+        <source>zapis do tabeli</source>
+        <translation>adding to the table</translation>
+    </message>
+    <message>
+        <source>wyczyszczenie tabeli</source>
+        <translation>clearing the table</translation>
+    </message>
+    <message>
+        <source>otwarcie pliku</source>
+        <translation>opening a file</translation>
+    </message>
+</context>
+<context>
+    <name>lumvar::DocumentFiles</name>
+    <message>
+        <source>Pliki schematu (*.smt)|*.smt|Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki (*.*)|*.*</source>
+        <translation>Circuit files (*.smt)|*.smt|Text files (*.txt)|*.txt|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Czy chcesz zapisać zmiany do pliku?</source>
+        <translation>Do you want to save the changes to a file?</translation>
+    </message>
+    <message>
+        <source>Uwaga !</source>
+        <translation>Warning!</translation>
+    </message>
+    <message>
+        <source>Brak dostępu do pliku pomocy: %1 w folderze: %2</source>
+        <translation>No access to the help file: %1 in the folder: %2</translation>
+    </message>
+    <message>
+        <source>Błąd uruchomienia pliku pomocy: %1 w folderze: %2</source>
+        <translation>Could not open the help file: %1 in the folder: %2</translation>
+    </message>
+    <message>
+        <source>Pliki tabeli pomiarów (*.uis)|*.uis|Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki (*.*)|*.*</source>
+        <translation>Measurement table files (*.uis)|*.uis|Text files (*.txt)|*.txt|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Pliki CSV arkusza kalkulacyjnego (*.csv)|*.csv|Wszystkie pliki (*.*)|*.*</source>
+        <translation>Spreadsheet CSV files (*.csv)|*.csv|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku &quot;%1&quot;.
+</source>
+        <translation>Cannot save the file &quot;%1&quot;.
+</translation>
+    </message>
+</context>
+<context>
+    <name>lumvar::MainWindow</name>
+    <message>
+        <source>Czyść &amp;plansze</source>
+        <translation>Clear &amp;board</translation>
+    </message>
+    <message>
+        <source>&amp;Zapisz</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>&amp;Otwórz</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>Cofnij</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Ponów</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Usuń element</source>
+        <translation>&amp;Delete element</translation>
+    </message>
+    <message>
+        <source>&amp;Obróć element</source>
+        <translation>&amp;Rotate element</translation>
+    </message>
+    <message>
+        <source>&amp;Pokaż parametry</source>
+        <translation>&amp;Show parameters</translation>
+    </message>
+    <message>
+        <source>Informacje o programie</source>
+        <translation>About the program</translation>
+    </message>
+    <message>
+        <source>Instrukcja</source>
+        <translation>Manual</translation>
+    </message>
+</context>
+<context>
     <name>lumvar::MeterWindow</name>
     <message>
         <source>Analogowy</source>
@@ -772,6 +1079,10 @@ cannot be read or written.
     <message>
         <source>Obraz PNG (*.png)|*.png|Rysunek SVG (*.svg)|*.svg|Wszystkie pliki (*.*)|*.*</source>
         <translation>PNG image (*.png)|*.png|SVG drawing (*.svg)|*.svg|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Nie można wczytać modułu wykresu: </source>
+        <translation>Cannot load the plot module: </translation>
     </message>
 </context>
 <context>

@@ -89,6 +89,57 @@ Poprzednia zawartość pliku mogła zostać uszkodzona.</source>
     </message>
 </context>
 <context>
+    <name>Circuit</name>
+    <message>
+        <source>Na planszy jest już 255 elementów tego rodzaju.
+Nie można dodać kolejnego.</source>
+        <translation>На дошці вже є 255 елементів цього виду.
+Додати ще один неможливо.</translation>
+    </message>
+</context>
+<context>
+    <name>Count</name>
+    <message>
+        <source>punkt|punkty|punktów</source>
+        <translation>точку|точки|точок</translation>
+    </message>
+    <message>
+        <source>punktu|punktów|punktów</source>
+        <translation>точкою|точками|точками</translation>
+    </message>
+    <message>
+        <source>wiersz|wiersze|wierszy</source>
+        <translation>рядок|рядки|рядків</translation>
+    </message>
+</context>
+<context>
+    <name>Element</name>
+    <message>
+        <source>Opornik-</source>
+        <translation>Резистор-</translation>
+    </message>
+    <message>
+        <source>Źródło-</source>
+        <translation>Джерело-</translation>
+    </message>
+    <message>
+        <source>Żarówka-</source>
+        <translation>Лампа-</translation>
+    </message>
+    <message>
+        <source>Amperomierz-</source>
+        <translation>Амперметр-</translation>
+    </message>
+    <message>
+        <source>Woltomierz-</source>
+        <translation>Вольтметр-</translation>
+    </message>
+    <message>
+        <source>Przycisk-</source>
+        <translation>Кнопка-</translation>
+    </message>
+</context>
+<context>
     <name>Extraction</name>
     <message>
         <source>Wykryto brak połączeń w schemacie (zaznaczone pole).</source>
@@ -107,6 +158,44 @@ Poprzednia zawartość pliku mogła zostać uszkodzona.</source>
 Uprość schemat połączeń.</source>
         <translation>Схема має забагато вузлів: номер вузла перевищує 255.<byte value="xd"/>
 Спростіть схему з’єднань.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>Zapisz jako</source>
+        <translation>Зберегти як</translation>
+    </message>
+    <message>
+        <source>Otwórz</source>
+        <translation>Відкрити</translation>
+    </message>
+</context>
+<context>
+    <name>Fit</name>
+    <message>
+        <source>Brak punktów: w wybranych kolumnach nie ma jeszcze żadnej pary liczb.</source>
+        <translation>Немає точок: у вибраних стовпцях ще немає жодної пари чисел.</translation>
+    </message>
+    <message>
+        <source>Tylko jeden punkt: prostą wyznaczają co najmniej dwa punkty.</source>
+        <translation>Лише одна точка: пряму визначають щонайменше дві точки.</translation>
+    </message>
+    <message>
+        <source>Wszystkie punkty mają ten sam x: leżą na prostej pionowej, a takiej nie opisuje żaden wzór y = f(x). Między pomiarami zmieniaj wielkość z osi X.</source>
+        <translation>Усі точки мають той самий x: вони лежать на вертикальній прямій, а таку не описує жодна формула y = f(x). Між вимірюваннями змінюй величину з осі X.</translation>
+    </message>
+    <message>
+        <source>Liczby są zbyt duże lub zbyt małe, by dopasować do nich prostą.</source>
+        <translation>Числа завеликі або замалі, щоб апроксимувати їх прямою.</translation>
+    </message>
+    <message>
+        <source>Zależność potęgową y = c·xⁿ wyznaczają co najmniej dwa punkty o dodatnich x i y</source>
+        <translation>Степеневу залежність y = c·xⁿ визначають щонайменше дві точки з додатними x і y</translation>
+    </message>
+    <message>
+        <source> (pominięto %1 z x ≤ 0 lub y ≤ 0: nie mają logarytmu)</source>
+        <translation> (пропущено %1 з x ≤ 0 або y ≤ 0: вони не мають логарифма)</translation>
     </message>
 </context>
 <context>
@@ -156,6 +245,63 @@ Uprość schemat połączeń.</source>
     <message>
         <source>Wpisz wartość od %1 do %2.</source>
         <translation>Введіть значення від %1 до %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Plot</name>
+    <message>
+        <source>Prosta y = a·x + b dopasowana do %1</source>
+        <translation>Пряма y = a·x + b, апроксимована за %1</translation>
+    </message>
+    <message>
+        <source>R² nieokreślone: wszystkie y są równe</source>
+        <translation>R² не визначено: усі y рівні</translation>
+    </message>
+    <message>
+        <source>; z dwóch punktów nie da się oszacować niepewności</source>
+        <translation>; за двома точками похибку оцінити неможливо</translation>
+    </message>
+    <message>
+        <source>Zależność potęgowa y = c·xⁿ dopasowana do %1 (osie logarytmiczne)</source>
+        <translation>Степенева залежність y = c·xⁿ, апроксимована за %1 (логарифмічні осі)</translation>
+    </message>
+    <message>
+        <source>  (x w %1, y w %2)</source>
+        <translation>  (x у %1, y у %2)</translation>
+    </message>
+    <message>
+        <source> (prostej przez logarytmy)</source>
+        <translation> (прямої через логарифми)</translation>
+    </message>
+    <message>
+        <source>Tabela nie ma jeszcze kolumn: zaznacz „Zapisuj pomiary do tabeli” w oknach elementów i zapisz pomiary.</source>
+        <translation>Таблиця ще не має стовпців: познач «Записувати вимірювання в таблицю» у вікнах елементів і запиши вимірювання.</translation>
+    </message>
+    <message>
+        <source>Pominięto %1 bez liczby w jednej z kolumn (miernik poza zakresem).</source>
+        <translation>Пропущено %1 без числа в одному зі стовпців (прилад за межею вимірювання).</translation>
+    </message>
+    <message>
+        <source>Pominięto %1 z x ≤ 0 lub y ≤ 0: nie mają logarytmu.</source>
+        <translation>Пропущено %1 з x ≤ 0 або y ≤ 0: вони не мають логарифма.</translation>
+    </message>
+</context>
+<context>
+    <name>PlotChart</name>
+    <message>
+        <source>Pomiary</source>
+        <translation>Вимірювання</translation>
+    </message>
+    <message>
+        <source>Wykres: %1 od %2</source>
+        <translation>Графік: %1 від %2</translation>
+    </message>
+</context>
+<context>
+    <name>Problem</name>
+    <message>
+        <source>Uwaga!</source>
+        <translation>Увага!</translation>
     </message>
 </context>
 <context>
@@ -659,6 +805,167 @@ x рівні; графік із точками все одно створюєт�
     </message>
 </context>
 <context>
+    <name>lumvar::Document</name>
+    <message>
+        <source>Pola parametrów elementu nie mogą być puste.</source>
+        <translation>Поля параметрів елемента не можуть бути порожніми.</translation>
+    </message>
+    <message>
+        <source>zastąpienie elementu</source>
+        <translation>заміну елемента</translation>
+    </message>
+    <message>
+        <source>wstawienie elementu</source>
+        <translation>вставлення елемента</translation>
+    </message>
+    <message>
+        <source>przeniesienie elementu</source>
+        <translation>перенесення елемента</translation>
+    </message>
+    <message>
+        <source>usunięcie elementu</source>
+        <translation>видалення елемента</translation>
+    </message>
+    <message>
+        <source>usunięcie zaznaczonych elementów</source>
+        <translation>видалення вибраних елементів</translation>
+    </message>
+    <message>
+        <source>obrót elementu</source>
+        <translation>поворот елемента</translation>
+    </message>
+    <message>
+        <source>Czy na pewno chcesz wyczyścić planszę?</source>
+        <translation>Ви справді хочете очистити дошку?</translation>
+    </message>
+    <message>
+        <source>wyczyszczenie planszy</source>
+        <translation>очищення дошки</translation>
+    </message>
+    <message>
+        <source>zmiana parametrów</source>
+        <translation>зміну параметрів</translation>
+    </message>
+    <message>
+        <source>przełączenie wyłącznika</source>
+        <translation>перемикання кнопки</translation>
+    </message>
+    <message>
+        <source>zapisywanie do tabeli</source>
+        <translation>записування в таблицю</translation>
+    </message>
+    <message>
+        <source>Zakresu miernika nie można zmieniać po wprowadzeniu danych do tabeli.
+<byte value="xd"/>Zmiana zakresu jest możliwa po wyczyszczeniu tabeli.</source>
+        <translation>Межу вимірювання приладу не можна змінювати після внесення даних до таблиці.
+<byte value="xd"/>Змінити межу можна після очищення таблиці.</translation>
+    </message>
+    <message>
+        <source>zmiana zakresu</source>
+        <translation>зміну межі вимірювання</translation>
+    </message>
+    <message>
+        <source>zmiana oporu wewnętrznego</source>
+        <translation>зміну внутрішнього опору</translation>
+    </message>
+    <message>
+        <source>zapis do tabeli</source>
+        <translation>запис у таблицю</translation>
+    </message>
+    <message>
+        <source>wyczyszczenie tabeli</source>
+        <translation>очищення таблиці</translation>
+    </message>
+    <message>
+        <source>otwarcie pliku</source>
+        <translation>відкриття файлу</translation>
+    </message>
+</context>
+<context>
+    <name>lumvar::DocumentFiles</name>
+    <message>
+        <source>Pliki schematu (*.smt)|*.smt|Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki (*.*)|*.*</source>
+        <translation>Файли схем (*.smt)|*.smt|Текстові файли (*.txt)|*.txt|Усі файли (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Czy chcesz zapisać zmiany do pliku?</source>
+        <translation>Бажаєте зберегти зміни у файл?</translation>
+    </message>
+    <message>
+        <source>Uwaga !</source>
+        <translation>Увага!</translation>
+    </message>
+    <message>
+        <source>Brak dostępu do pliku pomocy: %1 w folderze: %2</source>
+        <translation>Немає доступу до файлу довідки: %1 у папці: %2</translation>
+    </message>
+    <message>
+        <source>Błąd uruchomienia pliku pomocy: %1 w folderze: %2</source>
+        <translation>Не вдалося відкрити файл довідки: %1 у папці: %2</translation>
+    </message>
+    <message>
+        <source>Pliki tabeli pomiarów (*.uis)|*.uis|Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki (*.*)|*.*</source>
+        <translation>Файли таблиць вимірювань (*.uis)|*.uis|Текстові файли (*.txt)|*.txt|Усі файли (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Pliki CSV arkusza kalkulacyjnego (*.csv)|*.csv|Wszystkie pliki (*.*)|*.*</source>
+        <translation>Файли CSV для електронних таблиць (*.csv)|*.csv|Усі файли (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku &quot;%1&quot;.
+</source>
+        <translation>Не вдається зберегти файл &quot;%1&quot;.
+</translation>
+    </message>
+</context>
+<context>
+    <name>lumvar::MainWindow</name>
+    <message>
+        <source>Czyść &amp;plansze</source>
+        <translation>Очистити &amp;дошку</translation>
+    </message>
+    <message>
+        <source>&amp;Zapisz</source>
+        <translation>&amp;Зберегти</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>&amp;Otwórz</source>
+        <translation>&amp;Відкрити</translation>
+    </message>
+    <message>
+        <source>Cofnij</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Ponów</source>
+        <translation>Повторити</translation>
+    </message>
+    <message>
+        <source>&amp;Usuń element</source>
+        <translation>&amp;Видалити елемент</translation>
+    </message>
+    <message>
+        <source>&amp;Obróć element</source>
+        <translation>&amp;Повернути елемент</translation>
+    </message>
+    <message>
+        <source>&amp;Pokaż parametry</source>
+        <translation>&amp;Показати параметри</translation>
+    </message>
+    <message>
+        <source>Informacje o programie</source>
+        <translation>Про програму</translation>
+    </message>
+    <message>
+        <source>Instrukcja</source>
+        <translation>Інструкція</translation>
+    </message>
+</context>
+<context>
     <name>lumvar::MeterWindow</name>
     <message>
         <source>Analogowy</source>
@@ -772,6 +1079,10 @@ x рівні; графік із точками все одно створюєт�
     <message>
         <source>Obraz PNG (*.png)|*.png|Rysunek SVG (*.svg)|*.svg|Wszystkie pliki (*.*)|*.*</source>
         <translation>Зображення PNG (*.png)|*.png|Рисунок SVG (*.svg)|*.svg|Усі файли (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Nie można wczytać modułu wykresu: </source>
+        <translation>Не вдається завантажити модуль графіка: </translation>
     </message>
 </context>
 <context>

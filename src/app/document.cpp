@@ -13,7 +13,7 @@ namespace lumvar {
 namespace {
 
 QString emptyFieldText() {
-    return QStringLiteral("Pola parametrów elementu nie mogą być puste.");
+    return Document::tr("Pola parametrów elementu nie mogą być puste.");
 }
 
 }  // namespace
@@ -155,27 +155,26 @@ bool Document::dropPiece(Piece piece, Cell cell) {
         return false;
     }
     bool placed = false;
-    recorded(old ? QStringLiteral("zastąpienie elementu") : QStringLiteral("wstawienie elementu"),
-             true, [&] {
-                 bool replacedMeter = false;
-                 if (circuit_.at(cell)) {
-                     replacedMeter = circuit_.at(cell)->isMeter();
-                     removeAt(cell);
-                 }
-                 Element* e = circuit_.place(piece, cell, noise_);
-                 if (!e) return;
-                 placed = true;
-                 table_.noteElementCreated(e->id());
-                 if (replacedMeter) rebuildTableColumns();
-                 emit circuitChanged();
-             });
+    recorded(old ? tr("zastąpienie elementu") : tr("wstawienie elementu"), true, [&] {
+        bool replacedMeter = false;
+        if (circuit_.at(cell)) {
+            replacedMeter = circuit_.at(cell)->isMeter();
+            removeAt(cell);
+        }
+        Element* e = circuit_.place(piece, cell, noise_);
+        if (!e) return;
+        placed = true;
+        table_.noteElementCreated(e->id());
+        if (replacedMeter) rebuildTableColumns();
+        emit circuitChanged();
+    });
     return placed;
 }
 
 void Document::dropElement(Cell from, Cell to) {
     if (!isEditMode() || from == to || !circuit_.at(from) || !circuit_.contains(to)) return;
     // Onto another element, the move removes that one.
-    recorded(QStringLiteral("przeniesienie elementu"), circuit_.at(to) != nullptr, [&] {
+    recorded(tr("przeniesienie elementu"), circuit_.at(to) != nullptr, [&] {
         if (circuit_.at(to)) removeAt(to);
         circuit_.move(from, to);
         emit circuitChanged();
@@ -187,7 +186,7 @@ void Document::removeElement(Cell cell) {
     const Element* e = circuit_.at(cell);
     if (!e) return;
     const bool meter = e->isMeter();
-    recorded(QStringLiteral("usunięcie elementu"), true, [&] {
+    recorded(tr("usunięcie elementu"), true, [&] {
         removeAt(cell);
         if (meter) rebuildTableColumns();
     });
@@ -195,7 +194,7 @@ void Document::removeElement(Cell cell) {
 
 void Document::removeRange(const CellRange& range) {
     if (!isEditMode()) return;
-    recorded(QStringLiteral("usunięcie zaznaczonych elementów"), true, [&] {
+    recorded(tr("usunięcie zaznaczonych elementów"), true, [&] {
         for (int row = range.top; row <= range.bottom; ++row)
             for (int column = range.left; column <= range.right; ++column)
                 removeAt({row, column});
@@ -206,7 +205,7 @@ void Document::rotateElement(Cell cell) {
     if (!isEditMode()) return;
     Element* e = circuit_.at(cell);
     if (!e) return;
-    recorded(QStringLiteral("obrót elementu"), false, [&] {
+    recorded(tr("obrót elementu"), false, [&] {
         e->rotate();
         emit circuitChanged();
     });
@@ -214,10 +213,10 @@ void Document::rotateElement(Cell cell) {
 
 bool Document::clearBoard(bool ask) {
     if (!isEditMode()) return false;
-    if (ask && this->ask(QStringLiteral("Czy na pewno chcesz wyczyścić planszę?"),
-                         MsgButtons::YesNo) != MsgAnswer::Yes)
+    if (ask && this->ask(tr("Czy na pewno chcesz wyczyścić planszę?"), MsgButtons::YesNo) !=
+                   MsgAnswer::Yes)
         return false;
-    recorded(QStringLiteral("wyczyszczenie planszy"), true, [&] { clearBoardNow(); });
+    recorded(tr("wyczyszczenie planszy"), true, [&] { clearBoardNow(); });
     // A cleared board is a new, unsaved one with nothing to save.
     history_.setClean();
     return true;
@@ -247,7 +246,7 @@ bool Document::setResistorFields(ElementId id, const QString& kilo, const QStrin
     }
     const double r = joinResistance(kilo.toInt(), ohms.toInt(), milli.toInt());
     recorded(
-        QStringLiteral("zmiana parametrów"), true,
+        tr("zmiana parametrów"), true,
         [&] { e->setResistance(r == 0 ? ZeroResistance : noise_.apply(e->piece(), r)); },
         MergeKind::Parameters, id);
     emit elementChanged(id);
@@ -269,7 +268,7 @@ void Document::setSourceParameters(ElementId id, std::optional<double> internalR
     Element* e = editable(id);
     if (!e) return;
     recorded(
-        QStringLiteral("zmiana parametrów"), true,
+        tr("zmiana parametrów"), true,
         [&] {
             if (internalResistance)
                 e->setInternalResistance(*internalResistance == 0 ? ZeroResistance
@@ -286,7 +285,7 @@ void Document::setBulbParameters(ElementId id, std::optional<double> power,
     Element* e = editable(id);
     if (!e) return;
     recorded(
-        QStringLiteral("zmiana parametrów"), true,
+        tr("zmiana parametrów"), true,
         [&] {
             if (power) e->setRatedPower(noise_.apply(e->piece(), *power));
             if (!voltageText.isEmpty())
@@ -300,7 +299,7 @@ void Document::setBulbParameters(ElementId id, std::optional<double> power,
 void Document::toggleSwitch(ElementId id) {
     Element* e = editable(id);
     if (!e || e->piece() != Piece::PushButton) return;
-    recorded(QStringLiteral("przełączenie wyłącznika"), true, [&] { e->toggleSwitch(); });
+    recorded(tr("przełączenie wyłącznika"), true, [&] { e->toggleSwitch(); });
     emit elementChanged(id);
     emit circuitChanged();
     analyse();
@@ -309,7 +308,7 @@ void Document::toggleSwitch(ElementId id) {
 void Document::setRecordFlag(ElementId id, bool flag) {
     Element* e = editable(id);
     if (!e) return;
-    recorded(QStringLiteral("zapisywanie do tabeli"), false, [&] { e->setRecordFlag(flag); });
+    recorded(tr("zapisywanie do tabeli"), false, [&] { e->setRecordFlag(flag); });
     emit elementChanged(id);
 }
 
@@ -317,8 +316,8 @@ RangeChoice Document::chooseRange(ElementId id, int index) {
     Element* e = editable(id);
     if (!e || !e->isMeter()) return RangeChoice::Unchanged;
     if (table_.locked() && e->recordFlag()) {
-        report({QStringLiteral("Zakresu miernika nie można zmieniać po wprowadzeniu danych do "
-                               "tabeli.\n\rZmiana zakresu jest możliwa po wyczyszczeniu tabeli."),
+        report({tr("Zakresu miernika nie można zmieniać po wprowadzeniu danych do "
+                   "tabeli.\n\rZmiana zakresu jest możliwa po wyczyszczeniu tabeli."),
                 Severity::Information, std::nullopt});
         return RangeChoice::Locked;
     }
@@ -326,7 +325,7 @@ RangeChoice Document::chooseRange(ElementId id, int index) {
     if (index < 0 || index >= static_cast<int>(ranges.size())) return RangeChoice::Unchanged;
     const double value = ranges[static_cast<size_t>(index)].value;
     if (e->fullScale() == value) return RangeChoice::Unchanged;
-    recorded(QStringLiteral("zmiana zakresu"), true, [&] { e->setFullScale(value); });
+    recorded(tr("zmiana zakresu"), true, [&] { e->setFullScale(value); });
     measurement_.readings.refreshDisplays(circuit_);
     emit elementChanged(id);
     return RangeChoice::Changed;
@@ -337,7 +336,7 @@ void Document::chooseInternalResistance(ElementId id, int index) {
     if (!e || !e->isMeter()) return;
     const auto list = internalResistancesOf(e->piece());
     if (index < 0 || index >= static_cast<int>(list.size())) return;
-    recorded(QStringLiteral("zmiana oporu wewnętrznego"), true,
+    recorded(tr("zmiana oporu wewnętrznego"), true,
              [&] { e->setInternalResistance(list[static_cast<size_t>(index)].value); });
     emit elementChanged(id);
     analyse();
@@ -429,13 +428,13 @@ void Document::analyse() {
 
 void Document::recordRow() {
     if (isEditMode()) return;
-    recorded(QStringLiteral("zapis do tabeli"), false,
+    recorded(tr("zapis do tabeli"), false,
              [&] { table_.recordRow(circuit_, measurement_.readings); });
     emit tableChanged();
 }
 
 void Document::clearTable() {
-    recorded(QStringLiteral("wyczyszczenie tabeli"), false, [&] { clearTableNow(); });
+    recorded(tr("wyczyszczenie tabeli"), false, [&] { clearTableNow(); });
 }
 
 void Document::clearTableNow() {
@@ -465,7 +464,7 @@ void Document::load(Circuit&& circuit) {
 }
 
 void Document::loadPartly(Circuit&& circuit) {
-    recorded(QStringLiteral("otwarcie pliku"), true, [&] {
+    recorded(tr("otwarcie pliku"), true, [&] {
         enterEditModeQuietly();
         clearBoardNow();
         clearTableNow();

@@ -6,6 +6,7 @@
 
 #include "app/document.h"
 #include "app/problem_message.h"
+#include "app/program_folders.h"
 #include "files/atomic_file.h"
 #include "files/schematic.h"
 #include "files/table_export.h"
@@ -17,7 +18,7 @@ namespace {
 
 FileDialogRequest schematicRequest(const QString& folder, bool promptOverwrite) {
     FileDialogRequest request;
-    request.filter = QStringLiteral(
+    request.filter = DocumentFiles::tr(
         "Pliki schematu (*.smt)|*.smt|Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki (*.*)|*.*");
     request.defaultExt = QStringLiteral(".smt");
     request.initialDir = folder;
@@ -30,7 +31,8 @@ FileDialogRequest schematicRequest(const QString& folder, bool promptOverwrite) 
 DocumentFiles::DocumentFiles(Document& document, DialogService& dialogs, QObject* parent)
     : QObject(parent), document_(document), dialogs_(dialogs) {}
 
-void DocumentFiles::setManualFolder(const QString& folder) {
+void DocumentFiles::setManualFolder(const QString& folder, const QString& language) {
+    manualLanguage_ = language;
     manualFolder_ = QDir::toNativeSeparators(folder);
     if (!manualFolder_.endsWith(QDir::separator())) manualFolder_ += QDir::separator();
 }
@@ -90,7 +92,7 @@ bool DocumentFiles::saveOrAsk() {
 
 std::optional<MsgAnswer> DocumentFiles::askToSave() {
     const MsgAnswer answer =
-        dialogs_.message(QStringLiteral("Czy chcesz zapisać zmiany do pliku?"), attentionCaption(),
+        dialogs_.message(tr("Czy chcesz zapisać zmiany do pliku?"), attentionCaption(),
                          MsgIcon::Question, MsgButtons::YesNoCancel);
     if (answer == MsgAnswer::Yes || answer == MsgAnswer::No) return answer;
     return std::nullopt;
@@ -139,19 +141,20 @@ void DocumentFiles::openFile(const QString& path) {
 // --- The manual --------------------------------------------------------------------------------
 
 void DocumentFiles::showManual() {
-    const QString name = QStringLiteral("Lumvar.html");
+    // The page of the program's language; the Polish one where that translation is missing.
+    const QString name = manualPageFor(manualFolder_, manualLanguage_);
     const QString path = manualFolder_ + name;
-    const QString caption = QStringLiteral("Uwaga !");
+    const QString caption = tr("Uwaga !");
     if (!QFile::exists(path)) {
-        dialogs_.message(QStringLiteral("Brak dostępu do pliku pomocy: ") + name +
-                             QStringLiteral(" w folderze: ") + manualFolder_,
-                         caption, MsgIcon::Information, MsgButtons::Ok);
+        dialogs_.message(
+            tr("Brak dostępu do pliku pomocy: %1 w folderze: %2").arg(name, manualFolder_), caption,
+            MsgIcon::Information, MsgButtons::Ok);
         return;
     }
     if (!dialogs_.openDocument(path))
-        dialogs_.message(QStringLiteral("Błąd uruchomienia pliku pomocy: ") + name +
-                             QStringLiteral(" w folderze: ") + manualFolder_,
-                         caption, MsgIcon::Information, MsgButtons::Ok);
+        dialogs_.message(
+            tr("Błąd uruchomienia pliku pomocy: %1 w folderze: %2").arg(name, manualFolder_),
+            caption, MsgIcon::Information, MsgButtons::Ok);
 }
 
 // --- The table and exports ---------------------------------------------------------------------
@@ -159,9 +162,9 @@ void DocumentFiles::showManual() {
 void DocumentFiles::saveTable() {
     if (!document_.table().locked()) return;
     FileDialogRequest request;
-    request.filter = QStringLiteral(
-        "Pliki tabeli pomiarów (*.uis)|*.uis|Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki "
-        "(*.*)|*.*");
+    request.filter =
+        tr("Pliki tabeli pomiarów (*.uis)|*.uis|Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki "
+           "(*.*)|*.*");
     request.defaultExt = QStringLiteral(".uis");
     exportFile(request, [this](const QString&) { return tableFileContents(document_.table()); });
 }
@@ -169,8 +172,7 @@ void DocumentFiles::saveTable() {
 void DocumentFiles::exportTableCsv() {
     if (!document_.table().locked()) return;
     FileDialogRequest request;
-    request.filter =
-        QStringLiteral("Pliki CSV arkusza kalkulacyjnego (*.csv)|*.csv|Wszystkie pliki (*.*)|*.*");
+    request.filter = tr("Pliki CSV arkusza kalkulacyjnego (*.csv)|*.csv|Wszystkie pliki (*.*)|*.*");
     request.defaultExt = QStringLiteral(".csv");
     exportFile(request, [this](const QString&) { return tableCsv(document_.table()); });
 }
@@ -185,10 +187,9 @@ bool DocumentFiles::exportFile(const FileDialogRequest& request,
     noteChosen(*path);
     const auto failure = writeFileAtomically(*path, contents(*path));
     if (!failure) return true;
-    document_.report(
-        {QStringLiteral("Nie można zapisać pliku \"%1\".\n").arg(QDir::toNativeSeparators(*path)) +
-             writeFailureText(*failure),
-         Severity::Error, std::nullopt});
+    document_.report({tr("Nie można zapisać pliku \"%1\".\n").arg(QDir::toNativeSeparators(*path)) +
+                          writeFailureText(*failure),
+                      Severity::Error, std::nullopt});
     return false;
 }
 

@@ -24,7 +24,9 @@ class DocumentFiles : public QObject {
 
     // The folder the pupil's manual lives in, with a trailing separator.
     const QString& manualFolder() const { return manualFolder_; }
-    void setManualFolder(const QString& folder);
+    // The manual's folder and the program's language ("en", "uk"; empty or "pl" for Polish),
+    // which picks the manual's page.
+    void setManualFolder(const QString& folder, const QString& language = {});
     // The folder a file dialog chose from last (the window remembers it between runs).
     const QString& lastFolder() const { return lastFolder_; }
     void setLastFolder(const QString& folder) { lastFolder_ = folder; }
@@ -73,6 +75,7 @@ class DocumentFiles : public QObject {
     Document& document_;
     DialogService& dialogs_;
     QString manualFolder_;
+    QString manualLanguage_;
     QString lastFolder_;
 };
 

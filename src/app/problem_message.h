@@ -1,6 +1,7 @@
 // How a problem looks in its message box: the caption and icon that its severity calls for.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "model/problem.h"
@@ -10,7 +11,7 @@ namespace lumvar {
 
 // The caption of the program's messages and questions.
 inline QString attentionCaption() {
-    return QStringLiteral("Uwaga!");
+    return QCoreApplication::translate("Problem", "Uwaga!");
 }
 
 QString captionOf(Severity severity);

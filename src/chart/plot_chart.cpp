@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QGraphicsObject>
 #include <QGraphicsScene>
@@ -368,7 +369,7 @@ void showPlot(QChart& chart, const Plot& plot, PlotText text) {
     // The points' series only names them in the legend; they are drawn by an item of their own.
     auto* points = new QScatterSeries;
     points->setObjectName(QString::fromLatin1(PointsSeriesName));
-    points->setName(QStringLiteral("Pomiary"));
+    points->setName(QCoreApplication::translate("PlotChart", "Pomiary"));
     points->setMarkerShape(QScatterSeries::MarkerShapeCircle);
     points->setMarkerSize(PlotMarks::MarkerSize);
     points->setColor(PointColor);
@@ -456,7 +457,8 @@ QByteArray plotSvg(const Plot& plot) {
     svg.setOutputDevice(&buffer);
     svg.setSize(SavedPlotSize);
     svg.setViewBox(QRect(QPoint(0, 0), SavedPlotSize));
-    svg.setTitle(QStringLiteral("Wykres: %1 od %2").arg(plot.yTitle, plot.xTitle));
+    svg.setTitle(
+        QCoreApplication::translate("PlotChart", "Wykres: %1 od %2").arg(plot.yTitle, plot.xTitle));
     svg.setDescription((plot.summary + plot.notes).join(QLatin1Char('\n')));
     // Fonts are sized in pixels; this keeps the drawing's pixels those of the picture.
     svg.setResolution(96);

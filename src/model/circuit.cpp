@@ -1,5 +1,6 @@
 #include "model/circuit.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace lumvar {
@@ -110,8 +111,8 @@ void Circuit::clear() {
 }
 
 Problem numbersExhaustedProblem() {
-    return Problem::warning(QStringLiteral(
-        "Na planszy jest już 255 elementów tego rodzaju.\nNie można dodać kolejnego."));
+    return Problem::warning(QCoreApplication::translate(
+        "Circuit", "Na planszy jest już 255 elementów tego rodzaju.\nNie można dodać kolejnego."));
 }
 
 Circuit Circuit::copy() const {

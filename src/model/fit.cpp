@@ -1,5 +1,8 @@
 #include "model/fit.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -11,19 +14,22 @@ namespace {
 
 QString tooFewPoints(int n) {
     if (n == 0)
-        return QStringLiteral(
-            "Brak punktów: w wybranych kolumnach nie ma jeszcze żadnej pary liczb.");
-    return QStringLiteral("Tylko jeden punkt: prostą wyznaczają co najmniej dwa punkty.");
+        return QCoreApplication::translate(
+            "Fit", "Brak punktów: w wybranych kolumnach nie ma jeszcze żadnej pary liczb.");
+    return QCoreApplication::translate(
+        "Fit", "Tylko jeden punkt: prostą wyznaczają co najmniej dwa punkty.");
 }
 
 QString verticalData() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "Fit",
         "Wszystkie punkty mają ten sam x: leżą na prostej pionowej, a takiej nie opisuje żaden "
         "wzór y = f(x). Między pomiarami zmieniaj wielkość z osi X.");
 }
 
 QString outOfRange() {
-    return QStringLiteral("Liczby są zbyt duże lub zbyt małe, by dopasować do nich prostą.");
+    return QCoreApplication::translate(
+        "Fit", "Liczby są zbyt duże lub zbyt małe, by dopasować do nich prostą.");
 }
 
 double largest(std::span<const double> v) {
@@ -35,12 +41,13 @@ double largest(std::span<const double> v) {
 
 }  // namespace
 
-QString countOf(int n, const char* one, const char* few, const char* many) {
+QString countOf(int n, const char* forms) {
+    const QStringList form = QCoreApplication::translate("Count", forms).split(QLatin1Char('|'));
     const int tens = n % 100, units = n % 10;
-    const char* noun = n == 1                                                 ? one
-                       : units >= 2 && units <= 4 && (tens < 12 || tens > 14) ? few
-                                                                              : many;
-    return QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(noun);
+    const bool ukrainian = QLocale().language() == QLocale::Ukrainian;
+    const bool one = ukrainian ? units == 1 && tens != 11 : n == 1;
+    const bool few = units >= 2 && units <= 4 && (tens < 12 || tens > 14);
+    return QString::number(n) + QLatin1Char(' ') + form.value(one ? 0 : few ? 1 : 2, form.last());
 }
 
 Expected<LineFit, QString> fitLine(std::span<const double> xs, std::span<const double> ys) {
@@ -118,11 +125,13 @@ Expected<PowerFit, QString> fitPower(std::span<const double> xs, std::span<const
         }
     }
     if (lx.size() < 2) {
-        QString text = QStringLiteral(
+        QString text = QCoreApplication::translate(
+            "Fit",
             "Zależność potęgową y = c·xⁿ wyznaczają co najmniej dwa punkty o dodatnich x i y");
         if (leftOut > 0)
-            text += QStringLiteral(" (pominięto %1 z x ≤ 0 lub y ≤ 0: nie mają logarytmu)")
-                        .arg(countOf(leftOut, "punkt", "punkty", "punktów"));
+            text += QCoreApplication::translate(
+                        "Fit", " (pominięto %1 z x ≤ 0 lub y ≤ 0: nie mają logarytmu)")
+                        .arg(countOf(leftOut, QT_TRANSLATE_NOOP("Count", "punkt|punkty|punktów")));
         return text + QLatin1Char('.');
     }
     const auto line = fitLine(lx, ly);

@@ -39,7 +39,11 @@ struct PowerFit {
 
 Expected<PowerFit, QString> fitPower(std::span<const double> x, std::span<const double> y);
 
-// "1 punkt", "3 punkty", "5 punktów": the noun's Polish form for a count.
-QString countOf(int n, const char* one, const char* few, const char* many);
+// "1 punkt", "3 punkty", "5 punktów": the noun's form for a count. `forms` holds the Polish
+// forms for one, a few and many, joined by '|' and marked for translation in the context
+// "Count"; the translation holds its language's three, picked by Ukrainian rules where the
+// numbers are Ukrainian (21 takes the form of one), by Polish ones elsewhere (English's
+// second and third forms are the same).
+QString countOf(int n, const char* forms);
 
 }  // namespace lumvar

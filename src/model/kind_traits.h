@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "model/element_parameters.h"
 #include "model/piece.h"
@@ -40,7 +41,8 @@ constexpr int ParameterFormCount = 5;
 
 struct KindTraits {
     ElementKind kind;
-    char namePrefix[16];  // UTF-8; the element's name is the prefix and its number
+    // The element's name is the prefix and its number; Polish, the source of its translations.
+    char namePrefix[16];
     // The parameters of a new element, before the measurement noise (see Circuit::place).
     ElementParameters defaults;
     ParameterForm parameterForm;
@@ -59,7 +61,22 @@ struct KindTraits {
 const KindTraits& traitsOf(Piece piece);
 ElementKind kindOf(Piece piece);
 
-// "Opornik-" etc.; empty for wire pieces.
+// "Opornik-" etc. in the program's language ("Resistor-", "Резистор-"); empty for wire pieces.
 QString namePrefix(Piece piece);
+// The Polish prefix, whatever the language.
+QString polishNamePrefix(Piece piece);
+
+enum class ShippedLanguage { Polish, English, Ukrainian };
+// The prefix in one of the languages the program ships, whatever the language in use.
+QString shippedNamePrefix(Piece piece, ShippedLanguage language);
+
+struct ElementName {
+    Piece piece;
+    int number;
+    bool operator==(const ElementName&) const = default;
+};
+// The element an element's name ("Amperomierz-1", "Ammeter-1", "Амперметр-1") stands for, in
+// any language the program ships; nothing for any other text.
+std::optional<ElementName> elementOfName(const QString& name);
 
 }  // namespace lumvar

@@ -1,5 +1,6 @@
 #include "model/plot.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -92,8 +93,8 @@ QString signedTerm(const QString& text) {
 
 QStringList lineSummary(const LineFit& f, const QString& xUnit, const QString& yUnit) {
     QStringList lines;
-    lines << QStringLiteral("Prosta y = a·x + b dopasowana do %1")
-                 .arg(countOf(f.points, "punktu", "punktów", "punktów"));
+    lines << QCoreApplication::translate("Plot", "Prosta y = a·x + b dopasowana do %1")
+                 .arg(countOf(f.points, QT_TRANSLATE_NOOP("Count", "punktu|punktów|punktów")));
     QString a =
         QStringLiteral("a = ") +
         withUnit(formatWithUncertainty(f.slope, f.slopeUncertainty), slopeUnit(xUnit, yUnit));
@@ -102,29 +103,34 @@ QStringList lineSummary(const LineFit& f, const QString& xUnit, const QString& y
     lines << a;
     lines << QStringLiteral("b = ") +
                  withUnit(formatWithUncertainty(f.intercept, f.interceptUncertainty), yUnit);
-    QString r2 = f.rSquared ? QStringLiteral("R² = ") + formatRSquared(*f.rSquared)
-                            : QStringLiteral("R² nieokreślone: wszystkie y są równe");
+    QString r2 = f.rSquared
+                     ? QStringLiteral("R² = ") + formatRSquared(*f.rSquared)
+                     : QCoreApplication::translate("Plot", "R² nieokreślone: wszystkie y są równe");
     if (!f.slopeUncertainty)
-        r2 += QStringLiteral("; z dwóch punktów nie da się oszacować niepewności");
+        r2 += QCoreApplication::translate("Plot",
+                                          "; z dwóch punktów nie da się oszacować niepewności");
     lines << r2;
     return lines;
 }
 
 QStringList powerSummary(const PowerFit& f, const QString& xUnit, const QString& yUnit) {
     QStringList lines;
-    lines << QStringLiteral("Zależność potęgowa y = c·xⁿ dopasowana do %1 (osie logarytmiczne)")
-                 .arg(countOf(f.points, "punktu", "punktów", "punktów"));
+    lines << QCoreApplication::translate(
+                 "Plot", "Zależność potęgowa y = c·xⁿ dopasowana do %1 (osie logarytmiczne)")
+                 .arg(countOf(f.points, QT_TRANSLATE_NOOP("Count", "punktu|punktów|punktów")));
     lines << QStringLiteral("n = ") + formatWithUncertainty(f.exponent, f.exponentUncertainty);
     QString c =
         QStringLiteral("c = ") + formatWithUncertainty(f.coefficient, f.coefficientUncertainty);
     if (!xUnit.isEmpty() && !yUnit.isEmpty())
-        c += QStringLiteral("  (x w %1, y w %2)").arg(xUnit, yUnit);
+        c += QCoreApplication::translate("Plot", "  (x w %1, y w %2)").arg(xUnit, yUnit);
     lines << c;
-    QString r2 = f.rSquared ? QStringLiteral("R² = ") + formatRSquared(*f.rSquared) +
-                                  QStringLiteral(" (prostej przez logarytmy)")
-                            : QStringLiteral("R² nieokreślone: wszystkie y są równe");
+    QString r2 = f.rSquared
+                     ? QStringLiteral("R² = ") + formatRSquared(*f.rSquared) +
+                           QCoreApplication::translate("Plot", " (prostej przez logarytmy)")
+                     : QCoreApplication::translate("Plot", "R² nieokreślone: wszystkie y są równe");
     if (!f.exponentUncertainty)
-        r2 += QStringLiteral("; z dwóch punktów nie da się oszacować niepewności");
+        r2 += QCoreApplication::translate("Plot",
+                                          "; z dwóch punktów nie da się oszacować niepewności");
     lines << r2;
     return lines;
 }
@@ -208,7 +214,8 @@ Plot makePlot(const ColumnTable& table, int xColumn, int yColumn, FitKind kind) 
     p.kind = kind;
     const int columns = static_cast<int>(table.columns.size());
     if (xColumn < 0 || xColumn >= columns || yColumn < 0 || yColumn >= columns) {
-        p.problem = QStringLiteral(
+        p.problem = QCoreApplication::translate(
+            "Plot",
             "Tabela nie ma jeszcze kolumn: zaznacz „Zapisuj pomiary do tabeli” w oknach "
             "elementów i zapisz pomiary.");
         p.summary << p.problem;
@@ -223,10 +230,11 @@ Plot makePlot(const ColumnTable& table, int xColumn, int yColumn, FitKind kind) 
 
     const PointSeries series = pointsOf(table, xColumn, yColumn);
     if (series.incompleteRows > 0)
-        p.notes << QStringLiteral(
-                       "Pominięto %1 bez liczby w jednej z kolumn (miernik poza "
-                       "zakresem).")
-                       .arg(countOf(series.incompleteRows, "wiersz", "wiersze", "wierszy"));
+        p.notes << QCoreApplication::translate("Plot",
+                                               "Pominięto %1 bez liczby w jednej z kolumn "
+                                               "(miernik poza zakresem).")
+                       .arg(countOf(series.incompleteRows,
+                                    QT_TRANSLATE_NOOP("Count", "wiersz|wiersze|wierszy")));
     std::vector<double> xs, ys;
     for (const PlotPoint& point : series.points) {
         xs.push_back(point.x);
@@ -246,8 +254,10 @@ Plot makePlot(const ColumnTable& table, int xColumn, int yColumn, FitKind kind) 
         if (fit) {
             p.power = *fit;
             if (fit->leftOut > 0)
-                p.notes << QStringLiteral("Pominięto %1 z x ≤ 0 lub y ≤ 0: nie mają logarytmu.")
-                               .arg(countOf(fit->leftOut, "punkt", "punkty", "punktów"));
+                p.notes << QCoreApplication::translate(
+                               "Plot", "Pominięto %1 z x ≤ 0 lub y ≤ 0: nie mają logarytmu.")
+                               .arg(countOf(fit->leftOut,
+                                            QT_TRANSLATE_NOOP("Count", "punkt|punkty|punktów")));
         } else {
             p.problem = fit.error();
         }

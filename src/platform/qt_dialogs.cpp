@@ -82,7 +82,9 @@ namespace {
 
 std::optional<QString> runFileDialog(QWidget* owner, const FileDialogRequest& request, bool save) {
     StayOnTopLowered lowered;
-    QFileDialog dlg(owner, save ? QStringLiteral("Zapisz jako") : QStringLiteral("Otwórz"),
+    QFileDialog dlg(owner,
+                    save ? QCoreApplication::translate("FileDialog", "Zapisz jako")
+                         : QCoreApplication::translate("FileDialog", "Otwórz"),
                     request.initialDir, toQtFilter(request.filter));
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -13,14 +13,14 @@
 namespace lumvar {
 
 void MainWindow::buildActions() {
-    clearAction_ = new QAction(QStringLiteral("Czyść &plansze"), this);
+    clearAction_ = new QAction(tr("Czyść &plansze"), this);
     clearAction_->setObjectName(QStringLiteral("ACCzysc"));
-    saveAction_ = new QAction(QStringLiteral("&Zapisz"), this);
+    saveAction_ = new QAction(tr("&Zapisz"), this);
     saveAction_->setObjectName(QStringLiteral("ACZapisz"));
     saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    saveAsAction_ = new QAction(QStringLiteral("Zapisz"), this);
+    saveAsAction_ = new QAction(tr("Zapisz"), this);
     saveAsAction_->setObjectName(QStringLiteral("ACZapiszJako"));
-    openAction_ = new QAction(QStringLiteral("&Otwórz"), this);
+    openAction_ = new QAction(tr("&Otwórz"), this);
     openAction_->setObjectName(QStringLiteral("ACOtworz"));
     openAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     // Shortcuts work wherever the focus is in the window, bound to a control or not.
@@ -44,10 +44,10 @@ void MainWindow::buildActions() {
     // Undo and redo: the stack names the step in the actions' texts ("Cofnij wstawienie
     // elementu"); the buttons keep their short captions and tell the step in their tips.
     QUndoStack& history = document_->history();
-    undoAction_ = history.createUndoAction(this, QStringLiteral("Cofnij"));
+    undoAction_ = history.createUndoAction(this, tr("Cofnij"));
     undoAction_->setObjectName(QStringLiteral("actionUndo"));
     undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    redoAction_ = history.createRedoAction(this, QStringLiteral("Ponów"));
+    redoAction_ = history.createRedoAction(this, tr("Ponów"));
     redoAction_->setObjectName(QStringLiteral("actionRedo"));
     redoAction_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
@@ -72,20 +72,20 @@ void MainWindow::buildActions() {
 
     boardMenu_ = new QMenu(this);
     boardMenu_->setObjectName(QStringLiteral("PopupMenu"));
-    QAction* remove = boardMenu_->addAction(QStringLiteral("&Usuń element"));
+    QAction* remove = boardMenu_->addAction(tr("&Usuń element"));
     remove->setObjectName(QStringLiteral("actionRemoveElement"));
     remove->setShortcut(QKeySequence(Qt::Key_Delete));
     remove->setShortcutContext(Qt::WidgetShortcut);  // Del itself is the board's key
-    boardMenu_->addAction(QStringLiteral("&Obróć element"))
+    boardMenu_->addAction(tr("&Obróć element"))
         ->setObjectName(QStringLiteral("actionRotateElement"));
-    boardMenu_->addAction(QStringLiteral("&Pokaż parametry"))
+    boardMenu_->addAction(tr("&Pokaż parametry"))
         ->setObjectName(QStringLiteral("actionShowParameters"));
 
     helpMenu_ = new QMenu(this);
     helpMenu_->setObjectName(QStringLiteral("HelpMenu"));
-    QAction* about = helpMenu_->addAction(QStringLiteral("Informacje o programie"));
+    QAction* about = helpMenu_->addAction(tr("Informacje o programie"));
     about->setObjectName(QStringLiteral("actionAbout"));
-    QAction* manual = helpMenu_->addAction(QStringLiteral("Instrukcja"));
+    QAction* manual = helpMenu_->addAction(tr("Instrukcja"));
     manual->setObjectName(QStringLiteral("actionManual"));
     connect(about, &QAction::triggered, this, &MainWindow::showAbout);
     connect(manual, &QAction::triggered, files_.get(), &DocumentFiles::showManual);

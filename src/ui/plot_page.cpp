@@ -159,8 +159,8 @@ const ChartModule* PlotPage::chartModule() {
             reinterpret_cast<ChartModuleEntryPoint>(chartLibrary_.resolve(ChartModuleEntry)))
         chart_ = entry();
     if (!chart_ && !chartArea_->findChild<QLabel*>()) {
-        auto* why = new QLabel(QStringLiteral("Nie można wczytać modułu wykresu: ") +
-                               chartLibrary_.errorString());
+        auto* why =
+            new QLabel(tr("Nie można wczytać modułu wykresu: ") + chartLibrary_.errorString());
         why->setObjectName(QStringLiteral("lbBrakModulu"));
         why->setWordWrap(true);
         chartArea_->layout()->addWidget(why);

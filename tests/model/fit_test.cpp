@@ -144,7 +144,7 @@ TEST(CountOfTest, PolishPluralForms) {
                  {12, "12 punktów"}, {14, "14 punktów"},   {22, "22 punkty"},  {25, "25 punktów"},
                  {0, "0 punktów"},   {112, "112 punktów"}, {104, "104 punkty"}};
     for (const auto& c : cases)
-        EXPECT_EQ(countOf(c.n, "punkt", "punkty", "punktów"), QString::fromUtf8(c.text));
+        EXPECT_EQ(countOf(c.n, "punkt|punkty|punktów"), QString::fromUtf8(c.text));
 }
 
 }  // namespace
