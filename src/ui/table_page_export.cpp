@@ -5,7 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "app/document.h"
 #include "files/table_export.h"
@@ -14,7 +14,7 @@ namespace lumvar {
 
 namespace {
 
-QString selectedText(const MeasurementTable& table, const QTableWidget& grid) {
+QString selectedText(const MeasurementTable& table, const QTableView& grid) {
     std::vector<Cell> cells;
     for (const QModelIndex& i : grid.selectionModel()->selectedIndexes())
         cells.push_back({i.row(), i.column()});
@@ -23,7 +23,7 @@ QString selectedText(const MeasurementTable& table, const QTableWidget& grid) {
 
 }  // namespace
 
-void addTableExports(Document& document, QTableWidget* table, QBoxLayout* buttons, int position) {
+void addTableExports(Document& document, QTableView* table, QBoxLayout* buttons, int position) {
     QWidget* page = table->parentWidget();
     auto* copy = new QAction(QStringLiteral("Kopiuj"), page);
     copy->setObjectName(QStringLiteral("actionCopyTable"));

@@ -4,7 +4,7 @@
 #pragma once
 
 class QBoxLayout;
-class QTableWidget;
+class QTableView;
 
 namespace lumvar {
 
@@ -12,6 +12,6 @@ class Document;
 
 // Ctrl+C anywhere on the table's page, and the export button appended to `buttons` at
 // `position`.
-void addTableExports(Document& document, QTableWidget* table, QBoxLayout* buttons, int position);
+void addTableExports(Document& document, QTableView* table, QBoxLayout* buttons, int position);
 
 }  // namespace lumvar
