@@ -93,7 +93,8 @@ TEST(ShownNumberTest, TheTextAndTheNumberGiveEachOther) {
     }
     EXPECT_EQ(formatShown(significantNumber(3, 9.999)), QStringLiteral("10,00"));
     EXPECT_EQ(significantNumber(3, 9.999).value, 10.0);
-    EXPECT_EQ(significantNumber(3, 1.5e-7).lastDigit(), 1e-8);
+    EXPECT_EQ(formatShown(significantNumber(3, 1.5e-7)), QStringLiteral("1,50E-7"));
+    EXPECT_DOUBLE_EQ(significantNumber(3, 1.5e-7).lastDigit(), 1e-9);
     EXPECT_EQ(formatShown(ShownNumber{}), QString());
     // A meter's "-0,000": a reading just below zero keeps its sign in the table.
     const auto negativeZero = parseShown(u"-0,000");
