@@ -30,28 +30,31 @@ int TableModel::setTable(const MeasurementTable& table) {
     bool sameTitles = table.columnCount() == shown_.columnCount();
     for (int c = 0; sameTitles && c < table.columnCount(); ++c)
         sameTitles = table.title(c) == shown_.title(c) && table.unit(c) == shown_.unit(c);
-    if (!sameTitles) {
-        beginResetModel();
-        shown_ = table;
-        endResetModel();
-        return 0;
-    }
-    const int kept = table.sharedRows(shown_);
-    const int before = shown_.rowCount(), after = table.rowCount();
-    if (after < before) {
-        beginRemoveRows({}, after, before - 1);
-        shown_ = table;
-        endRemoveRows();
-    } else if (after > before) {
-        beginInsertRows({}, before, after - 1);
+    const int kept = sameTitles ? table.sharedRows(shown_) : 0;
+    const int before = shown_.recordedRows(), after = table.recordedRows();
+    // The rows after the kept ones come or go just above the empty row, which stays empty
+    // while there are recorded rows; anything else is shown anew.
+    const int first = MeasurementTable::FixedRows + kept;
+    if (sameTitles && kept > 0 && kept == before && after > kept) {
+        beginInsertRows({}, first, MeasurementTable::FixedRows + after - 1);
         shown_ = table;
         endInsertRows();
-    } else {
-        shown_ = table;
+        return kept;
     }
-    const int firstNew = MeasurementTable::FixedRows + kept;
-    if (firstNew < after) emit dataChanged(index(firstNew, 0), index(after - 1, columnCount() - 1));
-    return kept;
+    if (sameTitles && kept > 0 && kept == after && before > kept) {
+        beginRemoveRows({}, first, MeasurementTable::FixedRows + before - 1);
+        shown_ = table;
+        endRemoveRows();
+        return kept;
+    }
+    if (sameTitles && kept == before && kept == after) {
+        shown_ = table;
+        return kept;
+    }
+    beginResetModel();
+    shown_ = table;
+    endResetModel();
+    return 0;
 }
 
 void fitColumns(QTableView& view, int kept) {

@@ -26,7 +26,7 @@ class TableModel : public QAbstractTableModel {
 
     // Shows `table` and returns how many of its recorded rows were shown already: the table
     // shares them with the one shown before (a copy shares its rows), so they are left as
-    // they are and only the rows after them are told as new.
+    // they are and only the rows recorded or taken back after them are told to the view.
     int setTable(const MeasurementTable& table);
     const MeasurementTable& table() const { return shown_; }
 
