@@ -70,9 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int columns = static_cast<int>(table->columns.size());
     for (int c = 0; c < columns; ++c) {
         const TableColumn& column = table->columns[static_cast<size_t>(c)];
-        require(column.cells.size() == table->rows, "a column as long as the table");
-        for (const QString& cell : column.cells) {
-            const auto value = cell.isEmpty() ? std::optional<double>(0.0) : cellNumber(cell);
+        require(static_cast<int>(column.values.size()) == table->rows,
+                "a column as long as the table");
+        for (const ShownNumber& cell : column.values) {
+            const auto value = cell.isNumber() ? cellNumber(cell) : std::optional<double>(0.0);
             require(value.has_value(), "a cell that is no number");
             require(*value == 0 || (std::fabs(*value) >= 1e-30 && std::fabs(*value) <= 1e30),
                     "a value no measurement gives");

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "files/input_file.h"
+#include "model/kind_traits.h"
 #include "platform/text.h"
 
 namespace lumvar {
@@ -30,13 +31,26 @@ QString lineProblem(int line, const QString& what) {
     return QStringLiteral("Linia %1 pliku: %2").arg(line).arg(what);
 }
 
+// The file names its columns only by the elements' names: a meter's column is the one titled
+// with a meter's name.
+ColumnKind kindOfTitle(const QString& title) {
+    for (Piece meter : {Piece::Ammeter, Piece::Voltmeter}) {
+        const QString prefix = namePrefix(meter);
+        if (title.startsWith(prefix) && title.size() > prefix.size())
+            return ColumnKind::MeterReading;
+    }
+    return ColumnKind::Parameter;
+}
+
 // "Amperomierz-1 [mA]" -> title and unit; a field without a unit is a title alone.
 TableColumn columnOf(const QString& field) {
     const QString f = field.trimmed();
     const qsizetype open = f.lastIndexOf(QStringLiteral(" ["));
+    TableColumn column{f, {}, ColumnKind::Parameter, {}};
     if (open > 0 && f.endsWith(QLatin1Char(']')))
-        return {f.left(open).trimmed(), unitOfCell(f.mid(open + 1)), {}};
-    return {f, {}, {}};
+        column = {f.left(open).trimmed(), unitOfCell(f.mid(open + 1)), {}, {}};
+    column.kind = kindOfTitle(column.title);
+    return column;
 }
 
 // A measured value: a fit squares and multiplies the values, so those beyond any measurement
@@ -114,20 +128,22 @@ Expected<ColumnTable, QString> readTable(const QByteArray& bytes) {
             TableColumn& column = table.columns[c];
             // A spreadsheet may drop a row's empty fields at its end.
             const QString cell = fields.value(static_cast<qsizetype>(c) + 1).trimmed();
+            ShownNumber shown;
             if (!cell.isEmpty()) {
-                const auto value = cellNumber(cell);
+                const auto value = parseShown(cell);
                 if (!value)
                     return lineProblem(number,
                                        QStringLiteral("w kolumnie „%1” „%2” nie jest liczbą.")
                                            .arg(column.header(), cell));
-                if (!physical(*value))
+                if (!physical(value->value))
                     return lineProblem(number,
                                        QStringLiteral("w kolumnie „%1” „%2” nie może być wynikiem "
                                                       "pomiaru (dozwolone są 0 oraz wartości od "
                                                       "1E-30 do 1E+30).")
                                            .arg(column.header(), cell.left(40)));
+                shown = *value;
             }
-            column.cells << cell;
+            column.values.push_back(shown);
         }
         ++table.rows;
     }

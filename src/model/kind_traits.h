@@ -14,7 +14,7 @@ namespace lumvar {
 
 // What a measurement-table column of an element holds.
 enum class TableQuantity : std::uint8_t {
-    MeterReading,        // the meter's display text; unit and factor from its range
+    MeterReading,        // the number the meter's display shows; unit and factor from its range
     InternalResistance,  // source
     Emf,                 // source
     SourceCurrent,       // source, from the last analysis

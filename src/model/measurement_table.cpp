@@ -12,14 +12,35 @@ namespace lumvar {
 
 QString MeasurementTable::cell(int column, int row) const {
     if (column < 0 || column >= columnCount() || row < 0 || row >= rowCount()) return {};
-    const auto c = static_cast<size_t>(column);
-    if (row < FixedRows) return titles_[c][static_cast<size_t>(row)];
+    if (row == 0) return title(column);
+    if (row == 1) return unit(column);
     const int recorded = row - FixedRows;
     // The empty row below the recorded ones has its number before the first is recorded.
     if (recorded == recordedRows_)
         return recorded == 0 && column == 0 ? QStringLiteral("1") : QString();
-    const Row& r = (*rows_)[static_cast<size_t>(recorded)];
-    return c < r.size() ? r[c] : QString();
+    return formatShown(value(column, recorded));
+}
+
+QString MeasurementTable::title(int column) const {
+    return column >= 0 && column < columnCount() ? heads_[static_cast<size_t>(column)].title
+                                                 : QString();
+}
+
+QString MeasurementTable::unit(int column) const {
+    return column >= 0 && column < columnCount() ? heads_[static_cast<size_t>(column)].unit
+                                                 : QString();
+}
+
+ColumnKind MeasurementTable::kind(int column) const {
+    return column >= 0 && column < columnCount() ? heads_[static_cast<size_t>(column)].kind
+                                                 : ColumnKind::Parameter;
+}
+
+ShownNumber MeasurementTable::value(int column, int recordedRow) const {
+    if (column < 0 || recordedRow < 0 || recordedRow >= recordedRows_) return {};
+    const Row& r = (*rows_)[static_cast<size_t>(recordedRow)];
+    const auto c = static_cast<size_t>(column);
+    return c < r.size() ? r[c] : ShownNumber{};
 }
 
 int MeasurementTable::sharedRows(const MeasurementTable& other) const {
@@ -27,7 +48,7 @@ int MeasurementTable::sharedRows(const MeasurementTable& other) const {
 }
 
 bool MeasurementTable::operator==(const MeasurementTable& other) const {
-    if (titles_ != other.titles_ || recordedRows_ != other.recordedRows_ ||
+    if (heads_ != other.heads_ || recordedRows_ != other.recordedRows_ ||
         locked_ != other.locked_ || columnFactors_ != other.columnFactors_ ||
         columns_ != other.columns_ || excluded_ != other.excluded_)
         return false;
@@ -37,7 +58,7 @@ bool MeasurementTable::operator==(const MeasurementTable& other) const {
 
 int MeasurementTable::titledColumns() const {
     int c = 0;
-    while (c < columnCount() && !cell(c, 0).isEmpty())
+    while (c < columnCount() && !title(c).isEmpty())
         ++c;
     return c;
 }
@@ -69,8 +90,8 @@ std::vector<int> MeasurementTable::columnsOf(ElementId id) const {
 }
 
 void MeasurementTable::reset() {
-    titles_.assign(InitialColumns, {});
-    titles_[0][0] = QStringLiteral("Lp.");
+    heads_.assign(InitialColumns, {});
+    heads_[0] = {QStringLiteral("Lp."), {}, ColumnKind::RowNumber};
     // The rows stay for the copies that see them (undo steps); this table starts afresh.
     rows_.reset();
     recordedRows_ = 0;
@@ -85,8 +106,13 @@ void MeasurementTable::rebuildColumns(const Circuit& circuit) {
         const KindTraits& traits = traitsOf(e.piece());
         std::vector<int>& columns = columns_[e.id()];
         for (int i = 0; i < traits.tableColumnCount; ++i) {
-            if (next >= columnCount()) titles_.emplace_back();
-            titles_[static_cast<size_t>(next)][0] = e.name();
+            if (next >= columnCount()) heads_.emplace_back();
+            Head& head = heads_[static_cast<size_t>(next)];
+            head.title = e.name();
+            head.kind =
+                traits.tableColumns[static_cast<size_t>(i)].quantity == TableQuantity::MeterReading
+                    ? ColumnKind::MeterReading
+                    : ColumnKind::Parameter;
             columns.push_back(next++);
         }
     });
@@ -101,7 +127,7 @@ void MeasurementTable::recordRow(const Circuit& circuit, const Readings& reading
 
     circuit.forEach([&](const Element& e, Cell) {
         if (!records(e)) return;
-        row[0] = QString::number(recordedRows_ + 1);
+        row[0] = {static_cast<double>(recordedRows_ + 1), 0, 0, ShownNumber::Notation::Fixed};
         const KindTraits& traits = traitsOf(e.piece());
         const std::vector<int> columns = columnsOf(e.id());
         for (int i = 0; i < traits.tableColumnCount && i < static_cast<int>(columns.size()); ++i) {
@@ -118,34 +144,34 @@ void MeasurementTable::recordRow(const Circuit& circuit, const Readings& reading
                     unit = meterTableUnit(e.piece(), f);
                 }
                 columnFactors_[static_cast<size_t>(column)] = f;
-                titles_[static_cast<size_t>(column)][1] = unit;
+                heads_[static_cast<size_t>(column)].unit = unit;
             }
-            QString text;
+            ShownNumber number;
             switch (c.quantity) {
                 case TableQuantity::MeterReading:
-                    text = readings.display(e.id());
+                    number = readings.shown(e.id());
                     break;
                 case TableQuantity::InternalResistance:
-                    text = formatSignificant(3, e.internalResistance() * factor(column));
+                    number = significantNumber(3, e.internalResistance() * factor(column));
                     break;
                 case TableQuantity::Emf:
-                    text = formatSignificant(3, e.emf() * factor(column));
+                    number = significantNumber(3, e.emf() * factor(column));
                     break;
                 case TableQuantity::SourceCurrent:
-                    text = formatSignificant(3, readings.source(e.id()).current * factor(column));
+                    number = significantNumber(3, readings.source(e.id()).current * factor(column));
                     break;
                 case TableQuantity::Resistance:
-                    text = formatSignificant(3, e.resistance() * factor(column));
+                    number = significantNumber(3, e.resistance() * factor(column));
                     break;
                 // Bulb values are shown as entered, without the column factor.
                 case TableQuantity::RatedVoltage:
-                    text = formatGeneral(e.ratedVoltage());
+                    number = generalShown(e.ratedVoltage());
                     break;
                 case TableQuantity::RatedPower:
-                    text = formatGeneral(e.ratedPower());
+                    number = generalShown(e.ratedPower());
                     break;
             }
-            row[static_cast<size_t>(column)] = std::move(text);
+            row[static_cast<size_t>(column)] = number;
         }
         written = true;
     });

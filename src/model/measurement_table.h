@@ -1,20 +1,26 @@
 // The measurement table: the grid of recorded readings and parameters, which elements have
-// which columns, recording a row and clearing. The table page only shows this state.
+// which columns, recording a row and clearing. The cells hold numbers with the digits they
+// show; the table page, the files and the plot take them from here.
 #pragma once
 
 #include <QString>
-#include <array>
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <unordered_map>
 #include <vector>
 
 #include "model/element.h"
+#include "model/number_format.h"
 
 namespace lumvar {
 
 class Circuit;
 class Readings;
+
+// What a column's cells hold: a meter's readings carry its error band, the numbers of the
+// rows and the elements' parameters (and a source's current) do not.
+enum class ColumnKind : std::uint8_t { RowNumber, MeterReading, Parameter };
 
 class MeasurementTable {
   public:
@@ -27,9 +33,15 @@ class MeasurementTable {
 
     // The two title rows, the recorded rows and the empty row for the next one.
     int rowCount() const { return FixedRows + recordedRows_ + 1; }
-    int columnCount() const { return static_cast<int>(titles_.size()); }
-    // Empty outside the grid.
+    int columnCount() const { return static_cast<int>(heads_.size()); }
+    // The text the grid shows at a place of it, the title rows included; empty outside it.
     QString cell(int column, int row) const;
+    // A column's title (the element's name) and its unit as the unit row shows it ("[mA]").
+    QString title(int column) const;
+    QString unit(int column) const;
+    ColumnKind kind(int column) const;
+    // The number of a recorded row (0 is the first) in a column; none in an empty cell.
+    ShownNumber value(int column, int recordedRow) const;
     int recordedRows() const { return recordedRows_; }
     // Columns up to (not including) the first one without a title.
     int titledColumns() const;
@@ -68,11 +80,17 @@ class MeasurementTable {
     bool operator==(const MeasurementTable& other) const;
 
   private:
-    using Row = std::vector<QString>;  // one cell per column
+    using Row = std::vector<ShownNumber>;  // one cell per column
     double factor(int column) const;
 
-    // The two title rows: the element's name and the unit, per column.
-    std::vector<std::array<QString, FixedRows>> titles_;
+    // The two title rows, per column.
+    struct Head {
+        QString title;  // the element's name
+        QString unit;   // "[mA]"
+        ColumnKind kind = ColumnKind::Parameter;
+        bool operator==(const Head&) const = default;
+    };
+    std::vector<Head> heads_;
     // The recorded rows. Copies share them, each seeing the first recordedRows_: a copy is
     // cheap, and a row recorded at the end of the rows is added for all, unseen by the others,
     // so undo keeps one copy of a long table instead of one per step.

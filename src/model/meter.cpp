@@ -1,5 +1,7 @@
 #include "model/meter.h"
 
+#include "model/number_format.h"
+
 #include <charconv>
 #include <cmath>
 #include <numbers>
@@ -146,12 +148,16 @@ DisplayReading formatReading(double reading, double fullScale) {
     out.decimals = d;
     const std::string fixed = fixedFourDigits(std::fabs(reading) / prefixFor(fullScale).factor, d);
     QString s = withUserSeparator(QString::fromStdString(fixed));
-    out.text = reading < 0 ? QStringLiteral("-") + s : s;
+    if (!fixed.empty())
+        out.shown = parseShown(QString::fromLatin1(reading < 0 ? "-" + fixed : fixed))
+                        .value_or(ShownNumber{});
+    out.text = formatShown(out.shown);
     if (!s.isEmpty()) s.remove(s.size() - d - 1, 1);  // the separator
     while (s.size() < 4)
         s.prepend(QLatin1Char(' '));
     out.overRange = fixed.empty() || s.size() > 4 || s.at(0) > QLatin1Char('1');
     if (out.overRange) {
+        out.shown = {};
         out.text.clear();
         out.codes.fill(MinusCode);
         return out;

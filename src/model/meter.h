@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QString>
+
 #include <array>
 #include <span>
+#include "model/number_format.h"
 
 #include "model/piece.h"
 
@@ -46,7 +48,8 @@ struct DisplayReading {
     std::array<int, 5> codes{};  // cell 0 (sign) to cell 4
     int decimals = 3;
     bool overRange = false;
-    QString text;  // sign and the user's separator included; empty over range
+    ShownNumber shown;  // the number shown; none over range
+    QString text;       // sign and the user's separator included; empty over range
 };
 // The 3½-digit display of a reading on a scale.
 DisplayReading formatReading(double reading, double fullScale);

@@ -20,13 +20,19 @@ QString Readings::display(ElementId id) const {
     return m ? m->display : QString();
 }
 
+ShownNumber Readings::shown(ElementId id) const {
+    const MeterReading* m = meter(id);
+    return m ? m->shown : ShownNumber{};
+}
+
 SourceValues Readings::source(ElementId id) const {
     const auto it = sources_.find(id);
     return it == sources_.end() ? SourceValues{} : it->second;
 }
 
 void Readings::setMeter(const Element& meter, double noisy) {
-    meters_[meter.id()] = {noisy, formatReading(noisy, meter.fullScale()).text};
+    const DisplayReading shown = formatReading(noisy, meter.fullScale());
+    meters_[meter.id()] = {noisy, shown.shown, shown.text};
 }
 
 void Readings::setSource(ElementId id, double voltage, double current) {
@@ -35,8 +41,11 @@ void Readings::setSource(ElementId id, double voltage, double current) {
 
 void Readings::refreshDisplays(const Circuit& circuit) {
     for (auto& [id, m] : meters_)
-        if (const Element* e = circuit.element(id))
-            m.display = formatReading(m.value, e->fullScale()).text;
+        if (const Element* e = circuit.element(id)) {
+            const DisplayReading shown = formatReading(m.value, e->fullScale());
+            m.shown = shown.shown;
+            m.display = shown.text;
+        }
 }
 
 void Readings::keepFrom(const Readings& older) {

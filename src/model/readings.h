@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "model/element.h"
+#include "model/number_format.h"
 
 namespace lumvar {
 
@@ -15,7 +16,8 @@ class Circuit;
 
 struct MeterReading {
     double value = 0;
-    QString display;  // "" over range
+    ShownNumber shown;  // the number the display shows; none over range
+    QString display;    // "" over range
 };
 
 struct SourceValues {
@@ -30,6 +32,8 @@ class Readings {
     std::optional<double> reading(ElementId id) const;
     // The meter's display text ("" over range and before a reading).
     QString display(ElementId id) const;
+    // The number the display shows; none over range and before a reading.
+    ShownNumber shown(ElementId id) const;
     // A source's values; 0 and 0 before its first analysis.
     SourceValues source(ElementId id) const;
 

@@ -1,10 +1,9 @@
 #include "model/table_series.h"
 
-#include <QLocale>
+#include <QStringList>
 #include <cmath>
 
 #include "model/noise.h"
-#include "model/piece.h"
 
 namespace lumvar {
 
@@ -12,22 +11,14 @@ QString TableColumn::header() const {
     return unit.isEmpty() ? title : title + QStringLiteral(" [") + unit + QLatin1Char(']');
 }
 
-bool TableColumn::isMeter() const {
-    // The table knows its columns only by their titles, which are the elements' names.
-    for (Piece meter : {Piece::Ammeter, Piece::Voltmeter}) {
-        const QString prefix = namePrefix(meter);
-        if (title.startsWith(prefix) && title.size() > prefix.size()) return true;
-    }
-    return false;
-}
-
 ColumnTable columnTable(const MeasurementTable& table) {
     ColumnTable out;
     out.rows = table.recordedRows();
     for (int c = MeasurementTable::FixedColumns; c < table.titledColumns(); ++c) {
-        TableColumn column{table.cell(c, 0), unitOfCell(table.cell(c, 1)), {}};
+        TableColumn column{table.title(c), unitOfCell(table.unit(c)), table.kind(c), {}};
+        column.values.reserve(static_cast<size_t>(out.rows));
         for (int r = 0; r < out.rows; ++r)
-            column.cells << table.cell(c, MeasurementTable::FixedRows + r);
+            column.values.push_back(table.value(c, r));
         out.columns.push_back(std::move(column));
     }
     return out;
@@ -40,61 +31,13 @@ QString unitOfCell(const QString& cell) {
     return t;
 }
 
-namespace {
-
-// The parts of a number's text: [sign] digits [separator digits] [E [sign] digits].
-struct NumberParts {
-    bool ok = false;
-    int decimals = 0;
-    int exponent = 0;
-};
-
-NumberParts partsOf(const QString& text) {
-    NumberParts p;
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    auto digits = [&] {
-        const qsizetype start = i;
-        while (i < n && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'))
-            ++i;
-        return static_cast<int>(i - start);
-    };
-    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) ++i;
-    int whole = digits();
-    if (i < n && (text[i] == QLatin1Char(',') || text[i] == QLatin1Char('.'))) {
-        ++i;
-        p.decimals = digits();
-    }
-    if (whole + p.decimals == 0) return p;
-    if (i < n && (text[i] == QLatin1Char('E') || text[i] == QLatin1Char('e'))) {
-        ++i;
-        const qsizetype start = i;
-        if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) ++i;
-        const qsizetype first = i;
-        if (digits() == 0 || i - first > 4) return p;
-        p.exponent = text.mid(start, i - start).toInt();
-    }
-    p.ok = i == n;
-    return p;
+std::optional<double> cellNumber(const ShownNumber& cell) {
+    if (!cell.isNumber() || !std::isfinite(cell.value)) return std::nullopt;
+    return cell.value;
 }
 
-}  // namespace
-
-std::optional<double> cellNumber(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty() || !partsOf(t).ok) return std::nullopt;
-    QString c = t;
-    c.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = QLocale::c().toDouble(c, &ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
-
-double meterErrorBand(const QString& cell, double value) {
-    const NumberParts p = partsOf(cell.trimmed());
-    const double lastDigit = p.ok ? std::pow(10.0, p.exponent - p.decimals) : 0.0;
-    return NoiseModel::StandardDeviation * std::fabs(value) + lastDigit / 2;
+double meterErrorBand(const ShownNumber& cell) {
+    return NoiseModel::StandardDeviation * std::fabs(cell.value) + cell.lastDigit() / 2;
 }
 
 PointSeries pointsOf(const ColumnTable& table, int xColumn, int yColumn) {
@@ -104,14 +47,18 @@ PointSeries pointsOf(const ColumnTable& table, int xColumn, int yColumn) {
     const TableColumn& xc = table.columns[static_cast<size_t>(xColumn)];
     const TableColumn& yc = table.columns[static_cast<size_t>(yColumn)];
     for (int r = 0; r < table.rows; ++r) {
-        const QString xt = xc.cells.value(r), yt = yc.cells.value(r);
+        const auto at = [r](const TableColumn& c) {
+            return r < static_cast<int>(c.values.size()) ? c.values[static_cast<size_t>(r)]
+                                                         : ShownNumber{};
+        };
+        const ShownNumber xt = at(xc), yt = at(yc);
         const auto x = cellNumber(xt), y = cellNumber(yt);
         if (!x || !y) {
             ++out.incompleteRows;
             continue;
         }
-        out.points.push_back({*x, *y, xc.isMeter() ? meterErrorBand(xt, *x) : 0.0,
-                              yc.isMeter() ? meterErrorBand(yt, *y) : 0.0});
+        out.points.push_back({*x, *y, xc.isMeter() ? meterErrorBand(xt) : 0.0,
+                              yc.isMeter() ? meterErrorBand(yt) : 0.0});
     }
     return out;
 }

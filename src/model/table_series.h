@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -13,14 +12,15 @@
 namespace lumvar {
 
 struct TableColumn {
-    QString title;      // the element's name
-    QString unit;       // without brackets ("mA"); empty while no row fixed it
-    QStringList cells;  // the recorded rows as the table shows them; empty over range
+    QString title;  // the element's name
+    QString unit;   // without brackets ("mA"); empty while no row fixed it
+    ColumnKind kind = ColumnKind::Parameter;
+    std::vector<ShownNumber> values;  // the recorded rows; none over range
 
     // "Amperomierz-1 [mA]", or the title alone without a unit.
     QString header() const;
     // A meter's readings carry its error band; parameters and computed currents do not.
-    bool isMeter() const;
+    bool isMeter() const { return kind == ColumnKind::MeterReading; }
 };
 
 struct ColumnTable {
@@ -34,13 +34,12 @@ ColumnTable columnTable(const MeasurementTable& table);
 // "[mA]" -> "mA"; a cell without brackets is taken as it is.
 QString unitOfCell(const QString& cell);
 
-// A cell's number with either "," or "." as the decimal separator; none for an empty cell or
-// one that is not a finite number.
-std::optional<double> cellNumber(const QString& text);
+// A cell's number: none for an empty cell or one that is not finite.
+std::optional<double> cellNumber(const ShownNumber& cell);
 
 // Half-width of a meter reading's error band: the measurement error's standard deviation
 // (0.25 % of the reading) plus half a unit of the last digit the display showed.
-double meterErrorBand(const QString& cell, double value);
+double meterErrorBand(const ShownNumber& cell);
 
 struct PlotPoint {
     double x = 0;

@@ -15,7 +15,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -32,6 +32,7 @@
 #include "ui/element_windows.h"
 #include "ui/plot_page.h"
 #include "ui/results_window.h"
+#include "ui/table_model.h"
 #include "ui/table_page_export.h"
 
 namespace lumvar {
@@ -270,7 +271,10 @@ void MainWindow::buildFileButtons(QVBoxLayout* panel) {
 void MainWindow::buildMeasurementsPage() {
     auto* layout = new QVBoxLayout(measurementsPage_);
     layout->setContentsMargins(0, 0, 0, 0);
-    table_ = new QTableWidget(MeasurementTable::InitialRows, MeasurementTable::InitialColumns);
+    tableModel_ = new TableModel(this);
+    tableModel_->setFixedBackground(palette().color(QPalette::Button));
+    table_ = new QTableView;
+    table_->setModel(tableModel_);
     table_->setObjectName(QStringLiteral("sgPomiary"));
     table_->horizontalHeader()->setVisible(false);
     table_->verticalHeader()->setVisible(false);
@@ -379,54 +383,9 @@ void MainWindow::showResults() {
 }
 
 void MainWindow::refreshTable() {
-    // The string grid only shows the table's state. Recorded rows it already shows (the table
-    // shares them with the one it showed) are left as they are: refilling a long table at
+    // Recorded rows the grid already shows are left as they are: refilling a long table at
     // every recorded row made recording slow down with every row.
-    const MeasurementTable& t = document_->table();
-    bool sameTitles = t.columnCount() == shownTable_.columnCount();
-    for (int c = 0; sameTitles && c < t.columnCount(); ++c)
-        for (int r = 0; r < MeasurementTable::FixedRows; ++r)
-            sameTitles = sameTitles && t.cell(c, r) == shownTable_.cell(c, r);
-    const int kept = sameTitles ? t.sharedRows(shownTable_) : 0;
-    const int firstNew = MeasurementTable::FixedRows + kept;
-    table_->setRowCount(t.rowCount());
-    table_->setColumnCount(t.columnCount());
-    auto fill = [&](int c, int r) {
-        const QString text = t.cell(c, r);
-        QTableWidgetItem* item = table_->item(r, c);
-        if (!item) {
-            if (text.isEmpty()) return;
-            item = new QTableWidgetItem;
-            table_->setItem(r, c, item);
-        }
-        item->setText(text);
-        // The two title rows and the numbering column are fixed, as in a string grid.
-        if (r < MeasurementTable::FixedRows || c < MeasurementTable::FixedColumns)
-            item->setBackground(palette().color(QPalette::Button));
-    };
-    for (int c = 0; c < t.columnCount(); ++c) {
-        for (int r = 0; r < MeasurementTable::FixedRows; ++r)
-            fill(c, r);
-        for (int r = firstNew; r < t.rowCount(); ++r)
-            fill(c, r);
-    }
-    // Every column as wide as its title and values, and never narrower than it was drawn;
-    // when only rows were added, as wide as they need and never narrower than it is.
-    for (int c = 0; c < t.columnCount(); ++c) {
-        if (kept == 0) {
-            table_->resizeColumnToContents(c);
-        } else {
-            int width = table_->columnWidth(c);
-            for (int r = firstNew; r < t.rowCount(); ++r)
-                if (const QTableWidgetItem* item = table_->item(r, c))
-                    width = std::max(width,
-                                     table_->sizeHintForIndex(table_->indexFromItem(item)).width() +
-                                         (table_->showGrid() ? 1 : 0));
-            table_->setColumnWidth(c, width);
-        }
-        table_->setColumnWidth(c, std::max(table_->columnWidth(c), c == 0 ? 27 : 80));
-    }
-    shownTable_ = t;
+    fitColumns(*table_, tableModel_->setTable(document_->table()));
 }
 
 }  // namespace lumvar

@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "app/program_folders.h"
-#include "model/measurement_table.h"
 
 class QAction;
 class QButtonGroup;
@@ -17,7 +16,7 @@ class QMenu;
 class QPushButton;
 class QScrollArea;
 class QTabWidget;
-class QTableWidget;
+class QTableView;
 class QTimer;
 class QToolButton;
 class QVBoxLayout;
@@ -33,6 +32,7 @@ class ElementWindows;
 class PaletteView;
 class PieceImages;
 class ResultsWindow;
+class TableModel;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -112,8 +112,8 @@ class MainWindow : public QMainWindow {
     QPushButton* saveButton_ = nullptr;
     QPushButton* clearButton_ = nullptr;
     QPushButton* infoButton_ = nullptr;
-    QTableWidget* table_ = nullptr;
-    MeasurementTable shownTable_;  // what the grid shows (a copy shares its rows)
+    QTableView* table_ = nullptr;
+    TableModel* tableModel_ = nullptr;  // what the grid shows
     QPushButton* saveTableButton_ = nullptr;
     QPushButton* clearTableButton_ = nullptr;
     QPushButton* tableRecordButton_ = nullptr;

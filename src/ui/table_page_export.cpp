@@ -5,7 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "app/document.h"
 #include "app/document_files.h"
@@ -15,7 +15,7 @@ namespace lumvar {
 
 namespace {
 
-QString selectedText(const MeasurementTable& table, const QTableWidget& grid) {
+QString selectedText(const MeasurementTable& table, const QTableView& grid) {
     std::vector<Cell> cells;
     for (const QModelIndex& i : grid.selectionModel()->selectedIndexes())
         cells.push_back({i.row(), i.column()});
@@ -24,7 +24,7 @@ QString selectedText(const MeasurementTable& table, const QTableWidget& grid) {
 
 }  // namespace
 
-void addTableExports(Document& document, DocumentFiles& files, QTableWidget* table,
+void addTableExports(Document& document, DocumentFiles& files, QTableView* table,
                      QBoxLayout* buttons, int position) {
     QWidget* page = table->parentWidget();
     auto* copy = new QAction(QStringLiteral("Kopiuj"), page);

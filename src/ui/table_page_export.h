@@ -4,7 +4,7 @@
 #pragma once
 
 class QBoxLayout;
-class QTableWidget;
+class QTableView;
 
 namespace lumvar {
 
@@ -13,7 +13,7 @@ class DocumentFiles;
 
 // Ctrl+C anywhere on the table's page, and the export button appended to `buttons` at
 // `position`.
-void addTableExports(Document& document, DocumentFiles& files, QTableWidget* table,
+void addTableExports(Document& document, DocumentFiles& files, QTableView* table,
                      QBoxLayout* buttons, int position);
 
 }  // namespace lumvar

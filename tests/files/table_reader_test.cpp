@@ -13,13 +13,23 @@
 namespace lumvar {
 namespace {
 
+// A column's cells as the grid shows them.
+QStringList texts(const TableColumn& column) {
+    QStringList out;
+    for (const ShownNumber& n : column.values)
+        out << formatShown(n);
+    return out;
+}
+
 void expectSameTable(const ColumnTable& read, const ColumnTable& expected) {
     ASSERT_EQ(read.rows, expected.rows);
     ASSERT_EQ(read.columns.size(), expected.columns.size());
     for (size_t c = 0; c < expected.columns.size(); ++c) {
         EXPECT_EQ(read.columns[c].title, expected.columns[c].title) << c;
         EXPECT_EQ(read.columns[c].unit, expected.columns[c].unit) << c;
-        EXPECT_EQ(read.columns[c].cells, expected.columns[c].cells) << c;
+        EXPECT_EQ(read.columns[c].kind, expected.columns[c].kind) << c;
+        EXPECT_EQ(read.columns[c].values, expected.columns[c].values) << c;
+        EXPECT_EQ(texts(read.columns[c]), texts(expected.columns[c])) << c;
     }
 }
 
@@ -46,7 +56,7 @@ TEST(TableReaderTest, ReadsWhatTheProgramWrites) {
     ASSERT_TRUE(read) << read.error().toStdString();
     expectSameTable(*read, columnTable(table));
     EXPECT_EQ(read->columns[3].header(), QStringLiteral("Amperomierz-1 [µA]"));
-    EXPECT_EQ(read->columns[3].cells.last(), QString());
+    EXPECT_FALSE(read->columns[3].values.back().isNumber());
     EXPECT_EQ(read->columns[5].header(), QStringLiteral("Żarówka-1 [V]"));
 
     // The same table saved again by an editor: UTF-8 with a byte-order mark, LF line ends.
@@ -60,7 +70,7 @@ TEST(TableReaderTest, ReadsWhatTheProgramWrites) {
     const auto twelve = readTableFile(test::dataPath(QStringLiteral("table_twelve_rows.uis")));
     ASSERT_TRUE(twelve) << twelve.error().toStdString();
     EXPECT_EQ(twelve->rows, 12);
-    EXPECT_EQ(twelve->columns[2].cells.value(8), QStringLiteral("190,0"));
+    EXPECT_EQ(texts(twelve->columns[2]).value(8), QStringLiteral("190,0"));
     const auto one = readTableFile(test::dataPath(QStringLiteral("table_one_row.uis")));
     ASSERT_TRUE(one) << one.error().toStdString();
     EXPECT_EQ(one->rows, 1);
@@ -73,7 +83,7 @@ TEST(TableReaderTest, RowsMayLoseTheirEmptyEndAndTheFileItsFiller) {
         "1\t100,0\n2\t200,0\t2,5");
     ASSERT_TRUE(read) << read.error().toStdString();
     EXPECT_EQ(read->rows, 2);
-    EXPECT_EQ(read->columns[1].cells, QStringList({QString(), QStringLiteral("2,5")}));
+    EXPECT_EQ(texts(read->columns[1]), QStringList({QString(), QStringLiteral("2,5")}));
 }
 
 // An old Mac editor ends lines with CR alone; the first line was called wrong.

@@ -77,6 +77,31 @@ TEST(FormatGeneralTest, SixDigitsWithoutTrailingZeros) {
         EXPECT_EQ(formatGeneral(x), QString::fromUtf8(text)) << x;
 }
 
+// The table keeps numbers, not texts: what a cell holds must give its text again, and read
+// back from that text (as a table file gives it) must be the same number with the same digits.
+TEST(ShownNumberTest, TheTextAndTheNumberGiveEachOther) {
+    const double values[] = {0.0,    -1e-60, 9.999, -9.9996, 0.123456, 1.5e-7, 123456.0,
+                             2.4e10, 1e6,    -0.5,  12.0,    99.95,    3e-5,   1234.5};
+    for (const double x : values) {
+        for (const ShownNumber n : {significantNumber(3, x), generalShown(x)}) {
+            const QString text = formatShown(n);
+            const auto back = parseShown(text);
+            ASSERT_TRUE(back) << text.toStdString();
+            EXPECT_EQ(*back, n) << text.toStdString();
+            EXPECT_EQ(std::signbit(back->value), std::signbit(n.value)) << text.toStdString();
+        }
+    }
+    EXPECT_EQ(formatShown(significantNumber(3, 9.999)), QStringLiteral("10,00"));
+    EXPECT_EQ(significantNumber(3, 9.999).value, 10.0);
+    EXPECT_EQ(formatShown(significantNumber(3, 1.5e-7)), QStringLiteral("1,50E-7"));
+    EXPECT_DOUBLE_EQ(significantNumber(3, 1.5e-7).lastDigit(), 1e-9);
+    EXPECT_EQ(formatShown(ShownNumber{}), QString());
+    // A meter's "-0,000": a reading just below zero keeps its sign in the table.
+    const auto negativeZero = parseShown(u"-0,000");
+    ASSERT_TRUE(negativeZero);
+    EXPECT_EQ(formatShown(*negativeZero), QStringLiteral("-0,000"));
+}
+
 TEST(NumberFormatTest, SeparatorFollowsTheUserLocale) {
     QLocale::setDefault(QLocale::c());
     const QString fixed = formatSignificant(3, 0.5);

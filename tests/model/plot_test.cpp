@@ -11,6 +11,34 @@
 namespace lumvar {
 namespace {
 
+// A cell's number as the table and the reader take it from its text.
+std::optional<double> numberOf(const QString& text) {
+    const auto shown = parseShown(text);
+    return shown ? cellNumber(*shown) : std::nullopt;
+}
+
+ShownNumber shown(const char* text) {
+    return parseShown(QString::fromUtf8(text)).value_or(ShownNumber{});
+}
+
+// A column of a meter's readings or of parameters, its cells as the grid shows them.
+TableColumn column(const char* title, const char* unit, ColumnKind kind,
+                   std::initializer_list<const char*> cells) {
+    TableColumn c{QString::fromUtf8(title), QString::fromUtf8(unit), kind, {}};
+    for (const char* cell : cells)
+        c.values.push_back(shown(cell));
+    return c;
+}
+
+TableColumn meter(const char* title, const char* unit, std::initializer_list<const char*> cells) {
+    return column(title, unit, ColumnKind::MeterReading, cells);
+}
+
+TableColumn parameter(const char* title, const char* unit,
+                      std::initializer_list<const char*> cells) {
+    return column(title, unit, ColumnKind::Parameter, cells);
+}
+
 TEST(CellNumberTest, TheTablesNumbersAndNothingElse) {
     const struct {
         const char* text;
@@ -42,14 +70,14 @@ TEST(CellNumberTest, TheTablesNumbersAndNothingElse) {
         {"0x10", std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(cellNumber(QString::fromUtf8(c.text)), c.value) << c.text;
+        EXPECT_EQ(numberOf(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
 TEST(MeterErrorBandTest, QuarterPercentAndHalfTheLastDigit) {
-    EXPECT_DOUBLE_EQ(meterErrorBand(QStringLiteral("110,0"), 110), 0.0025 * 110 + 0.05);
-    EXPECT_DOUBLE_EQ(meterErrorBand(QStringLiteral("12"), 12), 0.03 + 0.5);
-    EXPECT_DOUBLE_EQ(meterErrorBand(QStringLiteral("-0,500"), -0.5), 0.00125 + 0.0005);
-    EXPECT_DOUBLE_EQ(meterErrorBand(QStringLiteral("1,5E-3"), 0.0015), 0.0025 * 0.0015 + 0.00005);
+    EXPECT_DOUBLE_EQ(meterErrorBand(shown("110,0")), 0.0025 * 110 + 0.05);
+    EXPECT_DOUBLE_EQ(meterErrorBand(shown("12")), 0.03 + 0.5);
+    EXPECT_DOUBLE_EQ(meterErrorBand(shown("-0,500")), 0.00125 + 0.0005);
+    EXPECT_DOUBLE_EQ(meterErrorBand(shown("1,5E-3")), 0.0025 * 0.0015 + 0.00005);
 }
 
 // A table as a file or the document gives it: a source's three columns, an ammeter with an
@@ -58,11 +86,11 @@ ColumnTable lessonTable() {
     ColumnTable t;
     t.rows = 4;
     t.columns = {
-        {QStringLiteral("Źródło-1"), QStringLiteral("mOhm"), {"500", "500", "500", "500"}},
-        {QStringLiteral("Źródło-1"), QStringLiteral("V"), {"12,0", "12,0", "12,0", "12,0"}},
-        {QStringLiteral("Źródło-1"), QStringLiteral("A"), {"0,100", "0,200", "", "0,300"}},
-        {QStringLiteral("Amperomierz-1"), QStringLiteral("mA"), {"100,0", "200,0", "", "300,0"}},
-        {QStringLiteral("Woltomierz-1"), QStringLiteral("V"), {"11,95", "11,90", "12,00", "11,85"}},
+        parameter("Źródło-1", "mOhm", {"500", "500", "500", "500"}),
+        parameter("Źródło-1", "V", {"12,0", "12,0", "12,0", "12,0"}),
+        parameter("Źródło-1", "A", {"0,100", "0,200", "", "0,300"}),
+        meter("Amperomierz-1", "mA", {"100,0", "200,0", "", "300,0"}),
+        meter("Woltomierz-1", "V", {"11,95", "11,90", "12,00", "11,85"}),
     };
     return t;
 }
@@ -166,8 +194,8 @@ TEST(MakePlotTest, SourceLineGivesEmfAndInternalResistance) {
     ColumnTable t;
     t.rows = 3;
     t.columns = {
-        {QStringLiteral("Amperomierz-1"), QStringLiteral("mA"), {"100,0", "200,0", "300,0"}},
-        {QStringLiteral("Woltomierz-1"), QStringLiteral("V"), {"11,00", "10,00", "9,00"}},
+        meter("Amperomierz-1", "mA", {"100,0", "200,0", "300,0"}),
+        meter("Woltomierz-1", "V", {"11,00", "10,00", "9,00"}),
     };
     const Plot p = makePlot(t, 0, 1, FitKind::Line);
     ASSERT_TRUE(p.line) << p.problem.toStdString();
@@ -191,8 +219,8 @@ TEST(MakePlotTest, OhmsLawBothWaysRound) {
     ColumnTable t;
     t.rows = 4;
     t.columns = {
-        {QStringLiteral("Woltomierz-1"), QStringLiteral("V"), {"1,00", "2,00", "3,00", "4,00"}},
-        {QStringLiteral("Amperomierz-1"), QStringLiteral("mA"), {"10,1", "19,9", "30,2", "39,8"}},
+        meter("Woltomierz-1", "V", {"1,00", "2,00", "3,00", "4,00"}),
+        meter("Amperomierz-1", "mA", {"10,1", "19,9", "30,2", "39,8"}),
     };
     const Plot current = makePlot(t, 0, 1, FitKind::Line);
     ASSERT_TRUE(current.line);
@@ -211,12 +239,8 @@ TEST(MakePlotTest, BulbsExponentOnLogarithmicAxes) {
     t.rows = 5;
     // I = 50 mA · U^0,5 exactly, and a row at 0 V that has no logarithm.
     t.columns = {
-        {QStringLiteral("Woltomierz-1"),
-         QStringLiteral("V"),
-         {"0,00", "1,00", "4,00", "9,00", "16,0"}},
-        {QStringLiteral("Amperomierz-1"),
-         QStringLiteral("mA"),
-         {"0,0", "50,0", "100,0", "150,0", "200,0"}},
+        meter("Woltomierz-1", "V", {"0,00", "1,00", "4,00", "9,00", "16,0"}),
+        meter("Amperomierz-1", "mA", {"0,0", "50,0", "100,0", "150,0", "200,0"}),
     };
     const Plot p = makePlot(t, 0, 1, FitKind::Power);
     ASSERT_TRUE(p.power) << p.problem.toStdString();

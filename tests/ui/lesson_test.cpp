@@ -2,7 +2,7 @@
 // recorded into the table, the frozen record boxes and ranges, and clearing.
 #include <QCheckBox>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <cmath>
 
@@ -28,8 +28,7 @@ class LessonTest : public test::MainWindowTest {
         voltmeter = at(2, 1);
     }
     QString cell(int row, int column) {
-        QTableWidgetItem* item = child<QTableWidget>("sgPomiary")->item(row, column);
-        return item ? item->text() : QString();
+        return child<QTableView>("sgPomiary")->model()->index(row, column).data().toString();
     }
     MeterWindow* meterWindow(const Element* meter) {
         return window->elementWindows().meterWindow(meter->id());
@@ -100,8 +99,9 @@ TEST_F(LessonTest, RecordingFreezesAndClearingReleases) {
         EXPECT_EQ(cell(row, 4), document().readings().display(ammeter->id()));
         EXPECT_EQ(cell(row, 5), document().readings().display(voltmeter->id()));
     }
-    EXPECT_TRUE(cell(2, 4).contains(QLatin1Char(',')));          // the user's separator
-    EXPECT_EQ(child<QTableWidget>("sgPomiary")->rowCount(), 5);  // titles, two rows, one empty
+    EXPECT_TRUE(cell(2, 4).contains(QLatin1Char(',')));  // the user's separator
+    EXPECT_EQ(child<QTableView>("sgPomiary")->model()->rowCount(),
+              5);  // titles, two rows, one empty
 
     // Recording froze the record boxes and the recorded meters' ranges.
     EXPECT_TRUE(document().table().locked());

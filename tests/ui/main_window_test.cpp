@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -59,11 +59,9 @@ TEST_F(MainWindowTest, StartsInEditModeWithThePolishPanel) {
     for (const auto& [name, text] : captions)
         EXPECT_EQ(child<QAbstractButton>(name)->text(), QString::fromUtf8(text)) << name;
     EXPECT_EQ(board()->size(), QSize(1229, 1229));
-    auto* table = child<QTableWidget>("sgPomiary");
-    ASSERT_NE(table->item(0, 0), nullptr);
-    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("Lp."));
-    ASSERT_NE(table->item(2, 0), nullptr);
-    EXPECT_EQ(table->item(2, 0)->text(), QStringLiteral("1"));
+    const QAbstractItemModel* table = child<QTableView>("sgPomiary")->model();
+    EXPECT_EQ(table->index(0, 0).data().toString(), QStringLiteral("Lp."));
+    EXPECT_EQ(table->index(2, 0).data().toString(), QStringLiteral("1"));
     auto* timer = child<QTimer>("needleTimer");
     EXPECT_EQ(timer->interval(), 50);
     EXPECT_TRUE(timer->isActive());
@@ -222,10 +220,9 @@ TEST_F(MainWindowTest, ShowingTheMeasurementsPageRebuildsOnlyAnEmptyTable) {
     loadPlan(LoopPlan);
     document().setRecordFlag(idAt(1, 1), true);
     auto* pages = child<QTabWidget>("pages");
-    auto* table = child<QTableWidget>("sgPomiary");
+    const QAbstractItemModel* table = child<QTableView>("sgPomiary")->model();
     pages->setCurrentWidget(child<QWidget>("tsPomiary"));
-    ASSERT_NE(table->item(0, 1), nullptr);
-    EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("Opornik-1"));
+    EXPECT_EQ(table->index(0, 1).data().toString(), QStringLiteral("Opornik-1"));
 
     // Once a row is recorded, showing the page again leaves the table as it is.
     pages->setCurrentWidget(child<QWidget>("tsObwod"));
@@ -239,11 +236,12 @@ TEST_F(MainWindowTest, ShowingTheMeasurementsPageRebuildsOnlyAnEmptyTable) {
         QStringList texts;
         for (int r = 0; r < table->rowCount(); ++r)
             for (int c = 0; c < table->columnCount(); ++c)
-                texts << (table->item(r, c) ? table->item(r, c)->text() : QString());
+                texts << table->index(r, c).data().toString();
         return texts.join(u'|').toStdString();
     };
     const std::string recorded = contents();
-    ASSERT_FALSE(table->item(2, 1)->text().isEmpty());  // the resistance in the first row
+    ASSERT_FALSE(
+        table->index(2, 1).data().toString().isEmpty());  // the resistance in the first row
     pages->setCurrentWidget(child<QWidget>("tsPomiary"));
     EXPECT_EQ(document().table().recordedRows(), 1);
     EXPECT_EQ(contents(), recorded);

@@ -20,7 +20,7 @@
 #include <QRegularExpression>
 #include <QScatterSeries>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <cmath>
 
@@ -78,11 +78,10 @@ class PlotPageTest : public test::MainWindowTest {
             if (s->objectName() == QLatin1String(name)) return qobject_cast<T*>(s);
         return nullptr;
     }
-    QTableWidget* grid() { return child<QTableWidget>("sgPomiary"); }
+    QTableView* grid() { return child<QTableView>("sgPomiary"); }
     QLabel* results() { return child<QLabel>("lbWynikDopasowania"); }
     QString shown(int row, int column) {
-        const QTableWidgetItem* item = grid()->item(row, column);
-        return item ? item->text() : QString();
+        return grid()->model()->index(row, column).data().toString();
     }
     // A column's title with its unit and a row's values, as the grid shows them.
     QString shownHeader(int column) {
@@ -128,7 +127,7 @@ TEST_F(PlotPageTest, TheWindowShowsWhatLumvarCliComputesAndItsFilesOpenAgain) {
         EXPECT_FALSE(display.isEmpty());
         EXPECT_EQ(document().readings().display(meter->id()), display);
         int column = 1;
-        while (column < grid()->columnCount() && shown(0, column) != name)
+        while (column < grid()->model()->columnCount() && shown(0, column) != name)
             ++column;
         EXPECT_EQ(shown(2, column), display);
     }
@@ -313,15 +312,15 @@ TEST_F(PlotPageTest, CtrlCCopiesTheSelectionOrTheWholeTable) {
     EXPECT_EQ(clipboard->text(), whole);
 
     // The pupil selects the two readings of the second row, then a title (its whole column).
-    const QRect first = grid()->visualItemRect(grid()->item(3, 2));
-    const QRect second = grid()->visualItemRect(grid()->item(3, 3));
+    const QRect first = grid()->visualRect(grid()->model()->index(3, 2));
+    const QRect second = grid()->visualRect(grid()->model()->index(3, 3));
     QTest::mouseClick(grid()->viewport(), Qt::LeftButton, Qt::NoModifier, first.center());
     QTest::mouseClick(grid()->viewport(), Qt::LeftButton, Qt::ShiftModifier, second.center());
     QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(clipboard->text(), shownHeader(2) + u'\t' + shownHeader(3) + u'\n' + shown(3, 2) +
                                      u'\t' + shown(3, 3) + u'\n');
     QTest::mouseClick(grid()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      grid()->visualItemRect(grid()->item(0, 3)).center());
+                      grid()->visualRect(grid()->model()->index(0, 3)).center());
     // Ctrl+C works from the page's buttons as well.
     child<QPushButton>("btZapisz")->setFocus();
     QTest::keyClick(child<QPushButton>("btZapisz"), Qt::Key_C, Qt::ControlModifier);

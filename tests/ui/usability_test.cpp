@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QToolTip>
 
@@ -89,16 +89,16 @@ TEST_F(Usability, TableColumnsAreAsWideAsTheirTitlesAndValues) {
         document().setRecordFlag(idAt(c.row, c.column), true);
     measure();
     QTest::mouseClick(child<QPushButton>("btGeneruj"), Qt::LeftButton);
-    auto* table = child<QTableWidget>("sgPomiary");
+    auto* table = child<QTableView>("sgPomiary");
+    const QAbstractItemModel* model = table->model();
     const QFontMetrics fm = table->fontMetrics();
     int titled = 0;
-    for (int c = 0; c < table->columnCount(); ++c) {
-        for (int r = 0; r < table->rowCount(); ++r) {
-            const QTableWidgetItem* item = table->item(r, c);
-            if (!item || item->text().isEmpty()) continue;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QString text = model->index(r, c).data().toString();
+            if (text.isEmpty()) continue;
             // "Amperomierz-1" used to be cut to "Amperom…" at 80 pixels.
-            EXPECT_GT(table->columnWidth(c), fm.horizontalAdvance(item->text()))
-                << item->text().toStdString();
+            EXPECT_GT(table->columnWidth(c), fm.horizontalAdvance(text)) << text.toStdString();
             titled += r == 0;
         }
         EXPECT_GE(table->columnWidth(c), c == 0 ? 27 : 80);
