@@ -98,6 +98,21 @@ No more can be added.</translation>
     </message>
 </context>
 <context>
+    <name>ColumnTable</name>
+    <message>
+        <source>Kolumn „%1” jest kilka: podaj ją z jednostką albo numerem. Kolumny tabeli: %2.</source>
+        <translation>There are several columns “%1”: give it with its unit or by its number. The table&apos;s columns: %2.</translation>
+    </message>
+    <message>
+        <source>Tabela nie ma żadnej kolumny pomiarów.</source>
+        <translation>The table has no measurement column.</translation>
+    </message>
+    <message>
+        <source>Nie ma kolumny „%1”. Kolumny tabeli: %2.</source>
+        <translation>There is no column “%1”. The table&apos;s columns: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Count</name>
     <message>
         <source>punkt|punkty|punktów</source>
@@ -226,6 +241,13 @@ Simplify the circuit.</translation>
     <message>
         <source>     WP WK      I          U          P          PZ</source>
         <translation>     SN EN      I          U          P          PS</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementTable</name>
+    <message>
+        <source>Lp.</source>
+        <translation>No.</translation>
     </message>
 </context>
 <context>
@@ -438,6 +460,72 @@ Change the element&apos;s parameters.</translation>
 <byte value="xd"/>Proszę usunąć element nieliniowy.</source>
         <translation>The circuit cannot be computed.
 <byte value="xd"/>Please remove the non-linear element.</translation>
+    </message>
+</context>
+<context>
+    <name>TableFile</name>
+    <message>
+        <source>Linia %1 pliku: %2</source>
+        <translation>Line %1 of the file: %2</translation>
+    </message>
+    <message>
+        <source>Plik jest za duży jak na tabelę pomiarów (ponad %1 MB).</source>
+        <translation>The file is too large for a measurement table (over %1 MB).</translation>
+    </message>
+    <message>
+        <source>To nie jest plik tekstowy: zawiera bajty zerowe.</source>
+        <translation>This is not a text file: it contains zero bytes.</translation>
+    </message>
+    <message>
+        <source>Pliku nie da się odczytać ani jako tekstu Windows-1250, ani UTF-8.</source>
+        <translation>The file cannot be read as Windows-1250 text or as UTF-8.</translation>
+    </message>
+    <message>
+        <source>jest dłuższa niż %1 KB.</source>
+        <translation>is longer than %1 KB.</translation>
+    </message>
+    <message>
+        <source>brak tytułów kolumn; pierwszy z nich powinien brzmieć „%1”.</source>
+        <translation>the column titles are missing; the first of them should read “%1”.</translation>
+    </message>
+    <message>
+        <source>kolumna %1 nie ma tytułu.</source>
+        <translation>column %1 has no title.</translation>
+    </message>
+    <message>
+        <source>ma %1 pól, a tytułów kolumn jest %2.</source>
+        <translation>has %1 fields, and there are %2 column titles.</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest numerem pomiaru.</source>
+        <translation>“%1” is not a measurement number.</translation>
+    </message>
+    <message>
+        <source>w kolumnie „%1” „%2” nie jest liczbą.</source>
+        <translation>in column “%1”, “%2” is not a number.</translation>
+    </message>
+    <message>
+        <source>w kolumnie „%1” „%2” nie może być wynikiem pomiaru (dozwolone są 0 oraz wartości od 1E-30 do 1E+30).</source>
+        <translation>in column “%1”, “%2” cannot be a measurement (0 and values from 1E-30 to 1E+30 are allowed).</translation>
+    </message>
+    <message>
+        <source>pomiary po pustej linii; tabela kończy się na pierwszej pustej linii.</source>
+        <translation>measurements after an empty line; the table ends at the first empty line.</translation>
+    </message>
+    <message>
+        <source>Wystąpił błąd podczas odczytu pliku: %1.</source>
+        <translation>An error occurred while reading the file: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TablePage</name>
+    <message>
+        <source>Kopiuj</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Eksportuj CSV</source>
+        <translation>Export CSV</translation>
     </message>
 </context>
 <context>
@@ -963,6 +1051,54 @@ cannot be read or written.
     <message>
         <source>Instrukcja</source>
         <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Symulator obwodu prądu stałego</source>
+        <translation>DC circuit simulator</translation>
+    </message>
+    <message>
+        <source>Obwód</source>
+        <translation>Circuit</translation>
+    </message>
+    <message>
+        <source>Pomiary</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Wykres</source>
+        <translation>Plot</translation>
+    </message>
+    <message>
+        <source>Elementy obwodu</source>
+        <translation>Circuit elements</translation>
+    </message>
+    <message>
+        <source>Połączenia</source>
+        <translation>Connections</translation>
+    </message>
+    <message>
+        <source>&amp;Edycja</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Pomiary</source>
+        <translation>&amp;Measurements</translation>
+    </message>
+    <message>
+        <source>&amp;Zapisz do tabeli</source>
+        <translation>&amp;Add to table</translation>
+    </message>
+    <message>
+        <source>Pokarz okno z wynikami</source>
+        <translation>Show the results window</translation>
+    </message>
+    <message>
+        <source>&amp;Czyść</source>
+        <translation>&amp;Clear</translation>
+    </message>
+    <message>
+        <source>&amp;Informacje</source>
+        <translation>&amp;Information</translation>
     </message>
 </context>
 <context>

@@ -98,6 +98,21 @@ Nie można dodać kolejnego.</source>
     </message>
 </context>
 <context>
+    <name>ColumnTable</name>
+    <message>
+        <source>Kolumn „%1” jest kilka: podaj ją z jednostką albo numerem. Kolumny tabeli: %2.</source>
+        <translation>Стовпців «%1» кілька: вкажи його з одиницею або номером. Стовпці таблиці: %2.</translation>
+    </message>
+    <message>
+        <source>Tabela nie ma żadnej kolumny pomiarów.</source>
+        <translation>Таблиця не має жодного стовпця вимірювань.</translation>
+    </message>
+    <message>
+        <source>Nie ma kolumny „%1”. Kolumny tabeli: %2.</source>
+        <translation>Немає стовпця «%1». Стовпці таблиці: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Count</name>
     <message>
         <source>punkt|punkty|punktów</source>
@@ -226,6 +241,13 @@ Uprość schemat połączeń.</source>
     <message>
         <source>     WP WK      I          U          P          PZ</source>
         <translation>     ПВ КВ      I          U          P          PД</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementTable</name>
+    <message>
+        <source>Lp.</source>
+        <translation>№</translation>
     </message>
 </context>
 <context>
@@ -438,6 +460,72 @@ Zmień parametry elementu.</source>
 <byte value="xd"/>Proszę usunąć element nieliniowy.</source>
         <translation>Обчислити дані для схеми неможливо.
 <byte value="xd"/>Видаліть, будь ласка, нелінійний елемент.</translation>
+    </message>
+</context>
+<context>
+    <name>TableFile</name>
+    <message>
+        <source>Linia %1 pliku: %2</source>
+        <translation>Рядок %1 файлу: %2</translation>
+    </message>
+    <message>
+        <source>Plik jest za duży jak na tabelę pomiarów (ponad %1 MB).</source>
+        <translation>Файл завеликий для таблиці вимірювань (понад %1 МБ).</translation>
+    </message>
+    <message>
+        <source>To nie jest plik tekstowy: zawiera bajty zerowe.</source>
+        <translation>Це не текстовий файл: він містить нульові байти.</translation>
+    </message>
+    <message>
+        <source>Pliku nie da się odczytać ani jako tekstu Windows-1250, ani UTF-8.</source>
+        <translation>Файл не вдається прочитати ні як текст Windows-1250, ні як UTF-8.</translation>
+    </message>
+    <message>
+        <source>jest dłuższa niż %1 KB.</source>
+        <translation>довший за %1 КБ.</translation>
+    </message>
+    <message>
+        <source>brak tytułów kolumn; pierwszy z nich powinien brzmieć „%1”.</source>
+        <translation>немає заголовків стовпців; перший із них має бути «%1».</translation>
+    </message>
+    <message>
+        <source>kolumna %1 nie ma tytułu.</source>
+        <translation>стовпець %1 не має заголовка.</translation>
+    </message>
+    <message>
+        <source>ma %1 pól, a tytułów kolumn jest %2.</source>
+        <translation>має %1 полів, а заголовків стовпців %2.</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest numerem pomiaru.</source>
+        <translation>«%1» не є номером вимірювання.</translation>
+    </message>
+    <message>
+        <source>w kolumnie „%1” „%2” nie jest liczbą.</source>
+        <translation>у стовпці «%1» «%2» не є числом.</translation>
+    </message>
+    <message>
+        <source>w kolumnie „%1” „%2” nie może być wynikiem pomiaru (dozwolone są 0 oraz wartości od 1E-30 do 1E+30).</source>
+        <translation>у стовпці «%1» «%2» не може бути результатом вимірювання (дозволені 0 та значення від 1E-30 до 1E+30).</translation>
+    </message>
+    <message>
+        <source>pomiary po pustej linii; tabela kończy się na pierwszej pustej linii.</source>
+        <translation>вимірювання після порожнього рядка; таблиця закінчується на першому порожньому рядку.</translation>
+    </message>
+    <message>
+        <source>Wystąpił błąd podczas odczytu pliku: %1.</source>
+        <translation>Під час читання файлу сталася помилка: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TablePage</name>
+    <message>
+        <source>Kopiuj</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
+        <source>Eksportuj CSV</source>
+        <translation>Експорт CSV</translation>
     </message>
 </context>
 <context>
@@ -963,6 +1051,54 @@ x рівні; графік із точками все одно створюєт�
     <message>
         <source>Instrukcja</source>
         <translation>Інструкція</translation>
+    </message>
+    <message>
+        <source>Symulator obwodu prądu stałego</source>
+        <translation>Симулятор кола постійного струму</translation>
+    </message>
+    <message>
+        <source>Obwód</source>
+        <translation>Коло</translation>
+    </message>
+    <message>
+        <source>Pomiary</source>
+        <translation>Вимірювання</translation>
+    </message>
+    <message>
+        <source>Wykres</source>
+        <translation>Графік</translation>
+    </message>
+    <message>
+        <source>Elementy obwodu</source>
+        <translation>Елементи кола</translation>
+    </message>
+    <message>
+        <source>Połączenia</source>
+        <translation>З’єднання</translation>
+    </message>
+    <message>
+        <source>&amp;Edycja</source>
+        <translation>&amp;Редагування</translation>
+    </message>
+    <message>
+        <source>&amp;Pomiary</source>
+        <translation>&amp;Вимірювання</translation>
+    </message>
+    <message>
+        <source>&amp;Zapisz do tabeli</source>
+        <translation>&amp;Записати в таблицю</translation>
+    </message>
+    <message>
+        <source>Pokarz okno z wynikami</source>
+        <translation>Показати вікно з результатами</translation>
+    </message>
+    <message>
+        <source>&amp;Czyść</source>
+        <translation>&amp;Очистити</translation>
+    </message>
+    <message>
+        <source>&amp;Informacje</source>
+        <translation>&amp;Інформація</translation>
     </message>
 </context>
 <context>

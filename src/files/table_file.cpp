@@ -27,7 +27,11 @@ QByteArray tableFileContents(const MeasurementTable& table) {
     for (int i = n; i < 9; ++i)
         text += eol;
     text += eol;
-    return toCp1250(text);
+    // Windows-1250, as the program has always written it; a table whose names the code page
+    // lacks (Ukrainian) in UTF-8 with a byte-order mark, which the reader and spreadsheets know.
+    QByteArray bytes = toCp1250(text);
+    if (fromCp1250(bytes) == text) return bytes;
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 
 }  // namespace lumvar

@@ -1,5 +1,6 @@
 #include "files/table_reader.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QStringList>
 #include <cmath>
@@ -28,18 +29,14 @@ std::optional<QString> decode(QByteArray bytes) {
 }
 
 QString lineProblem(int line, const QString& what) {
-    return QStringLiteral("Linia %1 pliku: %2").arg(line).arg(what);
+    return QCoreApplication::translate("TableFile", "Linia %1 pliku: %2").arg(line).arg(what);
 }
 
-// The file names its columns only by the elements' names: a meter's column is the one titled
-// with a meter's name.
+// The file names its columns only by the elements' names, in the language it was written in:
+// a meter's column is the one titled with a meter's name.
 ColumnKind kindOfTitle(const QString& title) {
-    for (Piece meter : {Piece::Ammeter, Piece::Voltmeter}) {
-        const QString prefix = namePrefix(meter);
-        if (title.startsWith(prefix) && title.size() > prefix.size())
-            return ColumnKind::MeterReading;
-    }
-    return ColumnKind::Parameter;
+    const auto element = elementOfName(title);
+    return element && isMeter(element->piece) ? ColumnKind::MeterReading : ColumnKind::Parameter;
 }
 
 // "Amperomierz-1 [mA]" -> title and unit; a field without a unit is a title alone.
@@ -68,13 +65,16 @@ bool isBlank(const QString& line) {
 
 Expected<ColumnTable, QString> readTable(const QByteArray& bytes) {
     if (bytes.size() > MaxTableFileSize)
-        return QStringLiteral("Plik jest za duży jak na tabelę pomiarów (ponad %1 MB).")
+        return QCoreApplication::translate(
+                   "TableFile", "Plik jest za duży jak na tabelę pomiarów (ponad %1 MB).")
             .arg(MaxTableFileSize / (1024 * 1024));
     if (bytes.contains('\0'))
-        return QStringLiteral("To nie jest plik tekstowy: zawiera bajty zerowe.");
+        return QCoreApplication::translate("TableFile",
+                                           "To nie jest plik tekstowy: zawiera bajty zerowe.");
     const std::optional<QString> text = decode(bytes);
     if (!text)
-        return QStringLiteral("Pliku nie da się odczytać ani jako tekstu Windows-1250, ani UTF-8.");
+        return QCoreApplication::translate(
+            "TableFile", "Pliku nie da się odczytać ani jako tekstu Windows-1250, ani UTF-8.");
 
     // CR LF, LF, or CR alone (an old Mac editor's) end a line.
     QString joined = *text;
@@ -84,7 +84,8 @@ Expected<ColumnTable, QString> readTable(const QByteArray& bytes) {
     for (qsizetype i = 0; i < lines.size(); ++i)
         if (lines[i].size() > MaxTableLine)
             return lineProblem(static_cast<int>(i + 1),
-                               QStringLiteral("jest dłuższa niż %1 KB.").arg(MaxTableLine / 1024));
+                               QCoreApplication::translate("TableFile", "jest dłuższa niż %1 KB.")
+                                   .arg(MaxTableLine / 1024));
 
     if (lines.value(0).trimmed() != QStringView(FirstLine))
         return QStringLiteral(
@@ -97,15 +98,19 @@ Expected<ColumnTable, QString> readTable(const QByteArray& bytes) {
                    "brzmieć „%1”.")
             .arg(QStringView(SecondLine));
     const QStringList titles = lines.value(2).split(QLatin1Char('\t'));
-    if (titles.first().trimmed() != QLatin1String("Lp."))
+    if (!isRowNumberTitle(titles.first()))
         return lineProblem(
-            3, QStringLiteral("brak tytułów kolumn; pierwszy z nich powinien brzmieć „Lp.”."));
+            3, QCoreApplication::translate("TableFile",
+                                           "brak tytułów kolumn; pierwszy z nich powinien brzmieć "
+                                           "„%1”.")
+                   .arg(rowNumberTitle()));
 
     ColumnTable table;
     for (qsizetype c = 1; c < titles.size(); ++c) {
         TableColumn column = columnOf(titles[c]);
         if (column.title.isEmpty())
-            return lineProblem(3, QStringLiteral("kolumna %1 nie ma tytułu.").arg(c));
+            return lineProblem(
+                3, QCoreApplication::translate("TableFile", "kolumna %1 nie ma tytułu.").arg(c));
         table.columns.push_back(std::move(column));
     }
 
@@ -115,15 +120,16 @@ Expected<ColumnTable, QString> readTable(const QByteArray& bytes) {
         const int number = static_cast<int>(i + 1);
         const QStringList fields = lines[i].split(QLatin1Char('\t'));
         if (fields.size() > titles.size())
-            return lineProblem(number, QStringLiteral("ma %1 pól, a tytułów kolumn jest %2.")
+            return lineProblem(number, QCoreApplication::translate(
+                                           "TableFile", "ma %1 pól, a tytułów kolumn jest %2.")
                                            .arg(fields.size())
                                            .arg(titles.size()));
         bool isNumber = false;
         const int row = fields.first().trimmed().toInt(&isNumber);
         if (!isNumber || row < 1)
             return lineProblem(
-                number,
-                QStringLiteral("„%1” nie jest numerem pomiaru.").arg(fields.first().trimmed()));
+                number, QCoreApplication::translate("TableFile", "„%1” nie jest numerem pomiaru.")
+                            .arg(fields.first().trimmed()));
         for (size_t c = 0; c < table.columns.size(); ++c) {
             TableColumn& column = table.columns[c];
             // A spreadsheet may drop a row's empty fields at its end.
@@ -132,15 +138,17 @@ Expected<ColumnTable, QString> readTable(const QByteArray& bytes) {
             if (!cell.isEmpty()) {
                 const auto value = parseShown(cell);
                 if (!value)
-                    return lineProblem(number,
-                                       QStringLiteral("w kolumnie „%1” „%2” nie jest liczbą.")
-                                           .arg(column.header(), cell));
+                    return lineProblem(
+                        number, QCoreApplication::translate("TableFile",
+                                                            "w kolumnie „%1” „%2” nie jest liczbą.")
+                                    .arg(column.header(), cell));
                 if (!physical(value->value))
-                    return lineProblem(number,
-                                       QStringLiteral("w kolumnie „%1” „%2” nie może być wynikiem "
-                                                      "pomiaru (dozwolone są 0 oraz wartości od "
-                                                      "1E-30 do 1E+30).")
-                                           .arg(column.header(), cell.left(40)));
+                    return lineProblem(number, QCoreApplication::translate(
+                                                   "TableFile",
+                                                   "w kolumnie „%1” „%2” nie może być wynikiem "
+                                                   "pomiaru (dozwolone są 0 oraz wartości od "
+                                                   "1E-30 do 1E+30).")
+                                                   .arg(column.header(), cell.left(40)));
                 shown = *value;
             }
             column.values.push_back(shown);
@@ -149,9 +157,11 @@ Expected<ColumnTable, QString> readTable(const QByteArray& bytes) {
     }
     for (; i < lines.size(); ++i)
         if (!isBlank(lines[i]))
-            return lineProblem(static_cast<int>(i + 1),
-                               QStringLiteral("pomiary po pustej linii; tabela kończy się na "
-                                              "pierwszej pustej linii."));
+            return lineProblem(
+                static_cast<int>(i + 1),
+                QCoreApplication::translate("TableFile",
+                                            "pomiary po pustej linii; tabela kończy się na "
+                                            "pierwszej pustej linii."));
     return table;
 }
 
@@ -161,7 +171,7 @@ Expected<ColumnTable, QString> readTableFile(const QString& path) {
     // One byte more than allowed tells a file that is too large.
     const QByteArray bytes = (*file)->read(MaxTableFileSize + 1);
     if ((*file)->error() != QFileDevice::NoError)
-        return QStringLiteral("Wystąpił błąd podczas odczytu pliku: %1.")
+        return QCoreApplication::translate("TableFile", "Wystąpił błąd podczas odczytu pliku: %1.")
             .arg((*file)->errorString());
     return readTable(bytes);
 }

@@ -1,5 +1,7 @@
 #include "model/measurement_table.h"
 
+#include <QCoreApplication>
+
 #include "model/readings.h"
 
 #include "model/circuit.h"
@@ -9,6 +11,17 @@
 #include <algorithm>
 
 namespace lumvar {
+
+QString rowNumberTitle() {
+    return QCoreApplication::translate("MeasurementTable", "Lp.");
+}
+
+bool isRowNumberTitle(const QString& title) {
+    // Polish, English and Ukrainian, as the translations have it.
+    const QString t = title.trimmed();
+    return t == QLatin1String("Lp.") || t == QLatin1String("No.") || t == QStringLiteral("№") ||
+           t == rowNumberTitle();
+}
 
 QString MeasurementTable::cell(int column, int row) const {
     if (column < 0 || column >= columnCount() || row < 0 || row >= rowCount()) return {};
@@ -91,7 +104,7 @@ std::vector<int> MeasurementTable::columnsOf(ElementId id) const {
 
 void MeasurementTable::reset() {
     heads_.assign(InitialColumns, {});
-    heads_[0] = {QStringLiteral("Lp."), {}, ColumnKind::RowNumber};
+    heads_[0] = {rowNumberTitle(), {}, ColumnKind::RowNumber};
     // The rows stay for the copies that see them (undo steps); this table starts afresh.
     rows_.reset();
     recordedRows_ = 0;

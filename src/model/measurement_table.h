@@ -22,6 +22,12 @@ class Readings;
 // rows and the elements' parameters (and a source's current) do not.
 enum class ColumnKind : std::uint8_t { RowNumber, MeterReading, Parameter };
 
+// The row numbers' title in the program's language ("Lp.", "No.", "№").
+QString rowNumberTitle();
+// The row numbers' title in any language the program ships: a table written in one opens in
+// any.
+bool isRowNumberTitle(const QString& title);
+
 class MeasurementTable {
   public:
     static constexpr int FixedRows = 2;     // the element names, then the units

@@ -1,8 +1,10 @@
 #include "model/table_series.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <cmath>
 
+#include "model/kind_traits.h"
 #include "model/noise.h"
 
 namespace lumvar {
@@ -63,29 +65,51 @@ PointSeries pointsOf(const ColumnTable& table, int xColumn, int yColumn) {
     return out;
 }
 
+namespace {
+
+// Titles of the same element, named in any language the program ships, or the same text.
+bool sameTitle(const QString& a, const QString& b) {
+    const auto first = elementOfName(a), second = elementOfName(b);
+    return first || second ? first == second : a == b;
+}
+
+}  // namespace
+
 Expected<int, QString> findColumn(const ColumnTable& table, const QString& name) {
     const QString wanted = name.trimmed();
     const int count = static_cast<int>(table.columns.size());
+    auto column = [&](int c) -> const TableColumn& {
+        return table.columns[static_cast<size_t>(c)];
+    };
     for (int c = 0; c < count; ++c)
-        if (table.columns[static_cast<size_t>(c)].header() == wanted) return c;
+        if (column(c).header() == wanted) return c;
+    // "Ammeter-1 [mA]" finds "Amperomierz-1 [mA]": a title with its unit.
+    const qsizetype open = wanted.lastIndexOf(QStringLiteral(" ["));
+    if (open > 0 && wanted.endsWith(QLatin1Char(']'))) {
+        const QString title = wanted.left(open).trimmed();
+        const QString unit = unitOfCell(wanted.mid(open + 1));
+        for (int c = 0; c < count; ++c)
+            if (column(c).unit == unit && sameTitle(column(c).title, title)) return c;
+    }
     bool isNumber = false;
     const int number = wanted.toInt(&isNumber);
     if (isNumber && number >= 1 && number <= count) return number - 1;
     std::vector<int> titled;
     for (int c = 0; c < count; ++c)
-        if (table.columns[static_cast<size_t>(c)].title == wanted) titled.push_back(c);
+        if (sameTitle(column(c).title, wanted)) titled.push_back(c);
     if (titled.size() == 1) return titled.front();
 
     QStringList known;
     for (int c = 0; c < count; ++c)
-        known << QStringLiteral("%1 „%2”").arg(c + 1).arg(
-            table.columns[static_cast<size_t>(c)].header());
+        known << QStringLiteral("%1 „%2”").arg(c + 1).arg(column(c).header());
     if (titled.size() > 1)
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "ColumnTable",
                    "Kolumn „%1” jest kilka: podaj ją z jednostką albo numerem. Kolumny tabeli: %2.")
             .arg(wanted, known.join(QStringLiteral(", ")));
-    if (count == 0) return QStringLiteral("Tabela nie ma żadnej kolumny pomiarów.");
-    return QStringLiteral("Nie ma kolumny „%1”. Kolumny tabeli: %2.")
+    if (count == 0)
+        return QCoreApplication::translate("ColumnTable", "Tabela nie ma żadnej kolumny pomiarów.");
+    return QCoreApplication::translate("ColumnTable", "Nie ma kolumny „%1”. Kolumny tabeli: %2.")
         .arg(wanted, known.join(QStringLiteral(", ")));
 }
 

@@ -23,6 +23,7 @@
 
 #include "app/document.h"
 #include "app/document_files.h"
+#include "platform/language.h"
 #include "platform/qt_dialogs.h"
 #include "render/board_image.h"
 #include "render/piece_images.h"
@@ -57,7 +58,7 @@ MainWindow::MainWindow(DialogService* dialogs, QWidget* parent) : QMainWindow(pa
         dialogs = ownDialogs_.get();
     }
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("Symulator obwodu prądu stałego"));
+    setWindowTitle(tr("Symulator obwodu prądu stałego"));
     resize(658, 554);
     setMinimumSize(658, 554);
 
@@ -65,7 +66,7 @@ MainWindow::MainWindow(DialogService* dialogs, QWidget* parent) : QMainWindow(pa
     document_ = std::make_unique<Document>(*dialogs, NoiseModel::fromClock());
     files_ = std::make_unique<DocumentFiles>(*document_, *dialogs);
     folders_ = ProgramFolders::locate(QCoreApplication::applicationDirPath());
-    files_->setManualFolder(folders_.data);
+    files_->setManualFolder(folders_.data, languageCode(startLanguage()));
     // The folder the file dialogs chose from last time.
     files_->setLastFolder(QSettings().value(QStringLiteral("files/lastFolder")).toString());
     connect(files_.get(), &DocumentFiles::lastFolderChanged, this, [](const QString& folder) {
@@ -81,9 +82,9 @@ MainWindow::MainWindow(DialogService* dialogs, QWidget* parent) : QMainWindow(pa
     circuitPage_->setObjectName(QStringLiteral("tsObwod"));
     measurementsPage_ = new QWidget;
     measurementsPage_->setObjectName(QStringLiteral("tsPomiary"));
-    pages_->addTab(circuitPage_, QStringLiteral("Obwód"));
-    pages_->addTab(measurementsPage_, QStringLiteral("Pomiary"));
-    pages_->addTab(new PlotPage(*document_, *files_), QStringLiteral("Wykres"));
+    pages_->addTab(circuitPage_, tr("Obwód"));
+    pages_->addTab(measurementsPage_, tr("Pomiary"));
+    pages_->addTab(new PlotPage(*document_, *files_), tr("Wykres"));
     buildCircuitPage();
     buildMeasurementsPage();
     buildActions();
@@ -178,7 +179,7 @@ QPushButton* namedButton(const QString& name, const QString& text) {
 }  // namespace
 
 void MainWindow::buildPalettes(QVBoxLayout* panel) {
-    auto* elements = new QGroupBox(QStringLiteral("Elementy obwodu"));
+    auto* elements = new QGroupBox(tr("Elementy obwodu"));
     elements->setObjectName(QStringLiteral("elementsGroup"));
     auto* g1 = new QVBoxLayout(elements);
     // Narrow margins: with the style's own the panel needs more height than the window's
@@ -188,7 +189,7 @@ void MainWindow::buildPalettes(QVBoxLayout* panel) {
     g1->addWidget(elementPalette_, 0, Qt::AlignHCenter);
     panel->addWidget(elements);
 
-    auto* wires = new QGroupBox(QStringLiteral("Połączenia"));
+    auto* wires = new QGroupBox(tr("Połączenia"));
     wires->setObjectName(QStringLiteral("wiresGroup"));
     auto* g2 = new QVBoxLayout(wires);
     g2->setContentsMargins(PaletteMargins);
@@ -207,8 +208,8 @@ void MainWindow::buildModeButtons(QVBoxLayout* panel) {
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         return b;
     };
-    editButton_ = modeButton(QStringLiteral("sbEdycja"), QStringLiteral("&Edycja"));
-    measureButton_ = modeButton(QStringLiteral("sbPomiary"), QStringLiteral("&Pomiary"));
+    editButton_ = modeButton(QStringLiteral("sbEdycja"), tr("&Edycja"));
+    measureButton_ = modeButton(QStringLiteral("sbPomiary"), tr("&Pomiary"));
     modeGroup_ = new QButtonGroup(this);
     modeGroup_->setExclusive(true);
     modeGroup_->addButton(editButton_);
@@ -232,13 +233,13 @@ void MainWindow::buildModeButtons(QVBoxLayout* panel) {
         showModeButtons();
     });
 
-    recordButton_ = namedButton(QStringLiteral("btGeneruj"), QStringLiteral("&Zapisz do tabeli"));
+    recordButton_ = namedButton(QStringLiteral("btGeneruj"), tr("&Zapisz do tabeli"));
     recordButton_->setEnabled(false);
     panel->addWidget(recordButton_);
     connect(recordButton_, &QPushButton::clicked, document_.get(), &Document::recordRow);
 
     // The results window's switch: never shown, never checked.
-    showResultsBox_ = new QCheckBox(QStringLiteral("Pokarz okno z wynikami"));
+    showResultsBox_ = new QCheckBox(tr("Pokarz okno z wynikami"));
     showResultsBox_->setObjectName(QStringLiteral("cbPokarz"));
     showResultsBox_->setChecked(false);
     showResultsBox_->setVisible(false);
@@ -247,22 +248,22 @@ void MainWindow::buildModeButtons(QVBoxLayout* panel) {
 }
 
 void MainWindow::buildFileButtons(QVBoxLayout* panel) {
-    openButton_ = namedButton(QStringLiteral("spOtworz"), QStringLiteral("&Otwórz"));
-    saveButton_ = namedButton(QStringLiteral("sbZapisz"), QStringLiteral("Zapisz"));
-    clearButton_ = namedButton(QStringLiteral("sbCzysc"), QStringLiteral("&Czyść"));
+    openButton_ = namedButton(QStringLiteral("spOtworz"), tr("&Otwórz"));
+    saveButton_ = namedButton(QStringLiteral("sbZapisz"), tr("Zapisz"));
+    clearButton_ = namedButton(QStringLiteral("sbCzysc"), tr("&Czyść"));
     panel->addWidget(openButton_);
     panel->addWidget(saveButton_);
     panel->addWidget(clearButton_);
 
-    undoButton_ = namedButton(QStringLiteral("btCofnij"), QStringLiteral("Cofnij"));
-    redoButton_ = namedButton(QStringLiteral("btPonow"), QStringLiteral("Ponów"));
+    undoButton_ = namedButton(QStringLiteral("btCofnij"), tr("Cofnij"));
+    redoButton_ = namedButton(QStringLiteral("btPonow"), tr("Ponów"));
     auto* history = new QHBoxLayout;
     history->addWidget(undoButton_);
     history->addWidget(redoButton_);
     panel->addLayout(history);
     panel->addStretch(1);
 
-    infoButton_ = namedButton(QStringLiteral("btInformacje"), QStringLiteral("&Informacje"));
+    infoButton_ = namedButton(QStringLiteral("btInformacje"), tr("&Informacje"));
     panel->addWidget(infoButton_);
     connect(infoButton_, &QPushButton::clicked, this,
             [this] { helpMenu_->popup(infoButton_->mapToGlobal(QPoint(0, 0))); });
@@ -286,17 +287,16 @@ void MainWindow::buildMeasurementsPage() {
     auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("tablePanel"));
     auto* bottom = new QHBoxLayout(panel);
-    saveTableButton_ = namedButton(QStringLiteral("btZapisz"), QStringLiteral("&Zapisz"));
-    clearTableButton_ = namedButton(QStringLiteral("btCzysc"), QStringLiteral("&Czyść"));
-    tableRecordButton_ =
-        namedButton(QStringLiteral("btGenerujTable"), QStringLiteral("&Zapisz do tabeli"));
+    saveTableButton_ = namedButton(QStringLiteral("btZapisz"), tr("&Zapisz"));
+    clearTableButton_ = namedButton(QStringLiteral("btCzysc"), tr("&Czyść"));
+    tableRecordButton_ = namedButton(QStringLiteral("btGenerujTable"), tr("&Zapisz do tabeli"));
     tableRecordButton_->setEnabled(false);
     bottom->addWidget(saveTableButton_);
     bottom->addWidget(clearTableButton_);
     bottom->addStretch(1);
     // A recorded row or a clearing is taken back where it was made.
-    undoTableButton_ = namedButton(QStringLiteral("btCofnijTabela"), QStringLiteral("Cofnij"));
-    redoTableButton_ = namedButton(QStringLiteral("btPonowTabela"), QStringLiteral("Ponów"));
+    undoTableButton_ = namedButton(QStringLiteral("btCofnijTabela"), tr("Cofnij"));
+    redoTableButton_ = namedButton(QStringLiteral("btPonowTabela"), tr("Ponów"));
     bottom->addWidget(undoTableButton_);
     bottom->addWidget(redoTableButton_);
     bottom->addWidget(tableRecordButton_);

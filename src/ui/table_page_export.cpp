@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QTableView>
@@ -27,7 +28,7 @@ QString selectedText(const MeasurementTable& table, const QTableView& grid) {
 void addTableExports(Document& document, DocumentFiles& files, QTableView* table,
                      QBoxLayout* buttons, int position) {
     QWidget* page = table->parentWidget();
-    auto* copy = new QAction(QStringLiteral("Kopiuj"), page);
+    auto* copy = new QAction(QCoreApplication::translate("TablePage", "Kopiuj"), page);
     copy->setObjectName(QStringLiteral("actionCopyTable"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -37,7 +38,7 @@ void addTableExports(Document& document, DocumentFiles& files, QTableView* table
         if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
     });
 
-    auto* csv = new QPushButton(QStringLiteral("Eksportuj CSV"));
+    auto* csv = new QPushButton(QCoreApplication::translate("TablePage", "Eksportuj CSV"));
     csv->setObjectName(QStringLiteral("btEksportujCsv"));
     buttons->insertWidget(position, csv);
     QObject::connect(csv, &QPushButton::clicked, &files, &DocumentFiles::exportTableCsv);

@@ -6,9 +6,13 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
+#include "files/table_file.h"
+#include "files/table_reader.h"
+#include "model/circuit.h"
 #include "model/element.h"
 #include "model/fit.h"
 #include "model/kind_traits.h"
+#include "model/readings.h"
 #include "platform/language.h"
 
 namespace lumvar {
@@ -83,6 +87,46 @@ TEST_F(InLanguage, ANameIsReadInEveryLanguageWhateverTheProgramSpeaks) {
         use(language);
         for (const auto& c : cases)
             EXPECT_EQ(elementOfName(QString::fromUtf8(c.name)), c.element) << c.name;
+    }
+}
+
+TEST_F(InLanguage, ATableWrittenInOneLanguageOpensInAny) {
+    const char* rowTitles[] = {"Lp.", "No.", "№"};
+    for (const auto& [language, shipped] : Languages) {
+        use(language);
+        const NoiseModel exact = NoiseModel::exact();
+        Circuit circuit;
+        Element* ammeter = circuit.place(Piece::Ammeter, {0, 0}, exact);
+        Element* source = circuit.place(Piece::Source, {0, 1}, exact);
+        ammeter->setRecordFlag(true);
+        source->setRecordFlag(true);
+        MeasurementTable table;
+        Readings readings;
+        readings.setMeter(*ammeter, 0.5);
+        readings.setSource(source->id(), 12, 0.5);
+        table.recordRow(circuit, readings);
+        const QByteArray file = tableFileContents(table);
+        const QString ammeterName = shippedNamePrefix(Piece::Ammeter, shipped) + u'1';
+        EXPECT_TRUE(file.contains(rowTitles[static_cast<int>(shipped)]));
+        // Cyrillic names are no Windows-1250: such a table is written in UTF-8.
+        EXPECT_EQ(file.startsWith("\xEF\xBB\xBF"), language == Language::Ukrainian);
+
+        for (Language reader : {Language::Polish, Language::Ukrainian}) {
+            use(reader);
+            const auto read = readTable(file);
+            ASSERT_TRUE(read) << read.error().toStdString();
+            ASSERT_EQ(read->columns.size(), 4u);
+            EXPECT_EQ(read->columns[0].title, ammeterName);
+            EXPECT_TRUE(read->columns[0].isMeter());
+            EXPECT_FALSE(read->columns[1].isMeter());
+            auto column = [&](const QString& name) {
+                const auto found = findColumn(*read, name);
+                return found ? *found : -1;
+            };
+            EXPECT_EQ(column(QStringLiteral("Amperomierz-1")), 0);
+            EXPECT_EQ(column(QStringLiteral("Ammeter-1 [%1]").arg(read->columns[0].unit)), 0);
+            EXPECT_EQ(column(QString::fromUtf8("Джерело-1 [V]")), 2);
+        }
     }
 }
 

@@ -114,7 +114,7 @@ TEST(PointsOfTest, PairsOfNumbersWithTheMetersBars) {
     EXPECT_FALSE(t.columns[1].isMeter());
 }
 
-TEST(FindColumnTest, ByHeaderTitleOrNumber) {
+TEST(FindColumnTest, ByHeaderTitleOrNumberInAnyLanguage) {
     const ColumnTable t = lessonTable();
     const struct {
         const char* name;
@@ -132,6 +132,12 @@ TEST(FindColumnTest, ByHeaderTitleOrNumber) {
         {"0", -1, "Nie ma kolumny „0”"},
         {"6", -1, "Nie ma kolumny „6”"},
         {"Amperomierz-1 [A]", -1, "4 „Amperomierz-1 [mA]”, 5 „Woltomierz-1 [V]”."},
+        // A column named in another language the program speaks: a table opens in any.
+        {"Ammeter-1", 3, ""},
+        {"Вольтметр-1 [V]", 4, ""},
+        {"source-1 [V]", 1, ""},
+        {"Джерело-1", -1, "Kolumn „Джерело-1” jest kilka"},
+        {"Voltmeter-2", -1, "Nie ma kolumny „Voltmeter-2”"},
     };
     for (const auto& c : cases) {
         const auto found = findColumn(t, QString::fromUtf8(c.name));

@@ -26,16 +26,6 @@
 namespace lumvar::test {
 namespace {
 
-// Windows whose texts are not yet all wrapped for translation: only their clipping is
-// checked. Remove a window from here as soon as its texts go through tr().
-const std::set<QString> NotYetTranslated = {
-    QStringLiteral("MainForm"),  // the main window, its pages and its menus
-};
-// Windows whose caption is their element's name ("Amperomierz-1"), not yet translated.
-const std::set<QString> CaptionNotYetTranslated = {
-    QStringLiteral("parameterWindow"),
-    QStringLiteral("meterWindow"),
-};
 // Windows laid out to the pixel as the original program laid them out: English and Ukrainian
 // fit them, the pseudo-language's 40 % does not yet.
 const std::set<QString> FixedToThePixel = {
@@ -55,11 +45,13 @@ bool needsTranslation(const QString& text) {
 }
 
 bool bracketed(QString text) {
+    // A translated text may be followed by a number: an element's name ("[Opornik-~~]1").
+    static const QRegularExpression number(QStringLiteral("\\d+$"));
     text.remove(QLatin1Char('\r'));
-    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        if (!line.trimmed().startsWith(QLatin1Char('[')) ||
-            !line.trimmed().endsWith(QLatin1Char(']')))
-            return false;
+    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString bare = line.trimmed().remove(number);
+        if (!bare.startsWith(QLatin1Char('[')) || !bare.endsWith(QLatin1Char(']'))) return false;
+    }
     return true;
 }
 
@@ -78,7 +70,7 @@ QString pathOf(const QWidget* w) {
 // What is wrong with the visible texts of a window and its children.
 QStringList problemsOf(QWidget* window, Check check = {}) {
     QStringList problems;
-    const bool checkWords = check.words && !NotYetTranslated.count(window->objectName());
+    const bool checkWords = check.words;
     auto untranslated = [&](const QWidget* w, const QString& text) {
         if (checkWords && needsTranslation(text) && !bracketed(text))
             problems << QStringLiteral("not translated: %1 \"%2\"").arg(pathOf(w), text);
@@ -90,8 +82,7 @@ QStringList problemsOf(QWidget* window, Check check = {}) {
                             .arg(room)
                             .arg(pathOf(w), text);
     };
-    if (!CaptionNotYetTranslated.count(window->objectName()))
-        untranslated(window, window->windowTitle());
+    untranslated(window, window->windowTitle());
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     widgets.prepend(window);
     for (QWidget* w : widgets) {
@@ -186,6 +177,9 @@ TEST(PseudoLanguageCheck, FindsClippedAndUntranslatedTexts) {
     plain->setGeometry(0, 60, 200, 20);
     auto* number = new QLabel(QStringLiteral("12,5 mA"), &window);
     number->setGeometry(0, 90, 200, 20);
+    // An element's name: its translated kind and its number.
+    auto* name = new QLabel(QStringLiteral("[Amperomierz-~~~]12"), &window);
+    name->setGeometry(0, 120, 200, 20);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QStringList problems = problemsOf(&window);
@@ -223,7 +217,7 @@ TEST_P(Translated, TheElementWindowsAndTheResults) {
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 5; ++column)
             if (at(row, column) && !isWire(at(row, column)->piece()))
-                document().showElementWindow({row, column});
+                window->elementWindows().show({row, column});
     ResultsWindow results(document());
     results.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&results));
