@@ -11,9 +11,11 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -94,6 +96,11 @@ MainWindow::MainWindow(DialogService* dialogs, QWidget* parent) : QMainWindow(pa
         setMinimumHeight(needs);
         resize(width(), minimumHeight());
     }
+    // Nor narrower than a longer translation's buttons need.
+    if (const int needs = pages_->minimumSizeHint().width(); needs > minimumWidth()) {
+        setMinimumWidth(needs);
+        resize(minimumWidth(), height());
+    }
     connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::pageChanging);
 
     // Tab goes from the board to the palettes and on through the buttons.
@@ -164,6 +171,27 @@ void MainWindow::buildCircuitPage() {
     buildPalettes(panel);
     buildModeButtons(panel);
     buildFileButtons(panel);
+    // As wide as the original's panel, or as its buttons' captions need in a longer
+    // translation (the pressed mode's in bold).
+    const auto caption = [](const QAbstractButton* b, bool bold) {
+        QFont font = b->font();
+        font.setBold(bold);
+        QString text = b->text();
+        text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        return QFontMetrics(font).horizontalAdvance(text) +
+               2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b) + 4;
+    };
+    const int spacing = panel->spacing();
+    const QMargins margins = panel->contentsMargins();
+    int needs = 0;
+    for (const auto& [first, second] :
+         {std::pair{caption(editButton_, true), caption(measureButton_, true)},
+          std::pair{caption(undoButton_, false), caption(redoButton_, false)}})
+        needs = std::max(needs, 2 * std::max(first, second) + spacing);
+    for (const QPushButton* b :
+         {recordButton_, openButton_, saveButton_, clearButton_, infoButton_})
+        needs = std::max(needs, caption(b, false));
+    panelWidget->setFixedWidth(std::max(148, needs + margins.left() + margins.right()));
 }
 
 namespace {
