@@ -216,6 +216,30 @@ TEST_F(MainWindowTest, ManualOpensWithTheDesktopHandlerOrTellsWhyNot) {
     }
 }
 
+TEST_F(MainWindowTest, TheManualIsTheProgramsLanguagesOrElseThePolishOne) {
+    const QString dataFolder = QStringLiteral(LUMVAR_SOURCE_DIR "/data/");
+    QTemporaryDir polishOnly;
+    ASSERT_TRUE(QFile::copy(dataFolder + QStringLiteral("Lumvar.html"),
+                            polishOnly.filePath(QStringLiteral("Lumvar.html"))));
+    const struct {
+        QString folder;
+        const char* language;
+        const char* page;
+    } cases[] = {
+        {dataFolder, "en", "Lumvar_en.html"},
+        {dataFolder, "uk", "Lumvar_uk.html"},
+        {dataFolder, "pl", "Lumvar.html"},
+        {polishOnly.path() + u'/', "uk", "Lumvar.html"},
+    };
+    for (const auto& c : cases) {
+        dialogs.asked.clear();
+        files().setManualFolder(c.folder, QString::fromLatin1(c.language));
+        child<QAction>("actionManual")->trigger();
+        ASSERT_EQ(dialogs.count(Kind::Document), 1) << c.language;
+        EXPECT_EQ(dialogs.asked[0].text, c.folder + QString::fromLatin1(c.page)) << c.language;
+    }
+}
+
 TEST_F(MainWindowTest, ShowingTheMeasurementsPageRebuildsOnlyAnEmptyTable) {
     loadPlan(LoopPlan);
     document().setRecordFlag(idAt(1, 1), true);
