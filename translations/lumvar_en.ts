@@ -111,6 +111,10 @@ No more can be added.</translation>
         <source>Nie ma kolumny „%1”. Kolumny tabeli: %2.</source>
         <translation>There is no column “%1”. The table&apos;s columns: %2.</translation>
     </message>
+    <message>
+        <source>%1 „%2”</source>
+        <translation>%1 “%2”</translation>
+    </message>
 </context>
 <context>
     <name>Count</name>

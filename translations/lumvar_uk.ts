@@ -111,6 +111,10 @@ Nie można dodać kolejnego.</source>
         <source>Nie ma kolumny „%1”. Kolumny tabeli: %2.</source>
         <translation>Немає стовпця «%1». Стовпці таблиці: %2.</translation>
     </message>
+    <message>
+        <source>%1 „%2”</source>
+        <translation>%1 «%2»</translation>
+    </message>
 </context>
 <context>
     <name>Count</name>

@@ -101,7 +101,9 @@ Expected<int, QString> findColumn(const ColumnTable& table, const QString& name)
 
     QStringList known;
     for (int c = 0; c < count; ++c)
-        known << QStringLiteral("%1 „%2”").arg(c + 1).arg(column(c).header());
+        known << QCoreApplication::translate("ColumnTable", "%1 „%2”")
+                     .arg(c + 1)
+                     .arg(column(c).header());
     if (titled.size() > 1)
         return QCoreApplication::translate(
                    "ColumnTable",
