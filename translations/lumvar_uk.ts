@@ -120,15 +120,15 @@ Nie można dodać kolejnego.</source>
     <name>Count</name>
     <message>
         <source>punkt|punkty|punktów</source>
-        <translation>точку|точки|точок</translation>
+        <translation>точку|точки|точок|точку</translation>
     </message>
     <message>
         <source>punktu|punktów|punktów</source>
-        <translation>точкою|точками|точками</translation>
+        <translation>точкою|точками|точками|точкою</translation>
     </message>
     <message>
         <source>wiersz|wiersze|wierszy</source>
-        <translation>рядок|рядки|рядків</translation>
+        <translation>рядок|рядки|рядків|рядок</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,6 @@
 #include "model/fit.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -44,10 +43,10 @@ double largest(std::span<const double> v) {
 QString countOf(int n, const char* forms) {
     const QStringList form = QCoreApplication::translate("Count", forms).split(QLatin1Char('|'));
     const int tens = n % 100, units = n % 10;
-    const bool ukrainian = QLocale().language() == QLocale::Ukrainian;
-    const bool one = ukrainian ? units == 1 && tens != 11 : n == 1;
-    const bool few = units >= 2 && units <= 4 && (tens < 12 || tens > 14);
-    return QString::number(n) + QLatin1Char(' ') + form.value(one ? 0 : few ? 1 : 2, form.last());
+    int pick = n == 1 ? 0 : units >= 2 && units <= 4 && (tens < 12 || tens > 14) ? 1 : 2;
+    // 21, 31, …: a translation's fourth form, where its language counts them apart.
+    if (pick == 2 && units == 1 && tens != 11 && form.size() > 3) pick = 3;
+    return QString::number(n) + QLatin1Char(' ') + form.value(pick, form.last());
 }
 
 Expected<LineFit, QString> fitLine(std::span<const double> xs, std::span<const double> ys) {

@@ -40,10 +40,9 @@ struct PowerFit {
 Expected<PowerFit, QString> fitPower(std::span<const double> x, std::span<const double> y);
 
 // "1 punkt", "3 punkty", "5 punktów": the noun's form for a count. `forms` holds the Polish
-// forms for one, a few and many, joined by '|' and marked for translation in the context
-// "Count"; the translation holds its language's three, picked by Ukrainian rules where the
-// numbers are Ukrainian (21 takes the form of one), by Polish ones elsewhere (English's
-// second and third forms are the same).
+// forms for one, a few (2-4, 22-24, … but not 12-14) and many, joined by '|' and marked for
+// translation in the context "Count". A translation gives its language's forms in the same
+// places, and may add a fourth for 21, 31, … (Ukrainian: "21 точку", as "1 точку").
 QString countOf(int n, const char* forms);
 
 }  // namespace lumvar

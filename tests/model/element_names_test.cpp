@@ -141,7 +141,8 @@ TEST_F(InLanguage, CountedNounsTakeTheFormOfTheLanguage) {
         {Language::English, 5, "5 points"},    {Language::English, 21, "21 points"},
         {Language::Ukrainian, 1, "1 точку"},   {Language::Ukrainian, 3, "3 точки"},
         {Language::Ukrainian, 5, "5 точок"},   {Language::Ukrainian, 11, "11 точок"},
-        {Language::Ukrainian, 21, "21 точку"}, {Language::Ukrainian, 112, "112 точок"},
+        {Language::Ukrainian, 21, "21 точку"}, {Language::Ukrainian, 31, "31 точку"},
+        {Language::English, 31, "31 points"},  {Language::Ukrainian, 112, "112 точок"},
     };
     for (const auto& c : cases) {
         use(c.language);
