@@ -223,7 +223,7 @@ TEST_P(Translated, TheElementWindowsAndTheResults) {
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 5; ++column)
             if (at(row, column) && !isWire(at(row, column)->piece()))
-                document().showElementWindow({row, column});
+                window->elementWindows().show({row, column});
     ResultsWindow results(document());
     results.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&results));
