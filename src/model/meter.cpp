@@ -148,10 +148,16 @@ DisplayReading formatReading(double reading, double fullScale) {
     out.decimals = d;
     const std::string fixed = fixedFourDigits(std::fabs(reading) / prefixFor(fullScale).factor, d);
     QString s = withUserSeparator(QString::fromStdString(fixed));
-    if (!fixed.empty())
-        out.shown = parseShown(QString::fromLatin1(reading < 0 ? "-" + fixed : fixed))
-                        .value_or(ShownNumber{});
-    out.text = formatShown(out.shown);
+    out.text = reading < 0 ? QStringLiteral("-") + s : s;
+    // The number the text stands for, read from the same digits (every analysis makes one per
+    // meter, so no second trip through text).
+    if (!fixed.empty()) {
+        double value = 0;
+        std::from_chars(fixed.data(), fixed.data() + fixed.size(), value);
+        out.shown.value = reading < 0 ? -value : value;
+        out.shown.decimals = static_cast<std::uint8_t>(d);
+        out.shown.notation = ShownNumber::Notation::Fixed;
+    }
     if (!s.isEmpty()) s.remove(s.size() - d - 1, 1);  // the separator
     while (s.size() < 4)
         s.prepend(QLatin1Char(' '));
