@@ -1,7 +1,6 @@
 // The schematic file format as written: the writer byte for byte, and round trips through the
 // writer and the reader.
 #include <gtest/gtest.h>
-#include <QDir>
 #include <tuple>
 #include <vector>
 
@@ -9,7 +8,6 @@
 #include "files/stored_parameters.h"
 #include "render/board_image.h"
 #include "schematic_fixture.h"
-#include "support/plan.h"
 
 namespace lumvar {
 namespace {

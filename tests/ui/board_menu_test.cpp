@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 
 #include "main_window_fixture.h"
-#include "render/piece_images.h"
 
 namespace lumvar {
 namespace {

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QtTest/QTest>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "parameter_window_fixture.h"
