@@ -1,6 +1,7 @@
 # The main window and the board editor, used through real widgets.
 lumvar_test(test_ui_main UI SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/board_editor_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/board_menu_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/board_drawing_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/main_window_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/lesson_test.cpp
