@@ -38,12 +38,8 @@ const PieceImages& ScreenPieceImages::forScale(double scale) {
 }
 
 BoardView::BoardView(const Document& document, const PieceImages& images, QWidget* parent)
-    : QWidget(parent),
-      document_(document),
-      images_(images),
-      canvas_(boardImageSize(), QImage::Format_RGB32) {
+    : QWidget(parent), document_(document), images_(images) {
     setObjectName(QStringLiteral("FGrid"));
-    canvas_.fill(Qt::white);
     setFixedSize(boardImageSize());
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -125,12 +121,15 @@ void BoardView::paintEvent(QPaintEvent* event) {
     // On a high-density screen the cells are drawn as finely as it shows them.
     const double scale = devicePixelRatioF();
     const PieceImages& images = images_.forScale(scale);
-    if (canvas_.devicePixelRatio() != scale) {
+    if (canvas_.isNull() || canvas_.devicePixelRatio() != scale) {
         canvas_ = scaledImage(boardImageSize().width(), boardImageSize().height(), scale);
         // At a fractional scale the cells leave device pixels between them that no cell
-        // covers: white, not whatever the new image held.
-        canvas_.fill(Qt::white);
+        // covers: white, not whatever the new image held. At one pixel for pixel the cells
+        // and the grid lines cover every pixel, and only the part shown is whitened below:
+        // whitening the whole board wrote all its 6 MB before the window's first paint.
+        if (scale != 1.0) canvas_.fill(Qt::white);
     }
+    if (scale == 1.0) QPainter(&canvas_).fillRect(exposed, Qt::white);
     const int firstRow = std::max(0, exposed.top() / CellPitch);
     const int lastRow = std::min(Circuit::Rows - 1, exposed.bottom() / CellPitch);
     const int firstColumn = std::max(0, exposed.left() / CellPitch);

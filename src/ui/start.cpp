@@ -1,0 +1,39 @@
+#include "ui/start.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLocale>
+#include <QScreen>
+
+#include "platform/language.h"
+#include "ui/about_dialog.h"
+#include "ui/main_window.h"
+
+namespace lumvar {
+
+void prepareApplication(QApplication& app) {
+    QApplication::setApplicationName(QStringLiteral("Lumvar"));
+    QApplication::setOrganizationName(QStringLiteral("Lumvar"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("lumvar")));
+    // No display name: Qt would append it to every window's caption ("Uwaga! — Lumvar"), and
+    // the narrow element windows would show it instead of the element's name.
+    // The language chosen in "Informacje", else the system's; its number format with it.
+    QLocale::setDefault(startNumberLocale());
+    installLanguage(app, startLanguage());
+}
+
+SplashScreen* showSplashScreen() {
+    auto* splash = new SplashScreen;
+    splash->move(splash->screen()->availableGeometry().center() - splash->rect().center());
+    splash->show();
+    splash->repaint();
+    QApplication::processEvents();
+    return splash;
+}
+
+void placeMainWindow(MainWindow& window) {
+    if (!window.restoreSavedGeometry())
+        window.move(window.screen()->availableGeometry().center() - window.rect().center());
+}
+
+}  // namespace lumvar
