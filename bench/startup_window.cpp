@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
     lumvar::showSplashScreen();
     lumvar::MainWindow window;
     lumvar::placeMainWindow(window);
+    lumvar::setIconAfterFirstPaint(window);
 #else
     QWidget window;
     window.resize(640, 480);

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     lumvar::SplashScreen* splash = lumvar::showSplashScreen();
     lumvar::MainWindow window;
     lumvar::placeMainWindow(window);
+    lumvar::setIconAfterFirstPaint(window);
     // The splash stays 800 ms after the main window appears; a timer keeps the window live
     // meanwhile instead of blocking it.
     QObject::connect(&window, &lumvar::MainWindow::firstShown, splash, [splash] {
