@@ -58,8 +58,7 @@ class BoardView : public QWidget {
 
     const Document& document_;
     ScreenPieceImages images_;
-    QImage canvas_;  // the cells are drawn here with their copy modes, then shown; made at the
-                     // first paint
+    QImage canvas_;  // the cells are drawn here with their copy modes, then shown
     Cell current_;
     Cell anchor_;  // the fixed end of a selection extended from the keyboard
     CellRange selection_;
