@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <thread>
 #include <vector>
 
 #include "render/piece_images.h"
@@ -43,12 +44,30 @@ double median(std::vector<double> values) {
     return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// The time is the main window's; the counters are the medians of both and their ratio.
+// A start as a pupil's click makes it, on a machine at rest: the last program's exit (its
+// windows torn down by the display server, its memory returned) is let settle first. Started
+// back to back, the second program of a pair met the first one's exit and took up to twice as
+// long, whichever it was.
+double startAtRest(const char* program, const QProcessEnvironment& environment) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return startToFirstPaint(program, environment);
+}
+
+// The time is the main window's; the counters are the medians of both and their ratio. The two
+// take turns at going first.
 void startUpBesideBareWindow(benchmark::State& state, const QProcessEnvironment& environment) {
     std::vector<double> bare, main;
+    bool bareFirst = true;
     for (auto _ : state) {
-        const double b = startToFirstPaint("startup_bare_window", environment);
-        const double m = startToFirstPaint("startup_main_window", environment);
+        double b = 0, m = 0;
+        if (bareFirst) {
+            b = startAtRest("startup_bare_window", environment);
+            m = startAtRest("startup_main_window", environment);
+        } else {
+            m = startAtRest("startup_main_window", environment);
+            b = startAtRest("startup_bare_window", environment);
+        }
+        bareFirst = !bareFirst;
         if (b < 0 || m < 0) {
             state.SkipWithError("a window did not report its first paint");
             return;

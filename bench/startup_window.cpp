@@ -13,11 +13,8 @@
 #include <cstdio>
 
 #ifdef LUMVAR_MAIN_WINDOW
-#include <QScreen>
-
-#include "platform/qt_dialogs.h"
-#include "ui/about_dialog.h"
 #include "ui/main_window.h"
+#include "ui/start.h"
 #endif
 
 namespace {
@@ -75,17 +72,12 @@ int main(int argc, char** argv) {
     const long long launched = launchTime();
     QApplication app(argc, argv);
 #ifdef LUMVAR_MAIN_WINDOW
-    // What the program's own entry point does up to its main window.
-    QApplication::setApplicationName(QStringLiteral("Lumvar"));
-    QApplication::setOrganizationName(QStringLiteral("Lumvar"));
-    lumvar::installPolishTranslation(app);
-    auto* splash = new lumvar::SplashScreen;
-    splash->move(splash->screen()->availableGeometry().center() - splash->rect().center());
-    splash->show();
-    splash->repaint();
-    QApplication::processEvents();
+    // The program's own steps up to its main window.
+    lumvar::prepareApplication(app);
+    lumvar::showSplashScreen();
     lumvar::MainWindow window;
-    window.move(window.screen()->availableGeometry().center() - window.rect().center());
+    lumvar::placeMainWindow(window);
+    lumvar::setIconAfterFirstPaint(window);
 #else
     QWidget window;
     window.resize(640, 480);

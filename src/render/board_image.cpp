@@ -72,8 +72,8 @@ void drawElement(QImage& canvas, QPoint topLeft, const Element& e, const PieceIm
 }
 
 void drawCell(QImage& canvas, Cell c, const Element* e, bool selected, bool focused,
-              const QColor& selection, const PieceImages& images) {
-    const QRect r = cellRect(c);
+              const QColor& selection, const PieceImages& images, QPoint origin) {
+    const QRect r = cellRect(c).translated(-origin);
     {
         QPainter bg(&canvas);
         bg.fillRect(r, selected && !focused ? selection : QColor(Qt::white));

@@ -37,9 +37,10 @@ void drawElement(QImage& canvas, QPoint topLeft, const Element& e, const PieceIm
                  CopyMode mode);
 
 // One board cell as the board grid paints it: its background (white, or the selection colour
-// for selected cells other than the focused one), then the element.
+// for selected cells other than the focused one), then the element. The canvas holds the
+// board from `origin` on (in the design's pixels): the whole board, or the part being shown.
 void drawCell(QImage& canvas, Cell c, const Element* e, bool selected, bool focused,
-              const QColor& selection, const PieceImages& images);
+              const QColor& selection, const PieceImages& images, QPoint origin = {});
 
 // The grid lines over `area` (in the design's pixels) of a board drawn with `painter` at
 // `scale` device pixels per design pixel. Each line lies on whole device pixels and is as

@@ -293,6 +293,24 @@ PieceImages::PieceImages(double scale) : scale_(scale) {
             e[static_cast<size_t>(ClosedButtonTurns[o])];
 }
 
+QImage pieceImage(Piece piece, double scale) {
+    switch (piece) {
+        case Piece::Resistor:
+            return resistor(scale);
+        case Piece::Source:
+            return source(scale, 0);
+        case Piece::Bulb:
+            return bulb(scale);
+        case Piece::Ammeter:
+        case Piece::Voltmeter:
+            return meter(scale, piece == Piece::Voltmeter);
+        case Piece::PushButton:
+            return pushButton(scale, false, 0);
+        default:
+            return wire(scale, piece);
+    }
+}
+
 const QImage& PieceImages::picture(Piece piece, int orientation, bool closed) const {
     if (isWire(piece)) return wireList_[static_cast<size_t>(paletteIndex(piece))];
     const size_t row = piece == Piece::PushButton && closed

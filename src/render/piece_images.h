@@ -40,6 +40,10 @@ class PieceImages {
     std::array<std::array<QImage, 4>, ElementPieceCount + 1> turned_;
 };
 
+// One piece's picture as it is first placed (unturned, a push-button open), drawn alone: for a
+// picture or two, where drawing the whole set would cost more than the picture needs.
+QImage pieceImage(Piece piece, double scale = 1.0);
+
 // A picture blended with the selection colour, as an image list draws in its "selected" style.
 QImage selectedStyle(const QImage& picture, const QColor& selection);
 

@@ -40,29 +40,27 @@ QImage titlePicture(int width, int height) {
     QImage img(width, height, QImage::Format_RGB32);
     img.fill(QColor(250, 250, 245));
     QPainter p(&img);
-    // A loop of a source, a resistor and an ammeter, drawn from the program's own pictures.
-    const PieceImages images;
-    const auto& e = images.elementList();
-    const auto& w = images.wireList();
+    // A loop of a source, a resistor and an ammeter, drawn from the program's own pictures:
+    // only the pieces it shows, since the splash window draws it before anything else.
     const int s = 40, x0 = (width - 5 * s) / 2, y0 = (height - 3 * s) / 2 - 20;
     p.fillRect(QRect(x0 - 10, y0 - 10, 5 * s + 20, 3 * s + 20), Qt::white);
     p.setPen(QColor(200, 200, 190));
     p.drawRect(QRect(x0 - 10, y0 - 10, 5 * s + 20, 3 * s + 20));
-    auto put = [&](const QImage& pic, int col, int row) {
-        p.drawImage(QRect(x0 + col * s, y0 + row * s, s, s), pic);
+    auto put = [&](Piece piece, int col, int row) {
+        p.drawImage(QRect(x0 + col * s, y0 + row * s, s, s), pieceImage(piece));
     };
-    put(w[0], 0, 0);
-    put(e[1], 1, 0);
-    put(w[2], 2, 0);
-    put(e[3], 3, 0);
-    put(w[1], 4, 0);
-    put(w[5], 0, 1);
-    put(w[5], 4, 1);
-    put(w[3], 0, 2);
-    put(w[2], 1, 2);
-    put(e[0], 2, 2);
-    put(w[2], 3, 2);
-    put(w[4], 4, 2);
+    put(Piece::CornerRightBottom, 0, 0);
+    put(Piece::Source, 1, 0);
+    put(Piece::Horizontal, 2, 0);
+    put(Piece::Ammeter, 3, 0);
+    put(Piece::CornerLeftBottom, 4, 0);
+    put(Piece::Vertical, 0, 1);
+    put(Piece::Vertical, 4, 1);
+    put(Piece::CornerTopRight, 0, 2);
+    put(Piece::Horizontal, 1, 2);
+    put(Piece::Resistor, 2, 2);
+    put(Piece::Horizontal, 3, 2);
+    put(Piece::CornerLeftTop, 4, 2);
     QFont f = p.font();
     f.setPixelSize(18);
     f.setBold(true);
@@ -88,7 +86,7 @@ AboutDialog::AboutDialog(QWidget* owner)
 
     auto* head = new QHBoxLayout;
     auto* icon = new QLabel;
-    icon->setPixmap(QPixmap::fromImage(PieceImages().picture(Piece::Ammeter).scaled(32, 32)));
+    icon->setPixmap(QPixmap::fromImage(pieceImage(Piece::Ammeter).scaled(32, 32)));
     head->addWidget(icon);
     auto* title = new QLabel(tr("Program LUMVAR  w. 1.1"));
     title->setWordWrap(true);

@@ -38,12 +38,8 @@ const PieceImages& ScreenPieceImages::forScale(double scale) {
 }
 
 BoardView::BoardView(const Document& document, const PieceImages& images, QWidget* parent)
-    : QWidget(parent),
-      document_(document),
-      images_(images),
-      canvas_(boardImageSize(), QImage::Format_RGB32) {
+    : QWidget(parent), document_(document), images_(images) {
     setObjectName(QStringLiteral("FGrid"));
-    canvas_.fill(Qt::white);
     setFixedSize(boardImageSize());
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -125,16 +121,29 @@ void BoardView::paintEvent(QPaintEvent* event) {
     // On a high-density screen the cells are drawn as finely as it shows them.
     const double scale = devicePixelRatioF();
     const PieceImages& images = images_.forScale(scale);
-    if (canvas_.devicePixelRatio() != scale) {
-        canvas_ = scaledImage(boardImageSize().width(), boardImageSize().height(), scale);
-        // At a fractional scale the cells leave device pixels between them that no cell
-        // covers: white, not whatever the new image held.
-        canvas_.fill(Qt::white);
-    }
     const int firstRow = std::max(0, exposed.top() / CellPitch);
     const int lastRow = std::min(Circuit::Rows - 1, exposed.bottom() / CellPitch);
     const int firstColumn = std::max(0, exposed.left() / CellPitch);
     const int lastColumn = std::min(Circuit::Columns - 1, exposed.right() / CellPitch);
+    // At one pixel for pixel the canvas holds only the cells being shown, from their top left
+    // on: the whole board's canvas (6 MB) was the slowest part of the window's first paint.
+    // At a fractional scale the cells lie on the whole board's device pixels, and leave some
+    // between them that no cell covers: white, not whatever the new image held.
+    QRect area = exposed;
+    if (scale == 1.0) {
+        area |= cellRect({firstRow, firstColumn}) | cellRect({lastRow, lastColumn});
+        if (canvas_.devicePixelRatio() != 1.0) canvas_ = QImage();
+        if (canvas_.width() < area.width() || canvas_.height() < area.height())
+            canvas_ = QImage(area.size().expandedTo(canvas_.size()), QImage::Format_RGB32);
+        // White under the grid lines too, which are drawn over it below.
+        QPainter(&canvas_).fillRect(QRect(QPoint(0, 0), area.size()), Qt::white);
+    } else {
+        area = QRect(QPoint(0, 0), boardImageSize());
+        if (canvas_.devicePixelRatio() != scale) {
+            canvas_ = scaledImage(area.width(), area.height(), scale);
+            canvas_.fill(Qt::white);
+        }
+    }
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
             const Cell c{row, column};
@@ -142,13 +151,14 @@ void BoardView::paintEvent(QPaintEvent* event) {
             // board has the focus; in a range it is selected like the rest.
             const bool focused = hasFocus() && selection_.isSingle() && c == current_;
             drawCell(canvas_, c, document_.circuit().at(c), selection_.contains(c), focused,
-                     highlight, images);
+                     highlight, images, area.topLeft());
         }
     }
     QPainter p(this);
+    const QRect source = exposed.translated(-area.topLeft());
     p.drawImage(QRectF(exposed), canvas_,
-                QRectF(exposed.x() * scale, exposed.y() * scale, exposed.width() * scale,
-                       exposed.height() * scale));
+                QRectF(source.x() * scale, source.y() * scale, source.width() * scale,
+                       source.height() * scale));
     drawGridLines(p, scale, exposed);
     // The current cell's frame, always: the style draws one only after keyboard navigation.
     drawFocusFrame(p, cellRect(current_));

@@ -1,39 +1,23 @@
 // Lumvar: the program's entry point. Shows the splash window, then the main window; the
 // splash goes 800 ms after the main window is first shown.
 #include <QApplication>
-#include <QIcon>
-#include <QLocale>
-#include <QScreen>
 #include <QTimer>
 #include <csignal>
 
-#include "platform/language.h"
 #include "ui/about_dialog.h"
 #include "ui/main_window.h"
+#include "ui/start.h"
 
 int main(int argc, char** argv) {
     // A file-size limit would kill the program in the middle of a save, and the pupil's unsaved
     // work with it; ignored, the write fails with EFBIG and is reported like a full disk.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Lumvar"));
-    QApplication::setOrganizationName(QStringLiteral("Lumvar"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("lumvar")));
-    // No display name: Qt would append it to every window's caption ("Uwaga! — Lumvar"), and
-    // the narrow element windows would show it instead of the element's name.
-    // The language chosen in "Informacje", else the system's; its number format with it.
-    QLocale::setDefault(lumvar::startNumberLocale());
-    lumvar::installLanguage(app, lumvar::startLanguage());
-
-    auto* splash = new lumvar::SplashScreen;
-    splash->move(splash->screen()->availableGeometry().center() - splash->rect().center());
-    splash->show();
-    splash->repaint();
-    QApplication::processEvents();
-
+    lumvar::prepareApplication(app);
+    lumvar::SplashScreen* splash = lumvar::showSplashScreen();
     lumvar::MainWindow window;
-    if (!window.restoreSavedGeometry())
-        window.move(window.screen()->availableGeometry().center() - window.rect().center());
+    lumvar::placeMainWindow(window);
+    lumvar::setIconAfterFirstPaint(window);
     // The splash stays 800 ms after the main window appears; a timer keeps the window live
     // meanwhile instead of blocking it.
     QObject::connect(&window, &lumvar::MainWindow::firstShown, splash, [splash] {

@@ -240,5 +240,20 @@ TEST(PieceImagesTest, WirePiecesShowJunctionDotsAndTheCrossingsBreak) {
     EXPECT_TRUE(isBlack(crossing, 15, 27) && isBlack(crossing, 24, 27));
 }
 
+// A picture drawn alone (the splash window's title picture draws only the pieces it shows) is
+// the set's picture of that piece, at one pixel for pixel and on a finer screen.
+TEST(PieceImagesTest, APieceDrawnAloneMatchesTheSet) {
+    for (const double scale : {1.0, 2.0}) {
+        const PieceImages set(scale);
+        for (int i = 0; i < ElementPieceCount + WirePieceCount; ++i) {
+            const Piece piece = i < ElementPieceCount ? elementPaletteItem(i)
+                                                      : wirePaletteItem(i - ElementPieceCount);
+            const QImage alone = pieceImage(piece, scale);
+            EXPECT_EQ(alone.devicePixelRatio(), scale) << codeOf(piece);
+            EXPECT_TRUE(alone == set.picture(piece)) << codeOf(piece) << " at " << scale;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lumvar

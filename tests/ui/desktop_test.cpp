@@ -6,6 +6,7 @@
 #include "files/schematic.h"
 #include "files/schematic_text.h"
 #include "main_window_fixture.h"
+#include "ui/start.h"
 
 namespace lumvar::test {
 namespace {
@@ -95,6 +96,36 @@ TEST_F(Desktop, ElementWindowsOpenWholeOnTheScreenNearTheMainWindow) {
     // A screen beside the primary one, at negative coordinates.
     EXPECT_EQ(elementWindowPlace({200, 150}, QPoint(10, 10), main, QRect(-1280, 0, 1280, 1024), 0),
               QPoint(-200, 10));
+}
+
+// The program's icon is looked up only once the main window has painted, so that the search
+// through the desktop's icon themes does not hold the window back; then the window gets it.
+TEST(DesktopStart, TheIconComesOnceTheMainWindowHasPainted) {
+    // Counts the icon changes that reach the window, and whether it had painted by then.
+    struct IconWatch : QObject {
+        bool painted = false;
+        int iconsBeforePaint = 0, icons = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) painted = true;
+            if (event->type() == QEvent::ApplicationWindowIconChange) {
+                ++icons;
+                if (!painted) ++iconsBeforePaint;
+            }
+            return false;
+        }
+    } watch;
+    ScriptedDialogService dialogs;
+    MainWindow window(&dialogs);
+    window.installEventFilter(&watch);
+    setIconAfterFirstPaint(window);
+    QCoreApplication::processEvents();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (int i = 0; i < 100 && watch.icons == 0; ++i)
+        QTest::qWait(20);
+    EXPECT_TRUE(watch.painted);
+    EXPECT_EQ(watch.icons, 1);
+    EXPECT_EQ(watch.iconsBeforePaint, 0);
 }
 
 }  // namespace
