@@ -149,14 +149,22 @@ QSpinBox* ParameterWindow::newResistanceField(const QString& name, int value) {
 }
 
 void ParameterWindow::commonLayout() {
-    setFixedSize(CommonWidth, CommonHeight);
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         w->hide();
     apply_->setGeometry(48, 110, 103, 25);
-    // As wide as its text needs, never narrower than drawn, centred.
-    const int autoWidth = std::max(121, autoRefresh_->sizeHint().width());
-    autoRefresh_->setGeometry((CommonWidth - autoWidth) / 2, 80, autoWidth, 25);
     record_->setGeometry(8, 52, 181, 17);
+    // As wide as its text needs, never narrower than drawn.
+    const int autoWidth = std::max(121, autoRefresh_->sizeHint().width());
+    autoRefresh_->resize(autoWidth, 25);
+    // A longer translation widens the window by what the record box took, or to hold a
+    // centred button with a margin; the centred buttons stay centred.
+    const bool applyGrew = widenForText(apply_) > 0;
+    constexpr int Margin = 8;
+    setFixedSize(std::max({CommonWidth + widenForText(record_), apply_->width() + 2 * Margin,
+                           autoWidth + 2 * Margin}),
+                 CommonHeight);
+    autoRefresh_->move((width() - autoWidth) / 2, 80);
+    if (applyGrew) apply_->move((width() - apply_->width()) / 2, 110);
     for (QWidget* w : {static_cast<QWidget*>(apply_), static_cast<QWidget*>(autoRefresh_),
                        static_cast<QWidget*>(record_)})
         w->show();

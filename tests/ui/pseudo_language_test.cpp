@@ -16,7 +16,6 @@
 #include <QTabWidget>
 #include <QTranslator>
 #include <QtTest/QTest>
-#include <set>
 
 #include "main_window_fixture.h"
 #include "platform/language.h"
@@ -25,13 +24,6 @@
 
 namespace lumvar::test {
 namespace {
-
-// Windows laid out to the pixel as the original program laid them out: English and Ukrainian
-// fit them, the pseudo-language's 40 % does not yet.
-const std::set<QString> FixedToThePixel = {
-    QStringLiteral("parameterWindow"),
-    QStringLiteral("meterWindow"),
-};
 
 struct Check {
     bool words = true;     // every text bracketed (the pseudo-language)
@@ -146,10 +138,8 @@ class Translated : public MainWindowTest, public testing::WithParamInterface<con
     }
     bool pseudo() const { return QByteArray(GetParam()) == "lumvar_pseudo"; }
     // The problems of a window: words are checked in the pseudo-language, clipping in every
-    // language but, in the windows fixed to the pixel, the pseudo-language's.
-    QStringList problems(QWidget* w) const {
-        return problemsOf(w, {pseudo(), !pseudo() || !FixedToThePixel.count(w->objectName())});
-    }
+    // language.
+    QStringList problems(QWidget* w) const { return problemsOf(w, {pseudo(), true}); }
     QStringList problemsOfAllWindows() const {
         QStringList all;
         for (QWidget* w : QApplication::topLevelWidgets())
