@@ -234,6 +234,7 @@ void ParameterWindow::sourceLayout() {
     placeOhm(kiloOhm_, firstCaption_);
     secondEdit_ = newNumberEdit(QStringLiteral("emfEdit"), 120, 1, 24, 0, 12);
     placeCaption(secondCaption_, tr("SEM V"), secondEdit_);
+    makeRoomForFirstField({firstCaption_, kiloOhm_}, {secondEdit_, secondCaption_});
     connect(firstEdit_, &QLineEdit::textChanged, this, &ParameterWindow::parameterEdited);
     connect(secondEdit_, &QLineEdit::textChanged, this, &ParameterWindow::parameterEdited);
 }
@@ -252,8 +253,37 @@ void ParameterWindow::bulbLayout() {
     voltageList_->show();
     placeCaption(secondCaption_, tr("Napięcie znam."), voltageList_);
     placeUnit(thirdCaption_, tr("[V]"), voltageList_);
+    makeRoomForFirstField({firstCaption_, unit_}, {voltageList_, secondCaption_, thirdCaption_});
     connect(firstEdit_, &QLineEdit::textChanged, this, &ParameterWindow::parameterEdited);
     connect(voltageList_, &QComboBox::currentIndexChanged, this, &ParameterWindow::parameterEdited);
+}
+
+void ParameterWindow::makeRoomForFirstField(std::initializer_list<QWidget*> first,
+                                            std::initializer_list<QWidget*> second) {
+    // The drawn column leaves the Polish texts room; a longer translation moves the second
+    // field right, past the first's texts, and the window grows to hold it.
+    constexpr int Gap = 6;
+    constexpr int Margin = 8;
+    int firstEnd = 0;
+    for (const QWidget* w : first)
+        firstEnd = std::max(firstEnd, w->geometry().right() + 1);
+    int secondStart = width();
+    for (const QWidget* w : second)
+        secondStart = std::min(secondStart, w->x());
+    const int shift = std::max(0, firstEnd + Gap - secondStart);
+    if (shift == 0) return;
+    int secondEnd = 0;
+    for (QWidget* w : second) {
+        w->move(w->x() + shift, w->y());
+        secondEnd = std::max(secondEnd, w->geometry().right() + 1);
+    }
+    if (secondEnd + Margin > width()) {
+        const int grow = secondEnd + Margin - width();
+        setFixedSize(width() + grow, height());
+        // The centred buttons stay centred.
+        for (QWidget* w : {static_cast<QWidget*>(apply_), static_cast<QWidget*>(autoRefresh_)})
+            w->move(w->x() + grow / 2, w->y());
+    }
 }
 
 void ParameterWindow::pushButtonLayout() {
