@@ -94,8 +94,10 @@ MeterWindow::MeterWindow(Document& document, ElementId id) : ElementWindow(docum
     auto* caption = new QLabel(tr("Opór wewnętrzny:"), this);
     caption->setGeometry(8, 160, 85, 13);
     fitText(caption, caption->text(), caption->width());
-    // A translation too long even in the smallest face widens the caption, and the list and
-    // the sign after it move right.
+    // A translation too long even in the smallest face keeps the window's face and widens the
+    // caption; the list and the sign after it move right.
+    if (QFontMetrics(caption->font()).horizontalAdvance(caption->text()) > caption->width())
+        caption->setFont(font());
     const int captionGrew = widenForText(caption);
     resistances_ = new QComboBox(this);
     resistances_->setObjectName(QStringLiteral("cbOporWe"));
