@@ -1,7 +1,12 @@
 #include "ui/element_window.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QMoveEvent>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <algorithm>
 
 #include "app/document.h"
 
@@ -41,6 +46,33 @@ QCheckBox* ElementWindow::makeRecordBox(const QString& text) {
     connect(recordBox_, &QCheckBox::clicked, this,
             [this](bool checked) { document_.setRecordFlag(id_, checked); });
     return recordBox_;
+}
+
+int ElementWindow::widenForText(QAbstractButton* button) {
+    static const QRegularExpression mnemonic(QStringLiteral("&(?!&)"));
+    const QString text = button->text().remove(mnemonic);
+    // The text and what the style draws beside it: a box's indicator, a button's frame.
+    const QStyle* style = button->style();
+    const int beside =
+        qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button)
+            ? style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) +
+                  style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button)
+            : 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    const int need = QFontMetrics(button->font()).horizontalAdvance(text) + beside;
+    if (need <= button->width()) return 0;
+    // Once it must grow, as wide as the style asks, so that the text has its usual margins.
+    const int grown = std::max(need, button->sizeHint().width()) - button->width();
+    button->resize(button->width() + grown, button->height());
+    return grown;
+}
+
+int ElementWindow::widenForText(QLabel* label) {
+    const int need = QFontMetrics(label->font()).horizontalAdvance(label->text()) + label->width() -
+                     label->contentsRect().width();
+    if (need <= label->width()) return 0;
+    const int grown = need - label->width();
+    label->resize(need, label->height());
+    return grown;
 }
 
 void ElementWindow::moveEvent(QMoveEvent* event) {

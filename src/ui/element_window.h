@@ -6,7 +6,9 @@
 
 #include "model/element.h"
 
+class QAbstractButton;
 class QCheckBox;
+class QLabel;
 
 namespace lumvar {
 
@@ -33,6 +35,11 @@ class ElementWindow : public QWidget {
     // not locked.
     QCheckBox* makeRecordBox(const QString& text);
     void moveEvent(QMoveEvent* event) override;
+    // The windows are laid out to the pixel for the Polish texts; a longer translation widens
+    // the control whose text would be clipped (never narrower than drawn) and returns by how
+    // much it grew.
+    static int widenForText(QAbstractButton* button);
+    static int widenForText(QLabel* label);
 
   private:
     Document& document_;

@@ -94,19 +94,29 @@ MeterWindow::MeterWindow(Document& document, ElementId id) : ElementWindow(docum
     auto* caption = new QLabel(tr("Opór wewnętrzny:"), this);
     caption->setGeometry(8, 160, 85, 13);
     fitText(caption, caption->text(), caption->width());
+    // A translation too long even in the smallest face keeps the window's face and widens the
+    // caption; the list and the sign after it move right.
+    if (QFontMetrics(caption->font()).horizontalAdvance(caption->text()) > caption->width())
+        caption->setFont(font());
+    const int captionGrew = widenForText(caption);
     resistances_ = new QComboBox(this);
     resistances_->setObjectName(QStringLiteral("cbOporWe"));
     resistances_->setEditable(false);
-    resistances_->setGeometry(96, 156, 73, 21);
+    resistances_->setGeometry(96 + captionGrew, 156, 73, 21);
     connect(resistances_, &QComboBox::currentIndexChanged, this,
             &MeterWindow::internalResistanceChosen);
     ohmSign_ = new QLabel(this);
     ohmSign_->setObjectName(QStringLiteral("lbJedn"));
-    ohmSign_->setGeometry(176, 156, 17, 20);
+    ohmSign_->setGeometry(176 + captionGrew, 156, 17, 20);
     QFont ohm = ohmSign_->font();
     ohm.setPixelSize(16);
     ohmSign_->setFont(ohm);
-    makeRecordBox(tr("Zapisuj pomiary do tablicy"))->setGeometry(8, 180, 181, 17);
+    QCheckBox* record = makeRecordBox(tr("Zapisuj pomiary do tablicy"));
+    record->setGeometry(8, 180, 181, 17);
+    // Wider by what a longer translation took, the pages spanning the window.
+    const int grew = std::max(captionGrew, widenForText(record));
+    setFixedSize(208 + grew, 201);
+    pages_->resize(width(), pages_->height());
 
     fillResistanceChoices();
 }

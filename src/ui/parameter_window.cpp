@@ -149,14 +149,22 @@ QSpinBox* ParameterWindow::newResistanceField(const QString& name, int value) {
 }
 
 void ParameterWindow::commonLayout() {
-    setFixedSize(CommonWidth, CommonHeight);
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         w->hide();
     apply_->setGeometry(48, 110, 103, 25);
-    // As wide as its text needs, never narrower than drawn, centred.
-    const int autoWidth = std::max(121, autoRefresh_->sizeHint().width());
-    autoRefresh_->setGeometry((CommonWidth - autoWidth) / 2, 80, autoWidth, 25);
     record_->setGeometry(8, 52, 181, 17);
+    // As wide as its text needs, never narrower than drawn.
+    const int autoWidth = std::max(121, autoRefresh_->sizeHint().width());
+    autoRefresh_->resize(autoWidth, 25);
+    // A longer translation widens the window by what the record box took, or to hold a
+    // centred button with a margin; the centred buttons stay centred.
+    const bool applyGrew = widenForText(apply_) > 0;
+    constexpr int Margin = 8;
+    setFixedSize(std::max({CommonWidth + widenForText(record_), apply_->width() + 2 * Margin,
+                           autoWidth + 2 * Margin}),
+                 CommonHeight);
+    autoRefresh_->move((width() - autoWidth) / 2, 80);
+    if (applyGrew) apply_->move((width() - apply_->width()) / 2, 110);
     for (QWidget* w : {static_cast<QWidget*>(apply_), static_cast<QWidget*>(autoRefresh_),
                        static_cast<QWidget*>(record_)})
         w->show();
@@ -226,6 +234,7 @@ void ParameterWindow::sourceLayout() {
     placeOhm(kiloOhm_, firstCaption_);
     secondEdit_ = newNumberEdit(QStringLiteral("emfEdit"), 120, 1, 24, 0, 12);
     placeCaption(secondCaption_, tr("SEM V"), secondEdit_);
+    makeRoomForFirstField({firstCaption_, kiloOhm_}, {secondEdit_, secondCaption_});
     connect(firstEdit_, &QLineEdit::textChanged, this, &ParameterWindow::parameterEdited);
     connect(secondEdit_, &QLineEdit::textChanged, this, &ParameterWindow::parameterEdited);
 }
@@ -244,8 +253,37 @@ void ParameterWindow::bulbLayout() {
     voltageList_->show();
     placeCaption(secondCaption_, tr("Napięcie znam."), voltageList_);
     placeUnit(thirdCaption_, tr("[V]"), voltageList_);
+    makeRoomForFirstField({firstCaption_, unit_}, {voltageList_, secondCaption_, thirdCaption_});
     connect(firstEdit_, &QLineEdit::textChanged, this, &ParameterWindow::parameterEdited);
     connect(voltageList_, &QComboBox::currentIndexChanged, this, &ParameterWindow::parameterEdited);
+}
+
+void ParameterWindow::makeRoomForFirstField(std::initializer_list<QWidget*> first,
+                                            std::initializer_list<QWidget*> second) {
+    // The drawn column leaves the Polish texts room; a longer translation moves the second
+    // field right, past the first's texts, and the window grows to hold it.
+    constexpr int Gap = 6;
+    constexpr int Margin = 8;
+    int firstEnd = 0;
+    for (const QWidget* w : first)
+        firstEnd = std::max(firstEnd, w->geometry().right() + 1);
+    int secondStart = width();
+    for (const QWidget* w : second)
+        secondStart = std::min(secondStart, w->x());
+    const int shift = std::max(0, firstEnd + Gap - secondStart);
+    if (shift == 0) return;
+    int secondEnd = 0;
+    for (QWidget* w : second) {
+        w->move(w->x() + shift, w->y());
+        secondEnd = std::max(secondEnd, w->geometry().right() + 1);
+    }
+    if (secondEnd + Margin > width()) {
+        const int grow = secondEnd + Margin - width();
+        setFixedSize(width() + grow, height());
+        // The centred buttons stay centred.
+        for (QWidget* w : {static_cast<QWidget*>(apply_), static_cast<QWidget*>(autoRefresh_)})
+            w->move(w->x() + grow / 2, w->y());
+    }
 }
 
 void ParameterWindow::pushButtonLayout() {

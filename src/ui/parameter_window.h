@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QSpinBox>
+#include <initializer_list>
 
 #include "app/document.h"
 #include "ui/element_window.h"
@@ -73,6 +74,8 @@ class ParameterWindow : public ElementWindow {
     void placeCaption(QLabel* label, const QString& text, const QWidget* control);
     void placeUnit(QLabel* label, const QString& text, const QWidget* control);
     void placeOhm(QLabel* ohm, const QLabel* caption);
+    void makeRoomForFirstField(std::initializer_list<QWidget*> first,
+                               std::initializer_list<QWidget*> second);
     // What the window does for each form of the kinds' traits; a missing step does nothing.
     struct Form {
         void (ParameterWindow::*layout)();

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
@@ -16,7 +17,6 @@
 #include <QTabWidget>
 #include <QTranslator>
 #include <QtTest/QTest>
-#include <set>
 
 #include "main_window_fixture.h"
 #include "platform/language.h"
@@ -26,16 +26,9 @@
 namespace lumvar::test {
 namespace {
 
-// Windows laid out to the pixel as the original program laid them out: English and Ukrainian
-// fit them, the pseudo-language's 40 % does not yet.
-const std::set<QString> FixedToThePixel = {
-    QStringLiteral("parameterWindow"),
-    QStringLiteral("meterWindow"),
-};
-
 struct Check {
     bool words = true;     // every text bracketed (the pseudo-language)
-    bool clipping = true;  // no text clipped
+    bool clipping = true;  // no text clipped, none over another
 };
 
 // A text a pupil reads: it holds a word (a number, a unit or a sign needs no translation).
@@ -82,6 +75,15 @@ QStringList problemsOf(QWidget* window, Check check = {}) {
                             .arg(room)
                             .arg(pathOf(w), text);
     };
+    // A text widened for its translation must not run into its neighbour.
+    QList<const QWidget*> texts;
+    auto overlaps = [&](const QWidget* w) {
+        for (const QWidget* other : texts)
+            if (check.clipping && other->parentWidget() == w->parentWidget() &&
+                other->geometry().intersects(w->geometry()))
+                problems << QStringLiteral("overlapping: %1 and %2").arg(pathOf(other), pathOf(w));
+        texts << w;
+    };
     untranslated(window, window->windowTitle());
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     widgets.prepend(window);
@@ -91,6 +93,7 @@ QStringList problemsOf(QWidget* window, Check check = {}) {
             const QString text = label->text();
             if (text.isEmpty() || label->textFormat() == Qt::RichText) continue;
             untranslated(label, text);
+            overlaps(label);
             const QRect room = label->contentsRect();
             if (label->wordWrap()) {
                 clipped(label, text, label->heightForWidth(room.width()), room.height());
@@ -103,6 +106,7 @@ QStringList problemsOf(QWidget* window, Check check = {}) {
             const QString text = button->text();
             if (text.isEmpty()) continue;
             untranslated(button, text);
+            overlaps(button);
             // The text and what the style draws beside it: a box's indicator, a button's frame.
             const QStyle* style = button->style();
             const int beside =
@@ -146,10 +150,8 @@ class Translated : public MainWindowTest, public testing::WithParamInterface<con
     }
     bool pseudo() const { return QByteArray(GetParam()) == "lumvar_pseudo"; }
     // The problems of a window: words are checked in the pseudo-language, clipping in every
-    // language but, in the windows fixed to the pixel, the pseudo-language's.
-    QStringList problems(QWidget* w) const {
-        return problemsOf(w, {pseudo(), !pseudo() || !FixedToThePixel.count(w->objectName())});
-    }
+    // language.
+    QStringList problems(QWidget* w) const { return problemsOf(w, {pseudo(), true}); }
     QStringList problemsOfAllWindows() const {
         QStringList all;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -180,13 +182,21 @@ TEST(PseudoLanguageCheck, FindsClippedAndUntranslatedTexts) {
     // An element's name: its translated kind and its number.
     auto* name = new QLabel(QStringLiteral("[Amperomierz-~~~]12"), &window);
     name->setGeometry(0, 120, 200, 20);
+    // A caption widened into the button beside it: each fits, but one covers the other.
+    auto* caption = new QLabel(QStringLiteral("[Moc znamionowa~~~]"), &window);
+    caption->setObjectName(QStringLiteral("caption"));
+    caption->setGeometry(0, 150, 150, 20);
+    auto* button = new QPushButton(QStringLiteral("[Zamknij~~]"), &window);
+    button->setObjectName(QStringLiteral("button"));
+    button->setGeometry(120, 150, 120, 25);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QStringList problems = problemsOf(&window);
-    ASSERT_EQ(problems.size(), 2) << problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(problems.size(), 3) << problems.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(problems[0].startsWith(QStringLiteral("clipped"))) << problems[0].toStdString();
     EXPECT_TRUE(problems[1].startsWith(QStringLiteral("not translated")))
         << problems[1].toStdString();
+    EXPECT_EQ(problems[2], QStringLiteral("overlapping: probe/caption and probe/button"));
 }
 
 TEST_P(Translated, TheMainWindowAndItsPages) {
