@@ -23,11 +23,12 @@ for f in mime/packages/lumvar.xml icons/hicolor/scalable/apps/lumvar.svg \
 done
 [ -x "$prefix/bin/lumvar" ] || { echo "not installed: bin/lumvar" >&2; exit 1; }
 # The chart comes as a module, loaded when "Wykres" is first shown: the program starts without
-# Qt Charts, Qt Svg and OpenGL.
+# Qt's Charts, Svg and OpenGL modules (the system's GL libraries come with Qt Gui, and some
+# builds name them).
 module=$(find "$prefix" -name lumvar-chart.so)
 [ -n "$module" ] && readelf -d "$module" | grep -q 'libQt6Charts' ||
     { echo "the chart module is not installed" >&2; exit 1; }
-if readelf -d "$prefix/bin/lumvar" | grep -E 'NEEDED.*(Charts|Svg|OpenGL)'; then
+if readelf -d "$prefix/bin/lumvar" | grep -E 'NEEDED.*libQt6(Charts|Svg|OpenGL)'; then
     echo "lumvar loads the chart's libraries at start" >&2
     exit 1
 fi
