@@ -152,6 +152,12 @@ ShownNumber significantNumber(int n, double x) {
             while (r.digits.size() > 1 && r.digits.endsWith(QLatin1Char('0')))
                 r.digits.chop(1);
             body = mantissa(r.digits, QLatin1Char('.')) + exponentPart(r.exponent, false);
+            // Rounded up past the largest double ("1,8E308"): the digits as written stand for
+            // x itself.
+            if (!parseShown(body))
+                return {x, static_cast<std::int16_t>(r.exponent),
+                        static_cast<std::uint8_t>(r.digits.size() - 1),
+                        ShownNumber::Notation::Scientific};
         } else {
             body = r.digits + QString(r.exponent + 1 - n, QLatin1Char('0'));
         }

@@ -58,6 +58,9 @@ TEST(FormatSignificantTest, EveryBranchUnderPolishSettings) {
         {3, -45678, "-45700"},
         {3, -0.000002, "-2,00E-6"},
         {3, -24000000000.0, "-2,4E10"},
+        // rounded up past the largest double
+        {3, -1.7976931348623157e308, "-1,8E308"},
+        {2, 9.96e307, "1E308"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatSignificant(c.n, c.x), QString::fromUtf8(c.text)) << c.n << " " << c.x;
