@@ -123,11 +123,19 @@ Circuit Circuit::copy() const {
     c.meters_ = meters_;
     c.nextId_ = nextId_;
     c.count_ = count_;
+    c.task_ = task_;
     return c;
 }
 
+bool Circuit::hasTaskFeatures() const {
+    if (task_) return true;
+    for (const auto& e : cells_)
+        if (e && (e->hidden() || e->locked())) return true;
+    return false;
+}
+
 bool Circuit::sameContents(const Circuit& other) const {
-    if (meters_ != other.meters_) return false;
+    if (meters_ != other.meters_ || task_ != other.task_) return false;
     for (size_t i = 0; i < cells_.size(); ++i) {
         const Element* a = cells_[i].get();
         const Element* b = other.cells_[i].get();

@@ -14,6 +14,7 @@
 #include "model/element.h"
 #include "model/noise.h"
 #include "model/problem.h"
+#include "model/task.h"
 
 namespace lumvar {
 
@@ -72,10 +73,17 @@ class Circuit {
     ElementId nextId() const { return nextId_; }
     void reserveIdsBelow(ElementId id) { nextId_ = std::max(nextId_, id); }
     // The same elements with the same contents in the same cells, in the same order of
-    // placement (what a file or an analysis would see; readings and windows aside).
+    // placement, and the same task (what a file or an analysis would see; readings and
+    // windows aside).
     bool sameContents(const Circuit& other) const;
     // The same pieces, turned alike, in the same cells: only parameters may differ.
     bool sameLayout(const Circuit& other) const;
+
+    // The teacher's task the circuit is, if it is one; its elements carry the marks.
+    const std::optional<TaskInfo>& task() const { return task_; }
+    void setTask(std::optional<TaskInfo> task) { task_ = std::move(task); }
+    // Some element is hidden or locked, or the circuit has a task text: the file must say so.
+    bool hasTaskFeatures() const;
 
     // Ammeters and voltmeters in the order they were placed.
     const std::vector<ElementId>& meters() const { return meters_; }
@@ -113,6 +121,7 @@ class Circuit {
     std::vector<ElementId> meters_;
     ElementId nextId_ = 1;
     int count_ = 0;
+    std::optional<TaskInfo> task_;
 };
 
 // What the pupil is told when a 256th element of one kind is refused.

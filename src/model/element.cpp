@@ -112,7 +112,8 @@ void Element::toggleSwitch() {
 
 bool Element::sameContents(const Element& other) const {
     return id_ == other.id_ && piece_ == other.piece_ && orientation_ == other.orientation_ &&
-           recordFlag_ == other.recordFlag_ && number_ == other.number_ &&
+           recordFlag_ == other.recordFlag_ && hidden_ == other.hidden_ &&
+           locked_ == other.locked_ && number_ == other.number_ &&
            parameters_ == other.parameters_ && savedLeft_ == other.savedLeft_ &&
            savedTop_ == other.savedTop_;
 }

@@ -65,6 +65,14 @@ class Element {
     bool recordFlag() const { return recordFlag_; }
     void setRecordFlag(bool flag) { recordFlag_ = flag; }
 
+    // A task's marks. A hidden element's values show as "?" wherever a pupil could look; the
+    // circuit still behaves with them. A locked element cannot be moved, turned, removed or
+    // have its parameters changed (a meter's range and internal resistance stay free).
+    bool hidden() const { return hidden_; }
+    void setHidden(bool hidden) { hidden_ = hidden; }
+    bool locked() const { return locked_; }
+    void setLocked(bool locked) { locked_ = locked; }
+
     // The position a schematic file gave the element's window, for when it is first made;
     // -1 -1 for none.
     int savedWindowLeft() const { return savedLeft_; }
@@ -78,8 +86,8 @@ class Element {
     const std::optional<QPoint>& windowPosition() const { return window_; }
     void setWindowPosition(std::optional<QPoint> position) { window_ = position; }
 
-    // The same element with the same parameters, turn, record flag and file-given window
-    // position; the window's live position aside.
+    // The same element with the same parameters, turn, record flag, task marks and file-given
+    // window position; the window's live position aside.
     bool sameContents(const Element& other) const;
 
   private:
@@ -88,6 +96,8 @@ class Element {
     std::uint8_t orientation_ = 0;
     SideFlags sides_;
     bool recordFlag_ = false;
+    bool hidden_ = false;
+    bool locked_ = false;
     int number_;
     ElementParameters parameters_;
     int savedLeft_ = -1;
