@@ -1,4 +1,5 @@
-// Start-up: a bare Qt Widgets window and Lumvar's main window, each started as a process of its
+// Start-up: a bare Qt Widgets window, one with a line of text and Lumvar's main window, each
+// started as a process of its
 // own up to its first painted window, taken in turns so that both meet the same load on the
 // machine; the medians and their ratio are the counters. Run it on a real display server (under
 // Xvfb: xvfb-run -a startup_bench), as a pupil's desktop starts the program. Also the main
@@ -53,33 +54,36 @@ double startAtRest(const char* program, const QProcessEnvironment& environment) 
     return startToFirstPaint(program, environment);
 }
 
-// The time is the main window's; the counters are the medians of both and their ratio. The two
-// take turns at going first.
+// The time is the main window's; the counters are the medians of all three starts and the main
+// window's ratios to the bare window and to a window that shows one line of text (a window with
+// any text sets up the desktop's fonts first, which the bare window never does). The three take
+// turns at going first.
 void startUpBesideBareWindow(benchmark::State& state, const QProcessEnvironment& environment) {
-    std::vector<double> bare, main;
-    bool bareFirst = true;
+    static constexpr const char* Programs[] = {"startup_bare_window", "startup_text_window",
+                                               "startup_main_window"};
+    std::vector<double> times[3];
+    int first = 0;
     for (auto _ : state) {
-        double b = 0, m = 0;
-        if (bareFirst) {
-            b = startAtRest("startup_bare_window", environment);
-            m = startAtRest("startup_main_window", environment);
-        } else {
-            m = startAtRest("startup_main_window", environment);
-            b = startAtRest("startup_bare_window", environment);
+        double t[3] = {};
+        for (int i = 0; i < 3; ++i) {
+            const int p = (first + i) % 3;
+            t[p] = startAtRest(Programs[p], environment);
         }
-        bareFirst = !bareFirst;
-        if (b < 0 || m < 0) {
+        first = (first + 1) % 3;
+        if (t[0] < 0 || t[1] < 0 || t[2] < 0) {
             state.SkipWithError("a window did not report its first paint");
             return;
         }
-        bare.push_back(b);
-        main.push_back(m);
-        state.SetIterationTime(m / 1e3);
+        for (int p = 0; p < 3; ++p)
+            times[p].push_back(t[p]);
+        state.SetIterationTime(t[2] / 1e3);
     }
-    const double bareMedian = median(bare), mainMedian = median(main);
-    state.counters["bare_ms"] = bareMedian;
-    state.counters["main_ms"] = mainMedian;
-    state.counters["ratio"] = bareMedian > 0 ? mainMedian / bareMedian : 0;
+    const double bare = median(times[0]), text = median(times[1]), main = median(times[2]);
+    state.counters["bare_ms"] = bare;
+    state.counters["text_ms"] = text;
+    state.counters["main_ms"] = main;
+    state.counters["ratio"] = bare > 0 ? main / bare : 0;
+    state.counters["ratio_to_text"] = text > 0 ? main / text : 0;
 }
 
 void BM_CreateAndShowMainWindow(benchmark::State& state) {

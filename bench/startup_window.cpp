@@ -1,11 +1,13 @@
 // One start of a program up to its first painted window, for startup_bench: a bare Qt Widgets
-// window, or (built with LUMVAR_MAIN_WINDOW) Lumvar's start as its program does it, each linked
-// as its program is, so that the libraries loaded at start count. Prints the milliseconds from
-// the moment the benchmark started it (LUMVAR_LAUNCH_NS on the steady clock, which processes
-// share) to the end of the window's first paint, and quits.
+// window, the same with one line of text (built with LUMVAR_TEXT_WINDOW), or (built with
+// LUMVAR_MAIN_WINDOW) Lumvar's start as its program does it, each linked as its program is, so
+// that the libraries loaded at start count. Prints the milliseconds from the moment the
+// benchmark started it (LUMVAR_LAUNCH_NS on the steady clock, which processes share) to the end
+// of the window's first paint, and quits.
 #include <QApplication>
 #include <QByteArray>
 #include <QEvent>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <charconv>
@@ -81,6 +83,9 @@ int main(int argc, char** argv) {
 #else
     QWidget window;
     window.resize(640, 480);
+#ifdef LUMVAR_TEXT_WINDOW
+    QLabel line(QStringLiteral("Lumvar"), &window);
+#endif
 #endif
     FirstPaint watch(window, launched);
     app.installEventFilter(&watch);
