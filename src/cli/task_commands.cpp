@@ -199,7 +199,7 @@ QString answerText(const GradedAnswer& a) {
     if (!a.unit.isEmpty()) given += QLatin1Char(' ') + a.unit;
     QString detail = truth;
     if (a.relativeError)
-        detail += tr(", błąd %1 %").arg(QLocale().toString(*a.relativeError * 100, 'f', 1));
+        detail += tr("; błąd %1 %").arg(QLocale().toString(*a.relativeError * 100, 'f', 1));
     return QStringLiteral("%1 = %2 (%3): %4").arg(unknown, given, detail, verdictText(a.verdict));
 }
 

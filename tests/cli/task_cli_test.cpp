@@ -197,13 +197,14 @@ TEST_F(TaskCli, GradeGivesOneRowPerPupilAndSurvivesABrokenFile) {
 
     const Result text = cli(args);
     EXPECT_EQ(text.code, 0) << text.err.toStdString();
-    const QStringList rows = text.out.split('\n', Qt::SkipEmptyParts);
+    // Numbers in the user's locale: compared with a point whatever it is.
+    const QStringList rows = QString(text.out).replace(',', '.').split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 3) << text.out.toStdString();
     // The key's order: the board's, row by row.
-    EXPECT_TRUE(rows[0].startsWith(QStringLiteral("Ala Nowak\t3a\tŹródło-1 emf = 4,6 ± 0,1 V")));
+    EXPECT_TRUE(rows[0].startsWith(QStringLiteral("Ala Nowak\t3a\tŹródło-1 emf = 4.6 ± 0.1 V")));
     EXPECT_TRUE(
-        rows[0].endsWith(QStringLiteral("\tOpornik-2 resistance = 47 ± 0,5 Ω "
-                                        "(prawdziwa 47,3 Ω, błąd -0,6 %): dobrze")))
+        rows[0].endsWith(QStringLiteral("\tOpornik-2 resistance = 47 ± 0.5 Ω "
+                                        "(prawdziwa 47.3 Ω; błąd -0.6 %): dobrze")))
         << rows[0].toStdString();
     EXPECT_FALSE(rows[0].contains(QStringLiteral("uwagi")));
     EXPECT_TRUE(rows[1].contains(QStringLiteral("zepsuty.odp.json\t")));
