@@ -164,6 +164,16 @@ TEST_F(TaskCli, NoCommandShowsAHiddenValueInAnyNotation) {
     EXPECT_NE(findValue(readAll(path("klucz.json")), 47.3), QByteArray());
     EXPECT_NE(findValue(readAll(path("klucz.json")), 1.37), QByteArray());
     EXPECT_NE(findValue(cli({"solve", task, "--exact"}).out.toUtf8(), 5.0), QByteArray());
+    // The board picture has no value on it at all: another task with other hidden values draws
+    // the same bytes.
+    const QByteArray other = readAll(circuitFile()).replace("4.73E+0001", "9.10E+0001");
+    ASSERT_TRUE(writeAll(path("inny.smt"), other));
+    ASSERT_EQ(cli({"task", path("inny.smt"), "-o", path("inne.smt"), "--key", path("inny.json"),
+                   "--hide", "Opornik-2", "--hide", "Źródło-1", "--lock-all"})
+                  .code,
+              0);
+    ASSERT_EQ(cli({"render", path("inne.smt"), "-o", path("inna.png")}, "offscreen").code, 0);
+    EXPECT_EQ(readAll(path("inna.png")), readAll(path("plansza.png")));
     // The upgraded task is still the task.
     const auto upgraded = open(path("nowe.smt"));
     EXPECT_EQ(upgraded->at({4, 5})->resistance(), 47.3);
