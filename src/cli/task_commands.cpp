@@ -5,7 +5,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
-#include <QRandomGenerator>
 #include <charconv>
 #include <cmath>
 
@@ -124,12 +123,6 @@ Element* elementNamed(Circuit& circuit, const QString& name) {
     return found;
 }
 
-// Sixteen hexadecimal digits: two tasks made from one circuit are told apart.
-QString randomTaskId() {
-    const quint64 bits = QRandomGenerator::system()->generate64();
-    return QString::number(bits, 16).rightJustified(16, QLatin1Char('0'));
-}
-
 }  // namespace
 
 int task(const QStringList& args, QTextStream& out, QTextStream& err) {
@@ -164,7 +157,7 @@ int task(const QStringList& args, QTextStream& out, QTextStream& err) {
         elementNamed(s.circuit, name)->setHidden(true);
 
     TaskInfo info = s.circuit.task().value_or(TaskInfo{});
-    info.id = randomTaskId();
+    info.id = newTaskId();
     if (o->title) info.title = *o->title;
     if (o->text) info.text = *o->text;
     if (o->tolerance) info.tolerancePercent = *o->tolerance;

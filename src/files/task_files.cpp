@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QRandomGenerator>
 #include <cmath>
 
 #include "files/atomic_file.h"
@@ -79,6 +80,11 @@ bool readOptionalNumber(const QJsonValue& v, std::optional<double>& out) {
 }
 
 }  // namespace
+
+QString newTaskId() {
+    const quint64 bits = QRandomGenerator::system()->generate64();
+    return QString::number(bits, 16).rightJustified(16, QLatin1Char('0'));
+}
 
 AnswerKey answerKeyOf(const Circuit& circuit) {
     AnswerKey key;
