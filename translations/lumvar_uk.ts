@@ -218,6 +218,49 @@ Uprość schemat połączeń.</source>
     </message>
 </context>
 <context>
+    <name>Grading</name>
+    <message>
+        <source>dobrze</source>
+        <translation>правильно</translation>
+    </message>
+    <message>
+        <source>źle</source>
+        <translation>неправильно</translation>
+    </message>
+    <message>
+        <source>brak odpowiedzi</source>
+        <translation>немає відповіді</translation>
+    </message>
+    <message>
+        <source>pliku nie można odczytać</source>
+        <translation>файл не вдається прочитати</translation>
+    </message>
+    <message>
+        <source>odpowiedź do innego zadania</source>
+        <translation>відповідь до іншого завдання</translation>
+    </message>
+    <message>
+        <source>mniej niż %1 pomiary w tabeli</source>
+        <translation>менше ніж %1 вимірювання в таблиці</translation>
+    </message>
+    <message>
+        <source>odpowiedź bez pomiarów w tabeli, które by ją dały</source>
+        <translation>відповідь без вимірювань у таблиці, які б її дали</translation>
+    </message>
+    <message>
+        <source>jednostki pomylone o czynnik 1000</source>
+        <translation>одиниці переплутано в 1000 разів</translation>
+    </message>
+    <message>
+        <source>nieznana jednostka</source>
+        <translation>невідома одиниця</translation>
+    </message>
+    <message>
+        <source>brak odpowiedzi na niewiadomą</source>
+        <translation>немає відповіді на невідому</translation>
+    </message>
+</context>
+<context>
     <name>InputFile</name>
     <message>
         <source>plik nie istnieje.</source>
@@ -406,6 +449,18 @@ Uprość schemat połączeń.</source>
         <source>Wystąpił błąd wejścia/wyjścia podczas zapisu pliku &apos;%1&apos;.</source>
         <translation>Під час запису файлу &apos;%1&apos; сталася помилка введення/виведення.</translation>
     </message>
+    <message>
+        <source>pole %1 („%2”) nie jest ukrytą liczbą.</source>
+        <translation>поле %1 («%2») не є прихованим числом.</translation>
+    </message>
+    <message>
+        <source>opis zadania jest nieprawidłowy.</source>
+        <translation>опис завдання неправильний.</translation>
+    </message>
+    <message>
+        <source>ukryta liczba jest nieprawidłowa.</source>
+        <translation>приховане число неправильне.</translation>
+    </message>
 </context>
 <context>
     <name>Solver</name>
@@ -533,43 +588,38 @@ Zmień parametry elementu.</source>
     </message>
 </context>
 <context>
-    <name>lumvar-cli</name>
+    <name>TaskFiles</name>
     <message>
-        <source>Użycie: lumvar-cli [--help] [--version]
-       lumvar-cli POLECENIE PLIK.smt [opcje]
-       lumvar-cli plot TABELA.uis --x KOLUMNA --y KOLUMNA [opcje]
-
-Lumvar: symulator obwodów prądu stałego dla szkoły, uruchamiany bez okna.
-
-Polecenia:
-  check      sprawdza, czy obwód można obliczyć
-  solve      oblicza obwód i wypisuje wskazania mierników
-  render     rysuje planszę do pliku PNG
-  upgrade    zapisuje plik schematu w wersji 1.4
-  plot       rysuje wykres z tabeli pomiarów (.uis) i dopasowuje prostą
-
-Opcje:
-  --help       pokazuje ten opis (z poleceniem: opis polecenia)
-  --version    pokazuje wersję programu
-</source>
-        <translation>Використання: lumvar-cli [--help] [--version]
-       lumvar-cli КОМАНДА ФАЙЛ.smt [параметри]
-       lumvar-cli plot ТАБЛИЦЯ.uis --x СТОВПЕЦЬ --y СТОВПЕЦЬ [параметри]
-
-Lumvar: симулятор кіл постійного струму для школи, що працює без вікна.
-
-Команди:
-  check      перевіряє, чи можна обчислити коло
-  solve      обчислює коло і виводить покази вимірювальних приладів
-  render     малює дошку у файл PNG
-  upgrade    зберігає файл схеми у версії 1.4
-  plot       малює графік за таблицею вимірів (.uis) і підбирає пряму
-
-Параметри:
-  --help       показує цей опис (з командою: опис команди)
-  --version    показує версію програми
-</translation>
+        <source>Błąd JSON w znaku %1: %2.</source>
+        <translation>Помилка JSON у символі %1: %2.</translation>
     </message>
+    <message>
+        <source>Pole „%1” jest nieprawidłowe albo go brak.</source>
+        <translation>Поле «%1» неправильне або його немає.</translation>
+    </message>
+    <message>
+        <source>Plik nie jest kluczem odpowiedzi zadania programu Lumvar.</source>
+        <translation>Файл не є ключем відповідей завдання програми Lumvar.</translation>
+    </message>
+    <message>
+        <source>Otwarcie pliku &apos;%1&apos; nie powiodło się.</source>
+        <translation>Не вдалося відкрити файл &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Wystąpił błąd wejścia/wyjścia podczas zapisu pliku &apos;%1&apos;.</source>
+        <translation>Під час запису файлу &apos;%1&apos; сталася помилка введення/виведення.</translation>
+    </message>
+    <message>
+        <source>Plik nie jest plikiem odpowiedzi programu Lumvar.</source>
+        <translation>Файл не є файлом відповіді програми Lumvar.</translation>
+    </message>
+    <message>
+        <source>Plik odpowiedzi zapisała nowsza wersja programu Lumvar (wersja formatu %1).</source>
+        <translation>Файл відповіді записала новіша версія програми Lumvar (версія формату %1).</translation>
+    </message>
+</context>
+<context>
+    <name>lumvar-cli</name>
     <message>
         <source>lumvar-cli: nieznane polecenie: %1</source>
         <translation>lumvar-cli: невідома команда: %1</translation>
@@ -763,26 +813,6 @@ Kod wyjścia: 0 zapisano, 1 obwodu nie można obliczyć (z --measure), 2 złe op
 </translation>
     </message>
     <message>
-        <source>Użycie: lumvar-cli upgrade PLIK.smt -o NOWY.smt
-
-Odczytuje plik schematu w dowolnej wersji (1.0, 1.2, 1.4) i zapisuje go w wersji 1.4,
-dokładnie tak jak polecenie &quot;Zapisz&quot; programu. Tak jak ono, nie zapisuje położeń okien
-elementów, których okna nie były otwarte (tu: żadnych). &quot;-o -&quot; lub &quot;-o /dev/stdout&quot;
-pisze na standardowe wyjście.
-
-Kod wyjścia: 0 zapisano, 2 złe opcje, 3 pliku nie można odczytać lub zapisać.
-</source>
-        <translation>Використання: lumvar-cli upgrade ФАЙЛ.smt -o НОВИЙ.smt
-
-Читає файл схеми будь-якої версії (1.0, 1.2, 1.4) і зберігає його у версії 1.4,
-саме так, як команда &quot;Зберегти&quot; програми. Як і вона, не зберігає положень вікон
-елементів, вікна яких не були відкриті (тут: жодних). &quot;-o -&quot; або &quot;-o /dev/stdout&quot;
-пише у стандартний вивід.
-
-Код виходу: 0 збережено, 2 хибні параметри, 3 файл не вдається прочитати або записати.
-</translation>
-    </message>
-    <message>
         <source>Użycie: lumvar-cli plot TABELA.uis --x KOLUMNA --y KOLUMNA (-o WYKRES.png|.svg | --json)
                         [--fit line|power]
 
@@ -831,6 +861,234 @@ x рівні; графік із точками все одно створюєт�
     <message>
         <source>tabeli</source>
         <translation>таблиці</translation>
+    </message>
+    <message>
+        <source>Użycie: lumvar-cli [--help] [--version]
+       lumvar-cli POLECENIE PLIK.smt [opcje]
+       lumvar-cli plot TABELA.uis --x KOLUMNA --y KOLUMNA [opcje]
+       lumvar-cli task OBWÓD.smt -o ZADANIE.smt --key KLUCZ.json [opcje]
+       lumvar-cli grade KLUCZ.json ODPOWIEDŹ.odp.json... [--json]
+
+Lumvar: symulator obwodów prądu stałego dla szkoły, uruchamiany bez okna.
+
+Polecenia:
+  check      sprawdza, czy obwód można obliczyć
+  solve      oblicza obwód i wypisuje wskazania mierników
+  render     rysuje planszę do pliku PNG
+  upgrade    zapisuje plik schematu w wersji 1.4 (zadanie: 1.5)
+  plot       rysuje wykres z tabeli pomiarów (.uis) i dopasowuje prostą
+  task       robi z obwodu zadanie z ukrytymi wartościami i klucz odpowiedzi
+  grade      ocenia odpowiedzi uczniów według klucza
+
+Opcje:
+  --help       pokazuje ten opis (z poleceniem: opis polecenia)
+  --version    pokazuje wersję programu
+</source>
+        <translation>Використання: lumvar-cli [--help] [--version]
+       lumvar-cli КОМАНДА ФАЙЛ.smt [параметри]
+       lumvar-cli plot ТАБЛИЦЯ.uis --x СТОВПЕЦЬ --y СТОВПЕЦЬ [параметри]
+       lumvar-cli task КОЛО.smt -o ЗАВДАННЯ.smt --key КЛЮЧ.json [параметри]
+       lumvar-cli grade КЛЮЧ.json ВІДПОВІДЬ.odp.json... [--json]
+
+Lumvar: симулятор кіл постійного струму для школи, що працює без вікна.
+
+Команди:
+  check      перевіряє, чи можна обчислити коло
+  solve      обчислює коло і виводить покази вимірювальних приладів
+  render     малює дошку у файл PNG
+  upgrade    зберігає файл схеми у версії 1.4 (завдання: 1.5)
+  plot       малює графік за таблицею вимірів (.uis) і підбирає пряму
+  task       робить з кола завдання з прихованими значеннями і ключ відповідей
+  grade      оцінює відповіді учнів за ключем
+
+Параметри:
+  --help       показує цей опис (з командою: опис команди)
+  --version    показує версію програми
+</translation>
+    </message>
+    <message>
+        <source>Użycie: lumvar-cli upgrade PLIK.smt -o NOWY.smt
+
+Odczytuje plik schematu w dowolnej wersji (1.0, 1.2, 1.4, 1.5) i zapisuje go w wersji
+1.4 (zadanie: w wersji 1.5, z ukrytymi wartościami nadal ukrytymi), dokładnie tak jak
+polecenie &quot;Zapisz&quot; programu. Tak jak ono, nie zapisuje położeń okien
+elementów, których okna nie były otwarte (tu: żadnych). &quot;-o -&quot; lub &quot;-o /dev/stdout&quot;
+pisze na standardowe wyjście.
+
+Kod wyjścia: 0 zapisano, 2 złe opcje, 3 pliku nie można odczytać lub zapisać.
+</source>
+        <translation>Використання: lumvar-cli upgrade ФАЙЛ.smt -o НОВИЙ.smt
+
+Читає файл схеми будь-якої версії (1.0, 1.2, 1.4, 1.5) і зберігає його у версії 1.4
+(завдання: у версії 1.5, з прихованими значеннями, які лишаються прихованими), саме так,
+як команда &quot;Зберегти&quot; програми. Як і вона, не зберігає положень вікон
+елементів, вікна яких не були відкриті (тут: жодних). &quot;-o -&quot; або &quot;-o /dev/stdout&quot;
+пише у стандартний вивід.
+
+Код виходу: 0 збережено, 2 хибні параметри, 3 файл не вдається прочитати або записати.
+</translation>
+    </message>
+    <message>
+        <source>Użycie: lumvar-cli task OBWÓD.smt -o ZADANIE.smt --key KLUCZ.json [--hide NAZWA]...
+                        [--lock NAZWA]... [--lock-all] [--text TREŚĆ] [--title TYTUŁ]
+                        [--tolerance PROCENT]
+
+Robi z obwodu zadanie dla uczniów: ukryte wartości widać w programie jako &quot;?&quot;,
+zablokowanych elementów nie da się przesunąć, usunąć ani zmienić. Obok zadania zapisuje
+klucz odpowiedzi (JSON) z prawdziwymi wartościami ukrytych elementów; zadanie dostaje
+nowy, losowy identyfikator, który łączy je z kluczem i z odpowiedziami uczniów.
+
+NAZWA to nazwa elementu taka, jaką widzi uczeń (&quot;Opornik-1&quot;, &quot;Źródło-1&quot;), w dowolnym
+języku programu.
+
+Opcje:
+  -o ZADANIE.smt      plik zadania (wymagany)
+  --key KLUCZ.json    plik klucza odpowiedzi (wymagany)
+  --hide NAZWA        ukrywa wartości elementu: opór opornika, SEM i opór wewnętrzny
+                      źródła, moc i napięcie znamionowe żarówki (nie blokuje go)
+  --lock NAZWA        blokuje element
+  --lock-all          blokuje wszystkie elementy i przewody
+  --text TREŚĆ        treść zadania
+  --title TYTUŁ       tytuł zadania
+  --tolerance PROCENT dopuszczalny błąd odpowiedzi w procentach (domyślnie 5)
+
+Ukrycie nie jest szyfrowaniem: chroni przed podejrzeniem wartości, nie przed kimś,
+kto zna format pliku.
+
+Kod wyjścia: 0 zapisano, 2 złe opcje lub nieznana nazwa elementu, 3 pliku nie można
+odczytać lub zapisać.
+</source>
+        <translation>Використання: lumvar-cli task КОЛО.smt -o ЗАВДАННЯ.smt --key КЛЮЧ.json [--hide НАЗВА]...
+                        [--lock НАЗВА]... [--lock-all] [--text ТЕКСТ] [--title НАЗВА]
+                        [--tolerance ВІДСОТОК]
+
+Робить з кола завдання для учнів: приховані значення в програмі видно як &quot;?&quot;,
+заблоковані елементи не можна пересунути, видалити чи змінити. Поруч із завданням
+зберігає ключ відповідей (JSON) зі справжніми значеннями прихованих елементів; завдання
+отримує новий випадковий номер, який пов&apos;язує його з ключем і з відповідями учнів.
+
+НАЗВА — це назва елемента така, як її бачить учень (&quot;Opornik-1&quot;, &quot;Źródło-1&quot;), будь-якою
+мовою програми.
+
+Параметри:
+  -o ЗАВДАННЯ.smt      файл завдання (обов&apos;язковий)
+  --key КЛЮЧ.json      файл ключа відповідей (обов&apos;язковий)
+  --hide НАЗВА         приховує значення елемента: опір резистора, ЕРС і внутрішній опір
+                       джерела, номінальні потужність і напругу лампи (не блокує його)
+  --lock НАЗВА         блокує елемент
+  --lock-all           блокує всі елементи і дроти
+  --text ТЕКСТ         текст завдання
+  --title НАЗВА        назва завдання
+  --tolerance ВІДСОТОК допустима похибка відповіді у відсотках (типово 5)
+
+Приховування — це не шифрування: воно ховає значення від погляду, а не від того, хто
+знає формат файлу.
+
+Код виходу: 0 збережено, 2 хибні параметри або невідома назва елемента, 3 файл не
+вдається прочитати або записати.
+</translation>
+    </message>
+    <message>
+        <source>Użycie: lumvar-cli grade KLUCZ.json ODPOWIEDŹ.odp.json... [--json]
+
+Ocenia odpowiedzi uczniów (pliki zapisane przyciskiem &quot;Zapisz odpowiedź&quot;) według
+klucza. Dla każdego ucznia wypisuje jeden wiersz (pola oddzielone tabulatorem): imię i
+nazwisko, klasę, każdą odpowiedź z niepewnością, prawdziwą wartość, błąd względny i
+ocenę, a na końcu uwagi.
+
+Odpowiedź jest dobra, gdy różni się od prawdziwej wartości najwyżej o tolerancję
+zadania albo o dwie podane niepewności, gdy to więcej, a niepewność jest uczciwa (nie
+większa niż trzy tolerancje). Jednostki są przeliczane według przedrostka (mΩ, kΩ, mV,
+mW ...).
+
+Uwagi: mniej niż 3 pomiary w tabeli; odpowiedź bez pomiarów w tabeli, które by ją dały
+(opór: kolumny woltomierza i amperomierza; SEM, opór wewnętrzny i dane żarówki: także
+co najmniej dwa różne prądy); jednostki pomylone o czynnik 1000; odpowiedź do innego
+zadania; brak odpowiedzi na niewiadomą; nieznana jednostka; pliku nie można odczytać.
+
+Opcje:
+  --json      jeden obiekt JSON: task, title, tolerance_percent, pupils
+
+Kod wyjścia: 0 oceniono (także gdy odpowiedzi są złe albo plik odpowiedzi jest
+uszkodzony: mówi o tym jego wiersz), 2 złe opcje, 3 klucza nie można odczytać.
+</source>
+        <translation>Використання: lumvar-cli grade КЛЮЧ.json ВІДПОВІДЬ.odp.json... [--json]
+
+Оцінює відповіді учнів (файли, збережені кнопкою &quot;Zapisz odpowiedź&quot;) за ключем.
+Для кожного учня виводить один рядок (поля розділені табуляцією): ім&apos;я, клас, кожну
+відповідь із похибкою, справжнє значення, відносну похибку й оцінку, а в кінці зауваження.
+
+Відповідь правильна, коли відрізняється від справжнього значення не більше ніж на допуск
+завдання або не більше ніж на дві вказані похибки, якщо це більше, а похибка чесна (не
+більша за три допуски). Одиниці перераховуються за префіксом (mΩ, kΩ, mV, mW ...).
+
+Зауваження: менше ніж 3 вимірювання в таблиці; відповідь без вимірювань у таблиці, які б
+її дали (опір: стовпці вольтметра й амперметра; ЕРС, внутрішній опір і дані лампи: також
+щонайменше два різні струми); одиниці переплутано в 1000 разів; відповідь до іншого
+завдання; немає відповіді на невідому; невідома одиниця; файл не вдається прочитати.
+
+Параметри:
+  --json      один об&apos;єкт JSON: task, title, tolerance_percent, pupils
+
+Код виходу: 0 оцінено (також коли відповіді неправильні або файл відповіді пошкоджений:
+про це каже його рядок), 2 хибні параметри, 3 ключ не вдається прочитати.
+</translation>
+    </message>
+    <message>
+        <source>--tolerance wymaga liczby procent większej od 0 i nie większej niż 100: %1</source>
+        <translation>--tolerance потребує відсотка, більшого за 0 і не більшого за 100: %1</translation>
+    </message>
+    <message>
+        <source>brak pliku klucza odpowiedzi (--key PLIK)</source>
+        <translation>немає файлу ключа відповідей (--key ФАЙЛ)</translation>
+    </message>
+    <message>
+        <source>zadanie i klucz nie mogą być tym samym plikiem</source>
+        <translation>завдання і ключ не можуть бути тим самим файлом</translation>
+    </message>
+    <message>
+        <source>na planszy nie ma elementu %1</source>
+        <translation>на дошці немає елемента %1</translation>
+    </message>
+    <message>
+        <source>%1 nie ma wartości do ukrycia (ukryć można opornik, źródło i żarówkę)</source>
+        <translation>%1 не має значень, які можна приховати (приховати можна резистор, джерело і лампу)</translation>
+    </message>
+    <message>
+        <source>lumvar-cli task: zadanie nie ma ukrytych wartości (--hide NAZWA)</source>
+        <translation>lumvar-cli task: завдання не має прихованих значень (--hide НАЗВА)</translation>
+    </message>
+    <message>
+        <source>Zapisano zadanie %1 i klucz odpowiedzi %2 (zadanie %3, niewiadomych: %4).</source>
+        <translation>Збережено завдання %1 і ключ відповідей %2 (завдання %3, невідомих: %4).</translation>
+    </message>
+    <message>
+        <source>Odczyt pliku %1 nie powiódł się.</source>
+        <translation>Не вдалося прочитати файл %1.</translation>
+    </message>
+    <message>
+        <source>prawdziwa %1 %2</source>
+        <translation>справжнє %1 %2</translation>
+    </message>
+    <message>
+        <source>; błąd %1 %</source>
+        <translation>; похибка %1 %</translation>
+    </message>
+    <message>
+        <source>brak pliku klucza odpowiedzi</source>
+        <translation>немає файлу ключа відповідей</translation>
+    </message>
+    <message>
+        <source>brak plików odpowiedzi</source>
+        <translation>немає файлів відповідей</translation>
+    </message>
+    <message>
+        <source>lumvar-cli grade: nie można odczytać klucza %1:</source>
+        <translation>lumvar-cli grade: не вдається прочитати ключ %1:</translation>
+    </message>
+    <message>
+        <source>uwagi: %1</source>
+        <translation>зауваження: %1</translation>
     </message>
 </context>
 <context>
