@@ -4,11 +4,18 @@
 #pragma once
 
 #include <QStringList>
+#include <set>
 
 #include "analysis/solver.h"
+#include "model/circuit.h"
 
 namespace lumvar {
 
-QStringList formatListing(const Solution& solution);
+// The branches of `hidden` elements (a task's unknowns) show "?" in place of their resistance,
+// EMF and source power: the numbers that are, or give away at once, the values they hide.
+QStringList formatListing(const Solution& solution, const std::set<ElementId>& hidden = {});
+
+// The hidden elements of a circuit.
+std::set<ElementId> hiddenElements(const Circuit& circuit);
 
 }  // namespace lumvar

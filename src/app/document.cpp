@@ -33,7 +33,8 @@ Document::~Document() {
 }
 
 QStringList Document::listing() const {
-    return hasSolution_ ? formatListing(measurement_.solution) : QStringList();
+    return hasSolution_ ? formatListing(measurement_.solution, hiddenElements(circuit_))
+                        : QStringList();
 }
 
 void Document::report(const Problem& problem) {

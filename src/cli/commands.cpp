@@ -80,12 +80,15 @@ Shown shownOf(const Circuit& circuit, const Measurement& measurement) {
                            .arg(number(reading), unitLetter(e.piece()), number(e.fullScale()),
                                 display);
         } else if (e.piece() == Piece::Source) {
+            // A hidden source's voltage across its internal resistance, with the current, is its
+            // internal resistance at once; no meter could show it.
+            const bool hidden = e.hidden();
             r.sources.append(QJsonObject{
                 {"name", e.name()},
                 {"row", c.row},
                 {"column", c.column},
                 {"label", label},
-                {"voltage", source.voltage},
+                {"voltage", hidden ? QJsonValue() : QJsonValue(source.voltage)},
                 {"current", source.current},
             });
             r.lines << QCoreApplication::translate(
@@ -95,7 +98,8 @@ Shown shownOf(const Circuit& circuit, const Measurement& measurement) {
                            .arg(e.name(), label)
                            .arg(c.row)
                            .arg(c.column)
-                           .arg(number(source.voltage), number(source.current));
+                           .arg(hidden ? QStringLiteral("?") : number(source.voltage),
+                                number(source.current));
         }
     });
     return r;
@@ -147,7 +151,8 @@ int solve(const QStringList& args, QTextStream& out, QTextStream& err) {
         for (const QString& m : s.messages)
             out << oneLine(m) << "\n";
         if (outcome == Outcome::Ok) {
-            for (const QString& line : formatListing(measurement.solution))
+            for (const QString& line :
+                 formatListing(measurement.solution, hiddenElements(s.circuit)))
                 out << line << "\n";
             out << "\n";
             for (const QString& line : shown.lines)

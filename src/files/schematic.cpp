@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "files/atomic_file.h"
 #include "files/input_file.h"
 #include "files/stored_parameters.h"
+#include "model/expected.h"
 #include "platform/text.h"
 
 namespace lumvar {
@@ -26,6 +28,9 @@ QString headerV12() {
 }
 QString headerV14() {
     return QStringLiteral("Lumvar v1.4 - program do obliczania układów prądu stałego.");
+}
+QString headerV15() {
+    return QStringLiteral("Lumvar v1.5 - program do obliczania układów prądu stałego.");
 }
 
 namespace {
@@ -197,15 +202,27 @@ struct Record {
     std::int32_t recordFlag = 0;
     std::int32_t windowLeft = -1;
     std::int32_t windowTop = -1;
+    std::int32_t locked = 0;
+    // A hidden element's two numbers as the file holds them, masked.
+    std::array<std::uint64_t, 2> masked = {0, 0};
 };
 
+std::optional<std::uint64_t> parseMasked(const QByteArray& token) {
+    if (token.size() != 16) return std::nullopt;
+    std::uint64_t value = 0;
+    const auto [end, ec] =
+        std::from_chars(token.constData(), token.constData() + token.size(), value, 16);
+    if (ec != std::errc() || end != token.constData() + token.size()) return std::nullopt;
+    return value;
+}
+
 // Reads `fields` fields of one record, then moves to the next line; what was wrong, if
-// anything.
-std::optional<QString> readRecord(TextReader& in, int fields, Record& rec) {
-    std::array<std::int32_t*, 9> integers = {&rec.row,         &rec.column,     &rec.code,
-                                             &rec.orientation, nullptr,         nullptr,
-                                             &rec.recordFlag,  &rec.windowLeft, &rec.windowTop};
-    std::array<double*, 9> reals = {nullptr, nullptr, nullptr, nullptr, &rec.param1, &rec.param2};
+// anything. A hidden element's record holds its two numbers masked.
+std::optional<QString> readRecord(TextReader& in, int fields, bool hidden, Record& rec) {
+    std::array<std::int32_t*, 10> integers = {
+        &rec.row, &rec.column,     &rec.code,       &rec.orientation, nullptr,
+        nullptr,  &rec.recordFlag, &rec.windowLeft, &rec.windowTop,   &rec.locked};
+    std::array<double*, 10> reals = {nullptr, nullptr, nullptr, nullptr, &rec.param1, &rec.param2};
     for (int i = 0; i < fields; ++i) {
         const auto token = in.readToken();
         if (in.lineTooLong())
@@ -218,7 +235,15 @@ std::optional<QString> readRecord(TextReader& in, int fields, Record& rec) {
                        : QCoreApplication::translate("SchematicFile", "pole %1 jest za długie.")
                              .arg(i + 1);
         const QString text = QString::fromLatin1(token->left(40));
-        if (integers[static_cast<size_t>(i)]) {
+        if (hidden && reals[static_cast<size_t>(i)]) {
+            const auto v = parseMasked(*token);
+            if (!v)
+                return QCoreApplication::translate("SchematicFile",
+                                                   "pole %1 („%2”) nie jest ukrytą liczbą.")
+                    .arg(i + 1)
+                    .arg(text);
+            rec.masked[static_cast<size_t>(i - 4)] = *v;
+        } else if (integers[static_cast<size_t>(i)]) {
             const auto v = parseInteger(*token);
             if (!v)
                 return QCoreApplication::translate("SchematicFile",
@@ -287,6 +312,74 @@ ReadResult readError(int line, const QString& reason,
             QCoreApplication::translate("SchematicFile", "Wiersz %1: %2").arg(line).arg(reason))};
 }
 
+// --- Tasks ----------------------------------------------------------------------------------
+
+// A task's texts may hold any letter, the file only Windows-1250: each is UTF-8,
+// percent-encoded, after a "~" that keeps an empty text a field of its own.
+QByteArray textToken(const QString& text) {
+    return '~' + text.toUtf8().toPercentEncoding();
+}
+
+std::optional<QString> tokenText(const QByteArray& token) {
+    if (!token.startsWith('~')) return std::nullopt;
+    const QByteArray utf8 = QByteArray::fromPercentEncoding(token.mid(1));
+    const QString text = QString::fromUtf8(utf8);
+    if (text.toUtf8() != utf8) return std::nullopt;  // not UTF-8
+    return text;
+}
+
+// A hidden number's mask: bits drawn from the task's id and the number's place, so that the
+// same value looks different in every cell and in every task. This keeps a value out of sight
+// of a pupil reading the file in an editor; it is no cipher, and the reader undoes it.
+std::uint64_t maskBits(const QString& taskId, int row, int column, int slot) {
+    std::uint64_t h = 0xcbf29ce484222325ULL;  // FNV-1a
+    const auto add = [&h](unsigned char byte) {
+        h ^= byte;
+        h *= 0x100000001b3ULL;
+    };
+    for (const char c : QByteArrayLiteral("lumvar-task:") + taskId.toUtf8())
+        add(static_cast<unsigned char>(c));
+    for (const int v : {row, column, slot})
+        for (int shift = 0; shift < 32; shift += 8)
+            add(static_cast<unsigned char>(v >> shift));
+    // splitmix64's finaliser spreads every input bit over the whole mask.
+    h += 0x9e3779b97f4a7c15ULL;
+    h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    h = (h ^ (h >> 27)) * 0x94d049bb133111ebULL;
+    return h ^ (h >> 31);
+}
+
+QByteArray mask(double value, const QString& taskId, int row, int column, int slot) {
+    const std::uint64_t bits =
+        std::bit_cast<std::uint64_t>(value) ^ maskBits(taskId, row, column, slot);
+    return QByteArray::number(static_cast<qulonglong>(bits), 16).rightJustified(16, '0').toUpper();
+}
+
+double unmask(std::uint64_t masked, const QString& taskId, int row, int column, int slot) {
+    return std::bit_cast<double>(masked ^ maskBits(taskId, row, column, slot));
+}
+
+// The rest of a "ZAD" line: the id, the tolerance in per cent, the title and the text.
+Expected<TaskInfo, QString> readTask(TextReader& in) {
+    bool whole = false;
+    const QByteArray line = in.readLine(TextReader::MaxLine, &whole);
+    if (!whole)
+        return QCoreApplication::translate("SchematicFile", "wiersz jest dłuższy niż %1 KB.")
+            .arg(TextReader::MaxLine / 1024);
+    const QList<QByteArray> fields = line.simplified().split(' ');
+    const auto wrong = [] {
+        return QCoreApplication::translate("SchematicFile", "opis zadania jest nieprawidłowy.");
+    };
+    if (fields.size() != 4) return wrong();
+    const auto id = tokenText(fields[0]);
+    const auto tolerance = parseReal(fields[1]);
+    const auto title = tokenText(fields[2]);
+    const auto text = tokenText(fields[3]);
+    if (!id || !tolerance || !title || !text || !(*tolerance > 0 && *tolerance <= 100))
+        return wrong();
+    return TaskInfo{*id, *title, *text, *tolerance};
+}
+
 }  // namespace
 
 QByteArray formatSchematicReal(double value) {
@@ -315,12 +408,30 @@ QByteArray formatSchematicReal(double value) {
 }
 
 QByteArray writeSchematic(const Circuit& circuit) {
-    QByteArray out = toCp1250(headerV14());
+    // Only a task needs the newer version: every other circuit stays readable by older builds.
+    const bool task = circuit.hasTaskFeatures();
+    QByteArray out = toCp1250(task ? headerV15() : headerV14());
     out.append("\r\n\r\n");
+    const QString taskId = circuit.task() ? circuit.task()->id : QString();
+    if (const auto& info = circuit.task()) {
+        out.append("ZAD ")
+            .append(textToken(info->id))
+            .append(' ')
+            .append(formatSchematicReal(info->tolerancePercent))
+            .append(' ')
+            .append(textToken(info->title))
+            .append(' ')
+            .append(textToken(info->text))
+            .append("\r\n");
+    }
     circuit.forEach([&](const Element& e, Cell c) {
         const QPoint window = e.windowPosition().value_or(QPoint(-1, -1));
         const StoredNumbers numbers = storedNumbers(e);
-        out.append("WZN ")
+        const bool hidden = task && e.hidden();
+        const auto number = [&](double value, int slot) {
+            return hidden ? mask(value, taskId, c.row, c.column, slot) : formatSchematicReal(value);
+        };
+        out.append(hidden ? "WZU " : "WZN ")
             .append(QByteArray::number(c.row))
             .append(' ')
             .append(QByteArray::number(c.column))
@@ -329,16 +440,17 @@ QByteArray writeSchematic(const Circuit& circuit) {
             .append(' ')
             .append(QByteArray::number(e.orientation()))
             .append(' ')
-            .append(formatSchematicReal(numbers.first))
+            .append(number(numbers.first, 0))
             .append(' ')
-            .append(formatSchematicReal(numbers.second))
+            .append(number(numbers.second, 1))
             .append(' ')
             .append(e.recordFlag() ? '1' : '0')
             .append(' ')
             .append(QByteArray::number(window.x()))
             .append(' ')
-            .append(QByteArray::number(window.y()))
-            .append("\r\n");
+            .append(QByteArray::number(window.y()));
+        if (task) out.append(' ').append(e.locked() ? '1' : '0');
+        out.append("\r\n");
     });
     out.append("END\r\n");
     return out;
@@ -366,6 +478,8 @@ ReadResult readSchematic(QIODevice& device, Circuit& circuit, const NoiseModel& 
             fields = 7;
         else if (is(headerV14()))
             fields = 9;
+        else if (is(headerV15()))
+            fields = 10;
     }
     if (!in.skipLine()) {
         if (!fields)
@@ -375,16 +489,33 @@ ReadResult readSchematic(QIODevice& device, Circuit& circuit, const NoiseModel& 
                    .arg(TextReader::MaxLine / 1024));
     }
 
+    // Hidden numbers are masked with the task's id, which comes before the records.
+    QString taskId;
     for (int line = in.line();; line = in.line()) {
         const QByteArray tag = in.readFixed(3);
         if (tag == "END") break;
+        if (fields == 10 && tag == "ZAD") {
+            auto task = readTask(in);
+            if (!task) return readError(line, task.error());
+            taskId = task->id;
+            circuit.setTask(std::move(*task));
+            continue;
+        }
         // The header is judged only when a record is read: a file whose third line begins
         // with "END" is an empty board whatever its header.
         if (fields != 0 && skipBlankLine(in, tag)) continue;
         if (fields == 0)
             return {ReadStatus::NotSchematic, std::nullopt, readProblem(ReadStatus::NotSchematic)};
         Record rec;
-        if (const auto wrong = readRecord(in, fields, rec)) return readError(line, *wrong);
+        const bool hidden = fields == 10 && tag == "WZU";
+        if (const auto wrong = readRecord(in, fields, hidden, rec)) return readError(line, *wrong);
+        if (hidden) {
+            rec.param1 = unmask(rec.masked[0], taskId, rec.row, rec.column, 0);
+            rec.param2 = unmask(rec.masked[1], taskId, rec.row, rec.column, 1);
+            if (!std::isfinite(rec.param1) || !std::isfinite(rec.param2))
+                return readError(line, QCoreApplication::translate(
+                                           "SchematicFile", "ukryta liczba jest nieprawidłowa."));
+        }
         // A record that cannot stand on this board stops the reading like an unreadable one.
         const Cell cell{rec.row, rec.column};
         const std::optional<Piece> piece = pieceFromCode(rec.code);
@@ -420,6 +551,10 @@ ReadResult readSchematic(QIODevice& device, Circuit& circuit, const NoiseModel& 
         e->setParameters(parametersFromStored(*piece, {rec.param1, rec.param2}));
         e->setSavedWindowPosition(rec.windowLeft, rec.windowTop);
         if (rec.recordFlag != 0) e->setRecordFlag(true);
+        if (fields == 10) {
+            e->setHidden(tag == "WZU");
+            e->setLocked(rec.locked != 0);
+        }
     }
     return {ReadStatus::Ok, std::nullopt, std::nullopt};
 }

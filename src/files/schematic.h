@@ -1,6 +1,6 @@
 // Schematic files (".smt"): header, an empty line, one "WZN" record per occupied cell in
-// row-major order, "END"; Windows-1250 with CR LF. Three format versions are read, the newest
-// is written.
+// row-major order, "END"; Windows-1250 with CR LF. Four format versions are read; a task is
+// written as 1.5, every other circuit as 1.4.
 #pragma once
 
 #include <QByteArray>
@@ -17,6 +17,10 @@ namespace lumvar {
 QString headerV10();
 QString headerV12();
 QString headerV14();
+// A task: the circuit has a task text or hidden or locked elements. A "ZAD" line before the
+// records holds the task; each record has a tenth field, 1 for a locked element; a hidden
+// element's record is tagged "WZU" and holds its two numbers masked (16 hexadecimal digits).
+QString headerV15();
 
 // A real as the file writes it: 23 characters, " 1.00000000000000E+0002".
 QByteArray formatSchematicReal(double value);
@@ -27,7 +31,7 @@ QByteArray writeSchematic(const Circuit& circuit);
 
 enum class ReadStatus {
     Ok,            // "END" was reached
-    NotSchematic,  // the header is none of the three
+    NotSchematic,  // the header is none of the four
     ReadError,     // a record could not be read or placed; the records before it stay
     CannotOpen,    // no such file, no permission, or not a regular file (a folder, a device)
 };

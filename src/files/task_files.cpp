@@ -1,0 +1,258 @@
+#include "files/task_files.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <cmath>
+
+#include "files/atomic_file.h"
+#include "model/task_quantity.h"
+
+namespace lumvar {
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("TaskFiles", text);
+}
+
+constexpr char AnswerFormat[] = "lumvar-answer";
+constexpr int AnswerVersion = 1;
+// Far beyond any class's answer; a bigger file is no answer of ours, and reading it whole
+// would only cost memory.
+constexpr qsizetype MaxFileSize = 16 * 1024 * 1024;
+
+const char* kindName(ColumnKind kind) {
+    switch (kind) {
+        case ColumnKind::RowNumber:
+            return "row";
+        case ColumnKind::MeterReading:
+            return "reading";
+        case ColumnKind::Parameter:
+            return "parameter";
+    }
+    return "parameter";
+}
+
+std::optional<ColumnKind> kindOfName(const QString& name) {
+    for (const ColumnKind k :
+         {ColumnKind::RowNumber, ColumnKind::MeterReading, ColumnKind::Parameter})
+        if (name == QLatin1String(kindName(k))) return k;
+    return std::nullopt;
+}
+
+QJsonValue optionalNumber(const std::optional<double>& v) {
+    return v && std::isfinite(*v) ? QJsonValue(*v) : QJsonValue();
+}
+
+// The JSON object of a file, or what is wrong with it.
+Expected<QJsonObject, Problem> jsonObject(const QByteArray& bytes, const QString& notOurs) {
+    if (bytes.size() > MaxFileSize) return Problem::warning(notOurs);
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        return Problem::warning(
+            notOurs + QLatin1Char('\n') +
+            tr("Błąd JSON w znaku %1: %2.").arg(error.offset).arg(error.errorString()));
+    if (!doc.isObject()) return Problem::warning(notOurs);
+    return doc.object();
+}
+
+Problem badField(const QString& notOurs, const QString& field) {
+    return Problem::warning(notOurs + QLatin1Char('\n') +
+                            tr("Pole „%1” jest nieprawidłowe albo go brak.").arg(field));
+}
+
+// A finite number, or nothing when the field is null or absent; false when it is anything
+// else.
+bool readOptionalNumber(const QJsonValue& v, std::optional<double>& out) {
+    if (v.isNull() || v.isUndefined()) {
+        out.reset();
+        return true;
+    }
+    if (!v.isDouble() || !std::isfinite(v.toDouble())) return false;
+    out = v.toDouble();
+    return true;
+}
+
+}  // namespace
+
+AnswerKey answerKeyOf(const Circuit& circuit) {
+    AnswerKey key;
+    if (const auto& task = circuit.task()) {
+        key.taskId = task->id;
+        key.title = task->title;
+        key.tolerancePercent = task->tolerancePercent;
+    }
+    circuit.forEach([&](const Element& e, Cell) {
+        if (!e.hidden()) return;
+        for (const TaskQuantity q : taskQuantitiesOf(e.piece()))
+            key.unknowns.push_back({polishElementName(e), q, taskQuantityValue(e, q)});
+    });
+    return key;
+}
+
+std::vector<AnswerValue> unknownsToAnswer(const Circuit& circuit) {
+    std::vector<AnswerValue> out;
+    circuit.forEach([&](const Element& e, Cell) {
+        if (!e.hidden()) return;
+        for (const TaskQuantity q : taskQuantitiesOf(e.piece()))
+            out.push_back(
+                {polishElementName(e), q, std::nullopt, std::nullopt, taskQuantityUnit(q)});
+    });
+    return out;
+}
+
+QByteArray answerKeyBytes(const AnswerKey& key) {
+    QJsonArray unknowns;
+    for (const KeyUnknown& u : key.unknowns)
+        unknowns.append(QJsonObject{{"element", u.element},
+                                    {"quantity", taskQuantityKey(u.quantity)},
+                                    {"value", u.value},
+                                    {"unit", taskQuantityUnit(u.quantity)}});
+    const QJsonObject root{{"task", key.taskId},
+                           {"title", key.title},
+                           {"tolerance_percent", key.tolerancePercent},
+                           {"unknowns", unknowns}};
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+Expected<AnswerKey, Problem> readAnswerKey(const QByteArray& bytes) {
+    const QString notOurs = tr("Plik nie jest kluczem odpowiedzi zadania programu Lumvar.");
+    auto object = jsonObject(bytes, notOurs);
+    if (!object) return object.error();
+    const QJsonObject& root = *object;
+    AnswerKey key;
+    if (!root.value("task").isString()) return badField(notOurs, QStringLiteral("task"));
+    key.taskId = root.value("task").toString();
+    key.title = root.value("title").toString();
+    const QJsonValue tolerance = root.value("tolerance_percent");
+    if (!tolerance.isDouble() || !(tolerance.toDouble() > 0) || tolerance.toDouble() > 100)
+        return badField(notOurs, QStringLiteral("tolerance_percent"));
+    key.tolerancePercent = tolerance.toDouble();
+    if (!root.value("unknowns").isArray()) return badField(notOurs, QStringLiteral("unknowns"));
+    for (const QJsonValue& v : root.value("unknowns").toArray()) {
+        const QJsonObject u = v.toObject();
+        const auto quantity = taskQuantityOfKey(u.value("quantity").toString());
+        const QJsonValue value = u.value("value");
+        if (!u.value("element").isString() || !quantity || !value.isDouble() ||
+            !std::isfinite(value.toDouble()))
+            return badField(notOurs, QStringLiteral("unknowns"));
+        key.unknowns.push_back({u.value("element").toString(), *quantity, value.toDouble()});
+    }
+    return key;
+}
+
+AnswerEvidence taskAnswerEvidence(const MeasurementTable& table) {
+    AnswerEvidence evidence;
+    evidence.rows = table.recordedRows();
+    for (int c = MeasurementTable::FixedColumns; c < table.titledColumns(); ++c) {
+        EvidenceColumn column{table.title(c), table.unit(c), table.kind(c), {}};
+        for (int r = 0; r < evidence.rows; ++r)
+            column.cells.push_back(table.cell(c, MeasurementTable::FixedRows + r));
+        evidence.columns.push_back(std::move(column));
+    }
+    return evidence;
+}
+
+QByteArray answerFileBytes(const AnswerFile& file) {
+    QJsonArray answers;
+    for (const AnswerValue& a : file.answer.values)
+        answers.append(QJsonObject{{"element", a.element},
+                                   {"quantity", taskQuantityKey(a.quantity)},
+                                   {"value", optionalNumber(a.value)},
+                                   {"uncertainty", optionalNumber(a.uncertainty)},
+                                   {"unit", a.unit}});
+    QJsonArray columns;
+    for (const EvidenceColumn& c : file.evidence.columns) {
+        QJsonArray cells;
+        for (const QString& cell : c.cells)
+            cells.append(cell);
+        columns.append(QJsonObject{
+            {"title", c.title}, {"unit", c.unit}, {"kind", kindName(c.kind)}, {"cells", cells}});
+    }
+    const QJsonObject root{
+        {"format", AnswerFormat},
+        {"version", AnswerVersion},
+        {"task", file.answer.taskId},
+        {"name", file.answer.pupilName},
+        {"class", file.answer.pupilClass},
+        {"answers", answers},
+        {"table", QJsonObject{{"rows", file.evidence.rows}, {"columns", columns}}},
+    };
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+std::optional<Problem> writeAnswerFile(const QString& path, const AnswerFile& file) {
+    const auto failure = writeFileAtomically(path, answerFileBytes(file));
+    if (!failure) return std::nullopt;
+    const QString name = QFileInfo(path).fileName();
+    const QString what =
+        failure->stage == WriteFailure::Stage::Create
+            ? tr("Otwarcie pliku '%1' nie powiodło się.").arg(name)
+            : tr("Wystąpił błąd wejścia/wyjścia podczas zapisu pliku '%1'.").arg(name);
+    return Problem{what + QLatin1Char('\n') + writeFailureText(*failure), Severity::Error,
+                   std::nullopt};
+}
+
+Expected<AnswerFile, Problem> readAnswerFile(const QByteArray& bytes) {
+    const QString notOurs = tr("Plik nie jest plikiem odpowiedzi programu Lumvar.");
+    auto object = jsonObject(bytes, notOurs);
+    if (!object) return object.error();
+    const QJsonObject& root = *object;
+    if (root.value("format").toString() != QLatin1String(AnswerFormat))
+        return Problem::warning(notOurs);
+    if (root.value("version").toInt() != AnswerVersion)
+        return Problem::warning(
+            tr("Plik odpowiedzi zapisała nowsza wersja programu Lumvar (wersja formatu %1).")
+                .arg(root.value("version").toVariant().toString()));
+    AnswerFile file;
+    for (const char* field : {"task", "name", "class"})
+        if (!root.value(field).isString()) return badField(notOurs, QLatin1String(field));
+    file.answer.taskId = root.value("task").toString();
+    file.answer.pupilName = root.value("name").toString();
+    file.answer.pupilClass = root.value("class").toString();
+    if (!root.value("answers").isArray()) return badField(notOurs, QStringLiteral("answers"));
+    for (const QJsonValue& v : root.value("answers").toArray()) {
+        const QJsonObject a = v.toObject();
+        AnswerValue answer;
+        const auto quantity = taskQuantityOfKey(a.value("quantity").toString());
+        if (!v.isObject() || !a.value("element").isString() || !quantity ||
+            !readOptionalNumber(a.value("value"), answer.value) ||
+            !readOptionalNumber(a.value("uncertainty"), answer.uncertainty) ||
+            !(a.value("unit").isString() || a.value("unit").isUndefined()))
+            return badField(notOurs, QStringLiteral("answers"));
+        answer.element = a.value("element").toString();
+        answer.quantity = *quantity;
+        answer.unit = a.value("unit").toString();
+        file.answer.values.push_back(std::move(answer));
+    }
+    // The table may be absent (an answer typed without measuring): no evidence then.
+    const QJsonValue table = root.value("table");
+    if (table.isUndefined() || table.isNull()) return file;
+    const QJsonValue rows = table.toObject().value("rows");
+    const QJsonValue columns = table.toObject().value("columns");
+    if (!table.isObject() || !rows.isDouble() || rows.toDouble() < 0 || rows.toDouble() > 1e6 ||
+        rows.toDouble() != std::floor(rows.toDouble()) || !columns.isArray())
+        return badField(notOurs, QStringLiteral("table"));
+    file.evidence.rows = rows.toInt();
+    for (const QJsonValue& v : columns.toArray()) {
+        const QJsonObject c = v.toObject();
+        const auto kind = kindOfName(c.value("kind").toString());
+        if (!v.isObject() || !c.value("title").isString() || !c.value("unit").isString() || !kind ||
+            !c.value("cells").isArray())
+            return badField(notOurs, QStringLiteral("table"));
+        EvidenceColumn column{c.value("title").toString(), c.value("unit").toString(), *kind, {}};
+        for (const QJsonValue& cell : c.value("cells").toArray()) {
+            if (!cell.isString()) return badField(notOurs, QStringLiteral("table"));
+            column.cells.push_back(cell.toString());
+        }
+        file.evidence.columns.push_back(std::move(column));
+    }
+    return file;
+}
+
+}  // namespace lumvar
