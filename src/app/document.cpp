@@ -8,6 +8,7 @@
 #include "app/problem_message.h"
 #include "model/meter.h"
 #include "model/parameters.h"
+#include "model/task_quantity.h"
 
 namespace lumvar {
 
@@ -520,7 +521,9 @@ void Document::ensureTask() {
 
 void Document::setHidden(ElementId id, bool hidden) {
     Element* e = editable(id);
-    if (!teacherMode_ || !e || e->isWire() || e->hidden() == hidden) return;
+    // Meters and switches hide nothing a pupil could find.
+    if (!teacherMode_ || !e || taskQuantitiesOf(e->piece()).empty() || e->hidden() == hidden)
+        return;
     if (!hidden && !canUnmark(id)) return;
     recorded(hidden ? tr("ukrycie wartości") : tr("odkrycie wartości"), true, [&] {
         ensureTask();
@@ -533,6 +536,8 @@ void Document::setHidden(ElementId id, bool hidden) {
     });
     ownMarks_.insert(id);
     emit elementChanged(id);
+    // Its windows show it anew: "?" or its values, read-only or not.
+    emit elementRestored(id);
     emit taskChanged();
     emit circuitChanged();
 }
@@ -547,6 +552,8 @@ void Document::setLocked(ElementId id, bool locked) {
     });
     ownMarks_.insert(id);
     emit elementChanged(id);
+    // Its windows show it anew: "?" or its values, read-only or not.
+    emit elementRestored(id);
     emit taskChanged();
     emit circuitChanged();
 }
