@@ -56,12 +56,14 @@ Expected<FitAnswer, QString> answerFromFit(const Plot& plot, TaskQuantity quanti
         return a;
     };
     if (quantity == TaskQuantity::Resistance) {
-        if (uAgainstI) return finite({slope, slopeU});
+        // A meter connected the other way round gives a falling line: the same resistance.
+        const double g = std::fabs(slope);
+        if (uAgainstI) return finite({g, slopeU});
         // I = U / R: the slope is a conductance; its relative uncertainty carries over.
-        if (slope == 0) return finite({INFINITY, std::nullopt});
+        if (g == 0) return finite({INFINITY, std::nullopt});
         std::optional<double> u;
-        if (slopeU) u = *slopeU / (slope * slope);
-        return finite({1 / slope, u});
+        if (slopeU) u = *slopeU / (g * g);
+        return finite({1 / g, u});
     }
     // U = EMF − r·I: read only where the voltage is plotted against the current.
     if (!uAgainstI) return reason("Źródło odczytuje się z wykresu napięcia od natężenia prądu.");

@@ -40,6 +40,8 @@ TEST(FitAnswer, TheLineGivesTheUnknownInSiUnits) {
          Q::Resistance, 2200, std::nullopt},
         {"I in mA against U: the reciprocal, its relative uncertainty kept",
          linePlot("V", "mA", 20, 0, 0.2, std::nullopt), Q::Resistance, 50, 0.5},
+        {"a voltmeter the other way round: a falling line, the same resistance",
+         linePlot("mA", "V", -0.047, 0, 0.001, std::nullopt), Q::Resistance, 47, 1},
         {"a source's EMF is where the current is zero", linePlot("A", "V", -0.5, 12, 0.01, 0.05),
          Q::Emf, 12, 0.05},
         {"its internal resistance is the fall of the slope",
