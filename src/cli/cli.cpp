@@ -17,24 +17,28 @@ namespace lumvar::cli {
 
 namespace {
 
-constexpr const char* Usage =
-    QT_TRANSLATE_NOOP("lumvar-cli",
-                      "Użycie: lumvar-cli [--help] [--version]\n"
-                      "       lumvar-cli POLECENIE PLIK.smt [opcje]\n"
-                      "       lumvar-cli plot TABELA.uis --x KOLUMNA --y KOLUMNA [opcje]\n"
-                      "\n"
-                      "Lumvar: symulator obwodów prądu stałego dla szkoły, uruchamiany bez okna.\n"
-                      "\n"
-                      "Polecenia:\n"
-                      "  check      sprawdza, czy obwód można obliczyć\n"
-                      "  solve      oblicza obwód i wypisuje wskazania mierników\n"
-                      "  render     rysuje planszę do pliku PNG\n"
-                      "  upgrade    zapisuje plik schematu w wersji 1.4\n"
-                      "  plot       rysuje wykres z tabeli pomiarów (.uis) i dopasowuje prostą\n"
-                      "\n"
-                      "Opcje:\n"
-                      "  --help       pokazuje ten opis (z poleceniem: opis polecenia)\n"
-                      "  --version    pokazuje wersję programu\n");
+constexpr const char* Usage = QT_TRANSLATE_NOOP(
+    "lumvar-cli",
+    "Użycie: lumvar-cli [--help] [--version]\n"
+    "       lumvar-cli POLECENIE PLIK.smt [opcje]\n"
+    "       lumvar-cli plot TABELA.uis --x KOLUMNA --y KOLUMNA [opcje]\n"
+    "       lumvar-cli task OBWÓD.smt -o ZADANIE.smt --key KLUCZ.json [opcje]\n"
+    "       lumvar-cli grade KLUCZ.json ODPOWIEDŹ.odp.json... [--json]\n"
+    "\n"
+    "Lumvar: symulator obwodów prądu stałego dla szkoły, uruchamiany bez okna.\n"
+    "\n"
+    "Polecenia:\n"
+    "  check      sprawdza, czy obwód można obliczyć\n"
+    "  solve      oblicza obwód i wypisuje wskazania mierników\n"
+    "  render     rysuje planszę do pliku PNG\n"
+    "  upgrade    zapisuje plik schematu w wersji 1.4 (zadanie: 1.5)\n"
+    "  plot       rysuje wykres z tabeli pomiarów (.uis) i dopasowuje prostą\n"
+    "  task       robi z obwodu zadanie z ukrytymi wartościami i klucz odpowiedzi\n"
+    "  grade      ocenia odpowiedzi uczniów według klucza\n"
+    "\n"
+    "Opcje:\n"
+    "  --help       pokazuje ten opis (z poleceniem: opis polecenia)\n"
+    "  --version    pokazuje wersję programu\n");
 
 }  // namespace
 
@@ -73,6 +77,8 @@ int run(int argc, char** argv, CommandFunction render, CommandFunction drawPlot)
     if (command == QLatin1String("render")) return render(rest, out, err);
     if (command == QLatin1String("upgrade")) return upgrade(rest, out, err);
     if (command == QLatin1String("plot")) return plot(rest, out, err, drawPlot);
+    if (command == QLatin1String("task")) return task(rest, out, err);
+    if (command == QLatin1String("grade")) return grade(rest, out, err);
     err << QCoreApplication::translate("lumvar-cli", "lumvar-cli: nieznane polecenie: %1")
                .arg(args.first())
         << "\n"

@@ -1,5 +1,5 @@
-// lumvar-cli's commands: check, solve, render and upgrade of a schematic file, and the plot
-// of a measurement table.
+// lumvar-cli's commands: check, solve, render and upgrade of a schematic file, the plot of a
+// measurement table, and a teacher's task and grading.
 #pragma once
 
 #include <QString>
@@ -43,6 +43,9 @@ int check(const QStringList& args, QTextStream& out, QTextStream& err);
 int solve(const QStringList& args, QTextStream& out, QTextStream& err);
 int render(const QStringList& args, QTextStream& out, QTextStream& err);
 int upgrade(const QStringList& args, QTextStream& out, QTextStream& err);
+// A teacher's task and its answer key from a circuit; a class's answers graded by the key.
+int task(const QStringList& args, QTextStream& out, QTextStream& err);
+int grade(const QStringList& args, QTextStream& out, QTextStream& err);
 // The plot command reads the table, fits and prints; `draw`, which needs the GUI libraries,
 // is called only when a picture is asked for (-o).
 int plot(const QStringList& args, QTextStream& out, QTextStream& err, CommandFunction draw);

@@ -100,8 +100,9 @@ inline constexpr Command UpgradeCommand{
         "lumvar-cli",
         "Użycie: lumvar-cli upgrade PLIK.smt -o NOWY.smt\n"
         "\n"
-        "Odczytuje plik schematu w dowolnej wersji (1.0, 1.2, 1.4) i zapisuje go w wersji 1.4,\n"
-        "dokładnie tak jak polecenie \"Zapisz\" programu. Tak jak ono, nie zapisuje położeń okien\n"
+        "Odczytuje plik schematu w dowolnej wersji (1.0, 1.2, 1.4, 1.5) i zapisuje go w wersji\n"
+        "1.4 (zadanie: w wersji 1.5, z ukrytymi wartościami nadal ukrytymi), dokładnie tak jak\n"
+        "polecenie \"Zapisz\" programu. Tak jak ono, nie zapisuje położeń okien\n"
         "elementów, których okna nie były otwarte (tu: żadnych). \"-o -\" lub \"-o /dev/stdout\"\n"
         "pisze na standardowe wyjście.\n"
         "\n"
@@ -144,6 +145,68 @@ inline constexpr Command PlotCommand{
     false,
     QT_TRANSLATE_NOOP("lumvar-cli", "tabeli"),
     {"--x", "--y", "--fit"}};
+
+inline constexpr Command TaskCommand{
+    "task",
+    QT_TRANSLATE_NOOP(
+        "lumvar-cli",
+        "Użycie: lumvar-cli task OBWÓD.smt -o ZADANIE.smt --key KLUCZ.json [--hide NAZWA]...\n"
+        "                        [--lock NAZWA]... [--lock-all] [--text TREŚĆ] [--title TYTUŁ]\n"
+        "                        [--tolerance PROCENT]\n"
+        "\n"
+        "Robi z obwodu zadanie dla uczniów: ukryte wartości widać w programie jako \"?\",\n"
+        "zablokowanych elementów nie da się przesunąć, usunąć ani zmienić. Obok zadania zapisuje\n"
+        "klucz odpowiedzi (JSON) z prawdziwymi wartościami ukrytych elementów; zadanie dostaje\n"
+        "nowy, losowy identyfikator, który łączy je z kluczem i z odpowiedziami uczniów.\n"
+        "\n"
+        "NAZWA to nazwa elementu taka, jaką widzi uczeń (\"Opornik-1\", \"Źródło-1\"), w dowolnym\n"
+        "języku programu.\n"
+        "\n"
+        "Opcje:\n"
+        "  -o ZADANIE.smt      plik zadania (wymagany)\n"
+        "  --key KLUCZ.json    plik klucza odpowiedzi (wymagany)\n"
+        "  --hide NAZWA        ukrywa wartości elementu: opór opornika, SEM i opór wewnętrzny\n"
+        "                      źródła, moc i napięcie znamionowe żarówki (nie blokuje go)\n"
+        "  --lock NAZWA        blokuje element\n"
+        "  --lock-all          blokuje wszystkie elementy i przewody\n"
+        "  --text TREŚĆ        treść zadania\n"
+        "  --title TYTUŁ       tytuł zadania\n"
+        "  --tolerance PROCENT dopuszczalny błąd odpowiedzi w procentach (domyślnie 5)\n"
+        "\n"
+        "Ukrycie nie jest szyfrowaniem: chroni przed podejrzeniem wartości, nie przed kimś,\n"
+        "kto zna format pliku.\n"
+        "\n"
+        "Kod wyjścia: 0 zapisano, 2 złe opcje lub nieznana nazwa elementu, 3 pliku nie można\n"
+        "odczytać lub zapisać.\n"),
+    {}};
+
+inline constexpr Command GradeCommand{
+    "grade",
+    QT_TRANSLATE_NOOP(
+        "lumvar-cli",
+        "Użycie: lumvar-cli grade KLUCZ.json ODPOWIEDŹ.odp.json... [--json]\n"
+        "\n"
+        "Ocenia odpowiedzi uczniów (pliki zapisane przyciskiem \"Zapisz odpowiedź\") według\n"
+        "klucza. Dla każdego ucznia wypisuje jeden wiersz (pola oddzielone tabulatorem): imię i\n"
+        "nazwisko, klasę, każdą odpowiedź z niepewnością, prawdziwą wartość, błąd względny i\n"
+        "ocenę, a na końcu uwagi.\n"
+        "\n"
+        "Odpowiedź jest dobra, gdy różni się od prawdziwej wartości najwyżej o tolerancję\n"
+        "zadania albo o dwie podane niepewności, gdy to więcej, a niepewność jest uczciwa (nie\n"
+        "większa niż trzy tolerancje). Jednostki są przeliczane według przedrostka (mΩ, kΩ, mV,\n"
+        "mW ...).\n"
+        "\n"
+        "Uwagi: mniej niż 3 pomiary w tabeli; odpowiedź bez pomiarów w tabeli, które by ją dały\n"
+        "(opór: kolumny woltomierza i amperomierza; SEM, opór wewnętrzny i dane żarówki: także\n"
+        "co najmniej dwa różne prądy); jednostki pomylone o czynnik 1000; odpowiedź do innego\n"
+        "zadania; brak odpowiedzi na niewiadomą; nieznana jednostka; pliku nie można odczytać.\n"
+        "\n"
+        "Opcje:\n"
+        "  --json      jeden obiekt JSON: task, title, tolerance_percent, pupils\n"
+        "\n"
+        "Kod wyjścia: 0 oceniono (także gdy odpowiedzi są złe albo plik odpowiedzi jest\n"
+        "uszkodzony: mówi o tym jego wiersz), 2 złe opcje, 3 klucza nie można odczytać.\n"),
+    {"--json"}};
 
 // A message of lumvar-cli in the user's language.
 inline QString translated(const char* text) {

@@ -29,7 +29,7 @@ namespace lumvar::test {
 namespace {
 
 TEST_F(LumvarCli, EveryCommandExplainsItself) {
-    for (const char* command : {"check", "solve", "render", "upgrade", "plot"}) {
+    for (const char* command : {"check", "solve", "render", "upgrade", "plot", "task", "grade"}) {
         const Result r = cli({QString::fromUtf8(command), QStringLiteral("--help")});
         EXPECT_EQ(r.code, 0) << command;
         EXPECT_TRUE(r.out.startsWith(QStringLiteral("Użycie: lumvar-cli ") + command)) << command;
@@ -38,7 +38,7 @@ TEST_F(LumvarCli, EveryCommandExplainsItself) {
     const Result r = cli({QStringLiteral("--help")});
     EXPECT_EQ(r.code, 0);
     EXPECT_TRUE(r.out.endsWith(u'\n'));
-    for (const char* command : {"check", "solve", "render", "upgrade", "plot"})
+    for (const char* command : {"check", "solve", "render", "upgrade", "plot", "task", "grade"})
         EXPECT_TRUE(r.out.contains(QString::fromUtf8(command)));
 }
 

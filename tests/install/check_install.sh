@@ -58,6 +58,13 @@ for manual in "$share"/lumvar/Lumvar.html "$share"/lumvar/Lumvar_en.html "$share
 done
 
 example=$share/lumvar/examples/prawo_ohma.smt
+# The lesson pack: five tasks, each beside its answer key, each one the installed program solves.
+[ "$(ls "$share/lumvar/lessons/"*.smt | wc -l)" = 5 ] || { echo "the lessons are not installed" >&2; exit 1; }
+for lesson in "$share/lumvar/lessons/"*.smt; do
+    [ -s "${lesson%.smt}.klucz.json" ] || { echo "no answer key beside $lesson" >&2; exit 1; }
+    "$prefix/bin/lumvar-cli" solve --exact "$lesson" >/dev/null ||
+        { echo "the installed lumvar-cli cannot solve $lesson" >&2; exit 1; }
+done
 installed=$("$prefix/bin/lumvar-cli" solve --exact "$example")
 built=$("$build/bin/lumvar-cli" solve --exact "$example")
 [ "$installed" = "$built" ] || { echo "the installed lumvar-cli solves differently" >&2; exit 1; }

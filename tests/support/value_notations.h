@@ -42,8 +42,9 @@ inline std::set<QByteArray> valueNotations(double value) {
         const int exponent = sci.mid(e + 1).toInt();
         const QByteArray digits = QByteArray::number(exponent < 0 ? -exponent : exponent);
         const QByteArray sign = exponent < 0 ? "-" : "+";
-        for (const QByteArray& width : {digits, digits.rightJustified(2, '0'),
-                                        digits.rightJustified(3, '0'), digits.rightJustified(4, '0')})
+        for (const QByteArray& width :
+             {digits, digits.rightJustified(2, '0'), digits.rightJustified(3, '0'),
+              digits.rightJustified(4, '0')})
             for (const char* mark : {"e", "E"}) {
                 both(mantissa + mark + sign + width);
                 if (exponent >= 0) both(mantissa + mark + width);

@@ -1,0 +1,299 @@
+// lumvar-cli's task and grade: a teacher's task made from a circuit, with its answer key, and a
+// class's answer files graded against the key.
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QRandomGenerator>
+#include <charconv>
+#include <cmath>
+
+#include "cli/session.h"
+#include "files/atomic_file.h"
+#include "files/grading.h"
+#include "files/input_file.h"
+#include "files/schematic.h"
+#include "files/task_files.h"
+#include "model/task_quantity.h"
+
+namespace lumvar::cli {
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("lumvar-cli", text);
+}
+
+struct TaskOptions {
+    QString circuit;
+    QString output;
+    QString key;
+    QStringList hide;
+    QStringList lock;
+    bool lockAll = false;
+    std::optional<QString> text;
+    std::optional<QString> title;
+    std::optional<double> tolerance;
+};
+
+// A per cent from the command line: "." or "," as the separator, whatever the locale.
+std::optional<double> parsePercent(QString text) {
+    const QByteArray bytes = text.replace(QLatin1Char(','), QLatin1Char('.')).toLatin1();
+    double v = 0;
+    const auto [end, ec] = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), v);
+    if (ec != std::errc() || end != bytes.constData() + bytes.size() || !(v > 0) || v > 100)
+        return std::nullopt;
+    return v;
+}
+
+std::optional<TaskOptions> parseTask(const QStringList& args, QTextStream& out, QTextStream& err,
+                                     int& status) {
+    TaskOptions o;
+    status = ExitUsage;
+    const auto fail = [&](const QString& problem) {
+        usageError(TaskCommand, problem, err);
+        return std::nullopt;
+    };
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            out << translated(TaskCommand.help);
+            status = ExitOk;
+            return std::nullopt;
+        }
+        if (a == QLatin1String("--lock-all")) {
+            o.lockAll = true;
+            continue;
+        }
+        const bool valued = a == QLatin1String("-o") || a == QLatin1String("--key") ||
+                            a == QLatin1String("--hide") || a == QLatin1String("--lock") ||
+                            a == QLatin1String("--text") || a == QLatin1String("--title") ||
+                            a == QLatin1String("--tolerance");
+        if (valued) {
+            if (i + 1 >= args.size()) return fail(tr("%1 wymaga wartości").arg(a));
+            const QString v = args[++i];
+            if (a == QLatin1String("-o"))
+                o.output = v;
+            else if (a == QLatin1String("--key"))
+                o.key = v;
+            else if (a == QLatin1String("--hide"))
+                o.hide << v;
+            else if (a == QLatin1String("--lock"))
+                o.lock << v;
+            else if (a == QLatin1String("--text"))
+                o.text = v;
+            else if (a == QLatin1String("--title"))
+                o.title = v;
+            else if (!(o.tolerance = parsePercent(v)))
+                return fail(tr("--tolerance wymaga liczby procent większej od 0 i nie większej "
+                               "niż 100: %1")
+                                .arg(v));
+        } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
+            return fail(tr("nieznana opcja: %1").arg(a));
+        } else if (!o.circuit.isEmpty()) {
+            return fail(tr("podano więcej niż jeden plik %1: %2").arg(tr("schematu"), a));
+        } else {
+            o.circuit = a;
+        }
+    }
+    if (o.circuit.isEmpty()) return fail(tr("brak pliku %1").arg(tr("schematu")));
+    if (o.output.isEmpty()) return fail(tr("brak pliku wynikowego (-o PLIK)"));
+    if (o.key.isEmpty()) return fail(tr("brak pliku klucza odpowiedzi (--key PLIK)"));
+    if (o.key == o.output) return fail(tr("zadanie i klucz nie mogą być tym samym plikiem"));
+    status = ExitOk;
+    return o;
+}
+
+// The element the pupil knows by this name, in any language the program ships.
+Element* elementNamed(Circuit& circuit, const QString& name) {
+    const auto wanted = elementOfName(name);
+    Element* found = nullptr;
+    if (!wanted) return nullptr;
+    circuit.forEach([&](Element& e, Cell) {
+        if (!e.isWire() && e.piece() == wanted->piece && e.number() == wanted->number) found = &e;
+    });
+    return found;
+}
+
+// Sixteen hexadecimal digits: two tasks made from one circuit are told apart.
+QString randomTaskId() {
+    const quint64 bits = QRandomGenerator::system()->generate64();
+    return QString::number(bits, 16).rightJustified(16, QLatin1Char('0'));
+}
+
+}  // namespace
+
+int task(const QStringList& args, QTextStream& out, QTextStream& err) {
+    int status = ExitOk;
+    const auto o = parseTask(args, out, err, status);
+    if (!o) return status;
+    Session s;
+    if (!load(s, o->circuit, err)) return ExitFile;
+
+    // Every name is checked before anything is marked or written.
+    for (const QString& name : o->hide + o->lock) {
+        Element* e = elementNamed(s.circuit, name);
+        if (!e) return usageError(TaskCommand, tr("na planszy nie ma elementu %1").arg(name), err);
+        if (o->hide.contains(name) && taskQuantitiesOf(e->piece()).empty())
+            return usageError(TaskCommand,
+                              tr("%1 nie ma wartości do ukrycia (ukryć można opornik, źródło "
+                                 "i żarówkę)")
+                                  .arg(name),
+                              err);
+    }
+    if (o->lockAll) s.circuit.forEach([](Element& e, Cell) { e.setLocked(true); });
+    for (const QString& name : o->lock)
+        elementNamed(s.circuit, name)->setLocked(true);
+    for (const QString& name : o->hide)
+        elementNamed(s.circuit, name)->setHidden(true);
+
+    TaskInfo info = s.circuit.task().value_or(TaskInfo{});
+    info.id = randomTaskId();
+    if (o->title) info.title = *o->title;
+    if (o->text) info.text = *o->text;
+    if (o->tolerance) info.tolerancePercent = *o->tolerance;
+    s.circuit.setTask(info);
+
+    const AnswerKey key = answerKeyOf(s.circuit);
+    if (key.unknowns.empty())
+        err << tr("lumvar-cli task: zadanie nie ma ukrytych wartości (--hide NAZWA)") << "\n";
+    for (const auto& [path, bytes] : {std::pair{o->output, writeSchematic(s.circuit)},
+                                      std::pair{o->key, answerKeyBytes(key)}}) {
+        if (const auto failure = writeFileAtomically(path, bytes)) {
+            err << "lumvar-cli task: " << oneLine(writeProblem(path, *failure).text) << "\n";
+            return ExitFile;
+        }
+    }
+    out << tr("Zapisano zadanie %1 i klucz odpowiedzi %2 (zadanie %3, niewiadomych: %4).")
+               .arg(o->output, o->key, info.id)
+               .arg(key.unknowns.size())
+        << "\n";
+    return ExitOk;
+}
+
+namespace {
+
+// A file given on the command line, whole; the problem when it cannot be read.
+Expected<QByteArray, Problem> readInput(const QString& path) {
+    auto file = openRegularFile(path);
+    if (!file) return openProblem(path, file.error());
+    // Far beyond any key or answer: the readers refuse more anyway.
+    QByteArray bytes = (*file)->read(32 * 1024 * 1024);
+    if ((*file)->error() != QFile::NoError)
+        return Problem::warning(tr("Odczyt pliku %1 nie powiódł się.").arg(path));
+    return bytes;
+}
+
+QString shown(double v) {
+    return QLocale().toString(v, 'g', 6);
+}
+
+QString answerText(const GradedAnswer& a) {
+    const QString unknown = QStringLiteral("%1 %2").arg(a.element, taskQuantityKey(a.quantity));
+    const QString truth =
+        tr("prawdziwa %1 %2").arg(shown(a.trueValue), taskQuantityUnit(a.quantity));
+    if (!a.value) return QStringLiteral("%1: %2 (%3)").arg(unknown, verdictText(a.verdict), truth);
+    QString given = shown(*a.value);
+    if (a.uncertainty) given += QStringLiteral(" ± ") + shown(*a.uncertainty);
+    if (!a.unit.isEmpty()) given += QLatin1Char(' ') + a.unit;
+    QString detail = truth;
+    if (a.relativeError)
+        detail += tr(", błąd %1 %").arg(QLocale().toString(*a.relativeError * 100, 'f', 1));
+    return QStringLiteral("%1 = %2 (%3): %4").arg(unknown, given, detail, verdictText(a.verdict));
+}
+
+QJsonValue optionalJson(const std::optional<double>& v) {
+    return v ? QJsonValue(*v) : QJsonValue();
+}
+
+QJsonObject pupilJson(const GradedPupil& p) {
+    QJsonArray answers;
+    for (const GradedAnswer& a : p.answers)
+        answers.append(QJsonObject{{"element", a.element},
+                                   {"quantity", taskQuantityKey(a.quantity)},
+                                   {"value", optionalJson(a.value)},
+                                   {"uncertainty", optionalJson(a.uncertainty)},
+                                   {"unit", a.unit},
+                                   {"si_value", optionalJson(a.siValue)},
+                                   {"true_value", a.trueValue},
+                                   {"true_unit", taskQuantityUnit(a.quantity)},
+                                   {"relative_error", optionalJson(a.relativeError)},
+                                   {"honest_uncertainty", a.honestUncertainty},
+                                   {"evidence", a.evidence},
+                                   {"verdict", verdictKey(a.verdict)}});
+    QJsonArray flags;
+    for (const GradeFlag f : p.flags)
+        flags.append(flagKey(f));
+    QJsonObject o{{"file", p.file}, {"name", p.name},     {"class", p.pupilClass},
+                  {"rows", p.rows}, {"answers", answers}, {"flags", flags}};
+    if (p.problem) o.insert("problem", oneLine(p.problem->text));
+    return o;
+}
+
+}  // namespace
+
+int grade(const QStringList& args, QTextStream& out, QTextStream& err) {
+    bool json = false;
+    QStringList files;
+    for (const QString& a : args) {
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            out << translated(GradeCommand.help);
+            return ExitOk;
+        }
+        if (a == QLatin1String("--json"))
+            json = true;
+        else if (a.startsWith(QLatin1Char('-')) && a.size() > 1)
+            return usageError(GradeCommand, tr("nieznana opcja: %1").arg(a), err);
+        else
+            files << a;
+    }
+    if (files.isEmpty()) return usageError(GradeCommand, tr("brak pliku klucza odpowiedzi"), err);
+    if (files.size() < 2) return usageError(GradeCommand, tr("brak plików odpowiedzi"), err);
+
+    const auto keyBytes = readInput(files.first());
+    auto key = keyBytes ? readAnswerKey(*keyBytes) : Expected<AnswerKey, Problem>(keyBytes.error());
+    if (!key) {
+        err << tr("lumvar-cli grade: nie można odczytać klucza %1:").arg(files.first()) << "\n  "
+            << oneLine(key.error().text) << "\n";
+        return ExitFile;
+    }
+    std::vector<GradedPupil> pupils;
+    for (const QString& path : files.mid(1)) {
+        const auto bytes = readInput(path);
+        pupils.push_back(gradeAnswer(
+            *key, bytes ? readAnswerFile(*bytes) : Expected<AnswerFile, Problem>(bytes.error()),
+            path));
+    }
+
+    if (json) {
+        QJsonArray rows;
+        for (const GradedPupil& p : pupils)
+            rows.append(pupilJson(p));
+        out << QJsonDocument(QJsonObject{{"task", key->taskId},
+                                         {"title", key->title},
+                                         {"tolerance_percent", key->tolerancePercent},
+                                         {"pupils", rows}})
+                   .toJson(QJsonDocument::Indented);
+        return ExitOk;
+    }
+    // One line per pupil, fields apart by tabs, so that a spreadsheet takes it as it is.
+    for (const GradedPupil& p : pupils) {
+        QStringList fields;
+        if (p.problem) {
+            fields << p.file << oneLine(p.problem->text);
+        } else {
+            fields << p.name << p.pupilClass;
+            for (const GradedAnswer& a : p.answers)
+                fields << answerText(a);
+        }
+        QStringList flags;
+        for (const GradeFlag f : p.flags)
+            flags << flagText(f);
+        if (!flags.isEmpty()) fields << tr("uwagi: %1").arg(flags.join(QStringLiteral("; ")));
+        out << fields.join(QLatin1Char('\t')) << "\n";
+    }
+    return ExitOk;
+}
+
+}  // namespace lumvar::cli

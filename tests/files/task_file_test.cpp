@@ -1,0 +1,241 @@
+// Task schematics (format 1.5), answer keys and answer files: what they hold, that a hidden
+// value is in none of the task file's bytes, and what a damaged file gets.
+#include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
+
+#include "files/schematic.h"
+#include "files/stored_parameters.h"
+#include "files/task_files.h"
+#include "model/readings.h"
+#include "schematic_fixture.h"
+#include "support/value_notations.h"
+
+namespace lumvar {
+namespace {
+
+using test::findValue;
+using test::SchematicFormat;
+using test::schematicText;
+
+class TaskFile : public SchematicFormat {
+  protected:
+    // A source, a hidden resistor, a hidden bulb and a locked ammeter, with a task.
+    void makeTask() {
+        source = place(Piece::Source, 1, 1);
+        source->setParameters(params::Source{1.37, 4.57});
+        source->setHidden(true);
+        source->setLocked(true);
+        resistor = place(Piece::Resistor, 1, 2);
+        resistor->setResistance(47.3);
+        resistor->setHidden(true);
+        resistor->setRecordFlag(true);
+        bulb = place(Piece::Bulb, 3, 3);
+        bulb->setParameters(params::Bulb{2.5, 6.3});
+        bulb->setHidden(true);
+        bulb->rotate();
+        place(Piece::Ammeter, 2, 2)->setLocked(true);
+        place(Piece::Horizontal, 2, 3)->setLocked(true);
+        circuit.setTask(
+            TaskInfo{QStringLiteral("a1b2c3d4e5f60718"), QStringLiteral("Prawo Ohma – opór"),
+                     QStringLiteral("Zmierz opór „Opornik-1”.\nЗнайдіть опір. 😀"), 7.5});
+    }
+    Element* source = nullptr;
+    Element* resistor = nullptr;
+    Element* bulb = nullptr;
+};
+
+TEST_F(TaskFile, RoundTripKeepsMarksTaskAndValues) {
+    makeTask();
+    // Everything but the ids, which a reading gives anew.
+    using State = std::tuple<int, int, int, int, bool, bool, bool, ElementParameters>;
+    const auto states = [this] {
+        std::vector<State> out;
+        circuit.forEach([&](const Element& e, Cell c) {
+            out.emplace_back(c.row, c.column, e.code(), e.orientation(), e.recordFlag(), e.hidden(),
+                             e.locked(), e.parameters());
+        });
+        return out;
+    };
+    const auto before = states();
+    const TaskInfo task = *circuit.task();
+    const QByteArray bytes = writeSchematic(circuit);
+    EXPECT_TRUE(bytes.startsWith(toCp1250(headerV15())));
+    reload();
+    EXPECT_EQ(states(), before);
+    ASSERT_TRUE(circuit.task());
+    EXPECT_EQ(*circuit.task(), task);
+    EXPECT_TRUE(circuit.at({1, 2})->hidden());
+    EXPECT_FALSE(circuit.at({1, 2})->locked());
+    EXPECT_TRUE(circuit.at({1, 1})->hidden() && circuit.at({1, 1})->locked());
+    EXPECT_TRUE(circuit.at({2, 3})->locked());
+    EXPECT_EQ(circuit.at({1, 2})->resistance(), 47.3);
+    EXPECT_EQ(circuit.at({1, 1})->emf(), 4.57);
+    EXPECT_EQ(writeSchematic(circuit), bytes);
+}
+
+TEST_F(TaskFile, MarksWithoutATaskTextAreAVersion15FileToo) {
+    place(Piece::Resistor, 0, 0)->setLocked(true);
+    const QByteArray bytes = writeSchematic(circuit);
+    EXPECT_TRUE(bytes.startsWith(toCp1250(headerV15())));
+    EXPECT_FALSE(bytes.contains("ZAD"));
+    reload();
+    EXPECT_TRUE(circuit.at({0, 0})->locked());
+    EXPECT_FALSE(circuit.task());
+}
+
+TEST_F(TaskFile, NoHiddenValueInAnyNotationAndOthersAsUsual) {
+    makeTask();
+    const QByteArray bytes = writeSchematic(circuit);
+    for (const double hidden : {47.3, 1.37, 4.57, 2.5, 6.3})
+        EXPECT_EQ(findValue(bytes, hidden), QByteArray()) << hidden;
+    EXPECT_TRUE(bytes.contains("WZU 1 2 40 0 "));
+    EXPECT_TRUE(bytes.contains("WZN 2 2 43 0  1.00000000000000E-0003"));
+    // The same value in two tasks, or in two cells, is masked differently.
+    Element* twin = place(Piece::Resistor, 5, 5);
+    twin->setResistance(47.3);
+    twin->setHidden(true);
+    const QByteArray twice = writeSchematic(circuit);
+    const auto masked = [](const QByteArray& file, const char* record) {
+        const qsizetype at = file.indexOf(record);
+        return file.mid(at, file.indexOf('\r', at) - at).split(' ').at(5);
+    };
+    EXPECT_NE(masked(twice, "WZU 1 2"), masked(twice, "WZU 5 5"));
+    circuit.setTask(TaskInfo{QStringLiteral("other"), {}, {}, 5});
+    EXPECT_NE(masked(writeSchematic(circuit), "WZU 1 2"), masked(twice, "WZU 1 2"));
+}
+
+TEST_F(TaskFile, DamagedTaskLinesAndMaskedNumbersStopTheReading) {
+    const QString v15 = headerV15();
+    const struct {
+        const char* line;
+        const char* detail;
+    } cases[] = {
+        {"ZAD ~id  5.0E+0000 ~title", "opis zadania jest nieprawidłowy."},
+        {"ZAD id  5.0E+0000 ~t ~x", "opis zadania jest nieprawidłowy."},
+        {"ZAD ~id 0 ~t ~x", "opis zadania jest nieprawidłowy."},
+        {"ZAD ~id 101 ~t ~x", "opis zadania jest nieprawidłowy."},
+        {"ZAD ~id 5 ~%FF%FE ~x", "opis zadania jest nieprawidłowy."},
+        {"WZU 1 1 40 0 12AB 0000000000000000 0 -1 -1 0", "pole 5 („12AB”) nie jest ukrytą liczbą."},
+        {"WZU 1 1 40 0  1.0E+0002 0000000000000000 0 -1 -1 0",
+         "pole 5 („1.0E+0002”) nie jest ukrytą liczbą."},
+        {"WZN 1 1 40 0  1.0E+0002  0.0E+0000 0 -1 -1",
+         "pole 10 („END”) nie jest liczbą całkowitą."},
+    };
+    for (const auto& c : cases) {
+        const ReadResult r = read(schematicText(v15, {QString::fromUtf8(c.line), "END"}));
+        EXPECT_EQ(r.status, ReadStatus::ReadError) << c.line;
+        ASSERT_TRUE(r.problem) << c.line;
+        EXPECT_TRUE(
+            r.problem->text.endsWith(QStringLiteral("Wiersz 3: ") + QString::fromUtf8(c.detail)))
+            << r.problem->text.toStdString();
+    }
+}
+
+TEST_F(TaskFile, KeyHoldsEveryHiddenValueAndReadsBack) {
+    makeTask();
+    const AnswerKey key = answerKeyOf(circuit);
+    EXPECT_EQ(key.taskId, QStringLiteral("a1b2c3d4e5f60718"));
+    EXPECT_EQ(key.tolerancePercent, 7.5);
+    const std::vector<KeyUnknown> expected = {
+        {QStringLiteral("Źródło-1"), TaskQuantity::Emf, 4.57},
+        {QStringLiteral("Źródło-1"), TaskQuantity::InternalResistance, 1.37},
+        {QStringLiteral("Opornik-1"), TaskQuantity::Resistance, 47.3},
+        {QStringLiteral("Żarówka-1"), TaskQuantity::RatedPower, 2.5},
+        {QStringLiteral("Żarówka-1"), TaskQuantity::RatedVoltage, 6.3},
+    };
+    EXPECT_EQ(key.unknowns, expected);
+    const QByteArray bytes = answerKeyBytes(key);
+    // Plain JSON numbers, with a point whatever the locale.
+    EXPECT_TRUE(bytes.contains("\"value\": 47.3")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("\"quantity\": \"internal_resistance\""));
+    const auto read = readAnswerKey(bytes);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, key);
+    EXPECT_EQ(unknownsToAnswer(circuit).size(), 5u);
+    EXPECT_EQ(unknownsToAnswer(circuit)[1].unit, QStringLiteral("Ω"));
+}
+
+TEST_F(TaskFile, AnswerFileHoldsTheTableAsShownAndReadsBack) {
+    Element* ammeter = place(Piece::Ammeter, 0, 0);
+    Element* voltmeter = place(Piece::Voltmeter, 0, 1);
+    ammeter->setRecordFlag(true);
+    voltmeter->setRecordFlag(true);
+    MeasurementTable table;
+    table.rebuildColumns(circuit);
+    for (const double u : {1.0, 2.0, 3.0}) {
+        Readings readings;
+        readings.setMeter(*ammeter, u / 47.3);
+        readings.setMeter(*voltmeter, u);
+        table.recordRow(circuit, readings);
+    }
+    const AnswerEvidence evidence = taskAnswerEvidence(table);
+    EXPECT_EQ(evidence.rows, 3);
+    ASSERT_EQ(evidence.columns.size(), 2u);
+    EXPECT_EQ(evidence.columns[0].title, QStringLiteral("Amperomierz-1"));
+    EXPECT_EQ(evidence.columns[0].kind, ColumnKind::MeterReading);
+    ASSERT_EQ(evidence.columns[1].cells.size(), 3u);
+    EXPECT_EQ(evidence.columns[1].cells[1], table.cell(2, MeasurementTable::FixedRows + 1));
+    EXPECT_EQ(evidence.columns[1].unit, table.unit(2));
+
+    const AnswerFile file{
+        {QStringLiteral("a1b2"),
+         QStringLiteral("Zoë Łukasiewicz"),
+         QStringLiteral("2b"),
+         {{QStringLiteral("Opornik-1"), TaskQuantity::Resistance, 46.8, 0.9, QStringLiteral("Ω")},
+          {QStringLiteral("Źródło-1"), TaskQuantity::Emf, std::nullopt, std::nullopt,
+           QStringLiteral("V")}}},
+        evidence};
+    const QString path = dir.filePath(QStringLiteral("odp") + QLatin1String(AnswerFileSuffix));
+    ASSERT_FALSE(writeAnswerFile(path, file));
+    const auto read = readAnswerFile(test::readAll(path));
+    ASSERT_TRUE(read) << read.error().text.toStdString();
+    EXPECT_EQ(*read, file);
+    // A folder is no place for an answer: the pupil is told, nothing crashes.
+    EXPECT_TRUE(writeAnswerFile(dir.path(), file));
+}
+
+TEST(AnswerFileReading, BadFilesGetAProblemNotACrash) {
+    const QByteArray good = R"({"format":"lumvar-answer","version":1,"task":"t","name":"A",
+        "class":"1a","answers":[{"element":"Opornik-1","quantity":"resistance","value":4,
+        "uncertainty":null,"unit":"Ω"}],"table":{"rows":0,"columns":[]}})";
+    ASSERT_TRUE(readAnswerFile(good));
+    const struct {
+        QByteArray bytes;
+        const char* says;
+    } cases[] = {
+        {"", "Błąd JSON"},
+        {"[1,2]", "nie jest plikiem odpowiedzi"},
+        {"{\"format\":\"lumvar-answer\",\"version\":1,", "Błąd JSON"},
+        {QByteArray(good).replace("lumvar-answer", "other"), "nie jest plikiem odpowiedzi"},
+        {QByteArray(good).replace("\"version\":1", "\"version\":7"), "nowsza wersja"},
+        {QByteArray(good).replace("\"name\":\"A\"", "\"name\":3"), "„name”"},
+        {QByteArray(good).replace("\"value\":4", "\"value\":\"4\""), "„answers”"},
+        {QByteArray(good).replace("resistance", "colour"), "„answers”"},
+        {QByteArray(good).replace("\"answers\":[", "\"answers\":[7,"), "„answers”"},
+        {QByteArray(good).replace("\"rows\":0", "\"rows\":-1"), "„table”"},
+        {QByteArray(good).replace("\"rows\":0", "\"rows\":1e300"), "„table”"},
+        {QByteArray(good).replace("\"columns\":[]",
+                                  "\"columns\":[{\"title\":\"x\",\"unit\":\"\",\"kind\":\"x\","
+                                  "\"cells\":[]}]"),
+         "„table”"},
+        {QByteArray(good).replace("\"columns\":[]",
+                                  "\"columns\":[{\"title\":\"x\",\"unit\":\"\",\"kind\":"
+                                  "\"reading\",\"cells\":[1]}]"),
+         "„table”"},
+        {QByteArray(17 * 1024 * 1024, ' '), "nie jest plikiem odpowiedzi"},
+    };
+    for (const auto& c : cases) {
+        const auto read = readAnswerFile(c.bytes);
+        ASSERT_FALSE(read) << c.bytes.left(200).toStdString();
+        EXPECT_TRUE(read.error().text.contains(QString::fromUtf8(c.says)))
+            << read.error().text.toStdString();
+    }
+    EXPECT_FALSE(readAnswerKey("{\"task\":\"t\",\"tolerance_percent\":0,\"unknowns\":[]}"));
+    EXPECT_FALSE(readAnswerKey("{\"task\":\"t\",\"tolerance_percent\":5,\"unknowns\":[{}]}"));
+    EXPECT_TRUE(readAnswerKey("{\"task\":\"t\",\"tolerance_percent\":5,\"unknowns\":[]}"));
+}
+
+}  // namespace
+}  // namespace lumvar
