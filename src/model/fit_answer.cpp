@@ -67,10 +67,18 @@ Expected<FitAnswer, QString> answerFromFit(const Plot& plot, TaskQuantity quanti
     }
     // U = EMF − r·I: read only where the voltage is plotted against the current.
     if (!uAgainstI) return reason("Źródło odczytuje się z wykresu napięcia od natężenia prądu.");
-    if (quantity == TaskQuantity::InternalResistance) return finite({-slope, slopeU});
+    // Meters connected the other way round turn the line over: a positive EMF crosses the
+    // voltage axis above zero, and a current that flows out of the source falls along it.
+    double meanX = 0;
+    for (const PlotPoint& p : plot.points)
+        meanX += p.x;
+    const double flipX = meanX < 0 ? -1 : 1;
+    const double flipY = line.intercept < 0 ? -1 : 1;
+    if (quantity == TaskQuantity::InternalResistance)
+        return finite({-slope * flipX * flipY, slopeU});
     std::optional<double> u;
     if (line.interceptUncertainty) u = *line.interceptUncertainty * y.factor;
-    return finite({line.intercept * y.factor, u});
+    return finite({line.intercept * flipY * y.factor, u});
 }
 
 std::vector<AnswerUnit> answerUnits(TaskQuantity quantity) {

@@ -3,12 +3,17 @@
 // undo takes back, and the marks a file brought stay whatever the pupil clicks.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <functional>
 
+#include "files/schematic.h"
 #include "model/meter.h"
+#include "model/task_quantity.h"
 #include "support/plan.h"
 #include "support/test_support.h"
+#include "support/value_notations.h"
 
 namespace lumvar {
 namespace {
@@ -217,6 +222,64 @@ TEST_F(DocumentTaskTest, UndoAndRedoKeepEveryMark) {
     while (document.history().canRedo())
         document.history().redo();
     marksKept();
+}
+
+// Save As and Save by the pupil keep every mark and the task: the file read back is the same
+// task. The table's files never hold a hidden value (a hidden element has no columns).
+TEST_F(DocumentTaskTest, SavingKeepsEveryMarkAndTheTablesFilesHoldNoHiddenValue) {
+    loadTask({SourceCell, AmmeterCell});
+    document.dropElement(VoltmeterCell, {5, 5});
+    document.history().undo();
+    document.history().redo();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zadanie.smt"));
+    dialogs.answerFile(path);
+    ASSERT_TRUE(files.saveAs());
+    document.dropElement({5, 5}, VoltmeterCell);
+    ASSERT_TRUE(files.save());
+    Circuit read;
+    ASSERT_EQ(readSchematicFile(path, read, document.noise()).status, ReadStatus::Ok);
+    // The same pieces with the same values and marks (ids are the reader's own).
+    document.circuit().forEach([&](const Element& e, Cell c) {
+        const Element* r = read.at(c);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->piece(), e.piece());
+        EXPECT_EQ(r->orientation(), e.orientation());
+        // The file keeps 15 significant digits.
+        for (TaskQuantity q : taskQuantitiesOf(e.piece())) {
+            const double v = taskQuantityValue(e, q);
+            EXPECT_NEAR(taskQuantityValue(*r, q), v, 1e-13 * v) << e.name().toStdString();
+        }
+        EXPECT_EQ(r->hidden(), e.hidden()) << e.name().toStdString();
+        EXPECT_EQ(r->locked(), e.locked()) << e.name().toStdString();
+    });
+    EXPECT_TRUE(read.at(SourceCell)->locked());
+    EXPECT_TRUE(read.at(ResistorCell)->hidden());
+    EXPECT_EQ(read.task(), document.circuit().task());
+
+    document.setRecordFlag(id(AmmeterCell), true);
+    document.setRecordFlag(id(VoltmeterCell), true);
+    ASSERT_TRUE(document.enterMeasurementMode());
+    for (double emf : {3.0, 6.0, 9.0}) {
+        // The source is locked: its EMF stays, the rows differ by their noise alone.
+        document.setSourceParameters(id(SourceCell), std::nullopt, emf, Refresh::Now);
+        document.recordRow();
+    }
+    const double r = at(ResistorCell.row, ResistorCell.column).resistance();
+    for (const char* name : {"t.uis", "t.csv"}) {
+        const QString table = dir.filePath(QString::fromLatin1(name));
+        dialogs.answerFile(table);
+        if (table.endsWith(QStringLiteral(".uis")))
+            files.saveTable();
+        else
+            files.exportTableCsv();
+        QFile f(table);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        const QByteArray bytes = f.readAll();
+        EXPECT_TRUE(bytes.contains("Woltomierz-1")) << name;
+        EXPECT_FALSE(bytes.contains("Opornik-1")) << name;
+        EXPECT_TRUE(test::findValue(bytes, r).isEmpty()) << name;
+    }
 }
 
 }  // namespace

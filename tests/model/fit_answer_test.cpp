@@ -48,6 +48,9 @@ TEST(FitAnswer, TheLineGivesTheUnknownInSiUnits) {
          linePlot("A", "V", -0.5, 12, 0.01, 0.05), Q::InternalResistance, 0.5, 0.01},
         {"the same with the current in mA", linePlot("mA", "V", -0.0005, 4.5, 0.00001, 0.002),
          Q::InternalResistance, 0.5, 0.01},
+        {"a voltmeter the other way round: the line turned over",
+         linePlot("A", "V", 0.5, -12, 0.01, 0.05), Q::InternalResistance, 0.5, 0.01},
+        {"and its EMF", linePlot("A", "V", 0.5, -12, 0.01, 0.05), Q::Emf, 12, 0.05},
         {"the EMF with the voltage in mV", linePlot("A", "mV", -500, 4500, 10, 20), Q::Emf, 4.5,
          0.02},
     };
