@@ -218,6 +218,29 @@ Simplify the circuit.</translation>
     </message>
 </context>
 <context>
+    <name>FitAnswer</name>
+    <message>
+        <source>Wartości znamionowych żarówki nie odczyta się z prostej.</source>
+        <translation>A bulb&apos;s rated values cannot be read off a straight line.</translation>
+    </message>
+    <message>
+        <source>Dopasuj prostą y = a·x + b.</source>
+        <translation>Fit the straight line y = a·x + b.</translation>
+    </message>
+    <message>
+        <source>Na osiach muszą być natężenie prądu i napięcie.</source>
+        <translation>The axes must hold a current and a voltage.</translation>
+    </message>
+    <message>
+        <source>Prosta jest pozioma: z niej nie odczyta się wartości.</source>
+        <translation>The line is flat: no value can be read off it.</translation>
+    </message>
+    <message>
+        <source>Źródło odczytuje się z wykresu napięcia od natężenia prądu.</source>
+        <translation>A source is read off the plot of the voltage against the current.</translation>
+    </message>
+</context>
+<context>
     <name>InputFile</name>
     <message>
         <source>plik nie istnieje.</source>
@@ -406,6 +429,18 @@ Simplify the circuit.</translation>
         <source>Wystąpił błąd wejścia/wyjścia podczas zapisu pliku &apos;%1&apos;.</source>
         <translation>An input/output error occurred while writing the file &apos;%1&apos;.</translation>
     </message>
+    <message>
+        <source>pole %1 („%2”) nie jest ukrytą liczbą.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opis zadania jest nieprawidłowy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ukryta liczba jest nieprawidłowa.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Solver</name>
@@ -533,43 +568,78 @@ Change the element&apos;s parameters.</translation>
     </message>
 </context>
 <context>
-    <name>lumvar-cli</name>
+    <name>lumvar</name>
     <message>
-        <source>Użycie: lumvar-cli [--help] [--version]
-       lumvar-cli POLECENIE PLIK.smt [opcje]
-       lumvar-cli plot TABELA.uis --x KOLUMNA --y KOLUMNA [opcje]
-
-Lumvar: symulator obwodów prądu stałego dla szkoły, uruchamiany bez okna.
-
-Polecenia:
-  check      sprawdza, czy obwód można obliczyć
-  solve      oblicza obwód i wypisuje wskazania mierników
-  render     rysuje planszę do pliku PNG
-  upgrade    zapisuje plik schematu w wersji 1.4
-  plot       rysuje wykres z tabeli pomiarów (.uis) i dopasowuje prostą
-
-Opcje:
-  --help       pokazuje ten opis (z poleceniem: opis polecenia)
-  --version    pokazuje wersję programu
-</source>
-        <translation>Usage: lumvar-cli [--help] [--version]
-       lumvar-cli COMMAND FILE.smt [options]
-       lumvar-cli plot TABLE.uis --x COLUMN --y COLUMN [options]
-
-Lumvar: a direct-current circuit simulator for school, run without a window.
-
-Commands:
-  check      checks whether the circuit can be computed
-  solve      computes the circuit and prints the readings of the meters
-  render     draws the board into a PNG file
-  upgrade    saves the schematic file in version 1.4
-  plot       plots a measurement table (.uis) and fits a line
-
-Options:
-  --help       shows this description (with a command: the command&apos;s description)
-  --version    shows the program&apos;s version
-</translation>
+        <source>dobrze</source>
+        <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>źle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brak odpowiedzi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pliku nie można odczytać</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>odpowiedź do innego zadania</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mniej niż %1 pomiary w tabeli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>odpowiedź bez pomiarów w tabeli, które by ją dały</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>jednostki pomylone o czynnik 1000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nieznana jednostka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brak odpowiedzi na niewiadomą</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Błąd JSON w znaku %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pole „%1” jest nieprawidłowe albo go brak.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plik nie jest kluczem odpowiedzi zadania programu Lumvar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otwarcie pliku &apos;%1&apos; nie powiodło się.</source>
+        <translation type="unfinished">Opening the file &apos;%1&apos; failed.</translation>
+    </message>
+    <message>
+        <source>Wystąpił błąd wejścia/wyjścia podczas zapisu pliku &apos;%1&apos;.</source>
+        <translation type="unfinished">An input/output error occurred while writing the file &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Plik nie jest plikiem odpowiedzi programu Lumvar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plik odpowiedzi zapisała nowsza wersja programu Lumvar (wersja formatu %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lumvar-cli</name>
     <message>
         <source>lumvar-cli: nieznane polecenie: %1</source>
         <translation>lumvar-cli: unknown command: %1</translation>
@@ -763,26 +833,6 @@ Exit status: 0 saved, 1 the circuit cannot be computed (with --measure), 2 wrong
 </translation>
     </message>
     <message>
-        <source>Użycie: lumvar-cli upgrade PLIK.smt -o NOWY.smt
-
-Odczytuje plik schematu w dowolnej wersji (1.0, 1.2, 1.4) i zapisuje go w wersji 1.4,
-dokładnie tak jak polecenie &quot;Zapisz&quot; programu. Tak jak ono, nie zapisuje położeń okien
-elementów, których okna nie były otwarte (tu: żadnych). &quot;-o -&quot; lub &quot;-o /dev/stdout&quot;
-pisze na standardowe wyjście.
-
-Kod wyjścia: 0 zapisano, 2 złe opcje, 3 pliku nie można odczytać lub zapisać.
-</source>
-        <translation>Usage: lumvar-cli upgrade FILE.smt -o NEW.smt
-
-Reads a schematic file of any version (1.0, 1.2, 1.4) and saves it in version 1.4,
-exactly as the program&apos;s &quot;Save&quot; command does. Like it, it saves no window positions of
-elements whose windows were not open (here: none). &quot;-o -&quot; or &quot;-o /dev/stdout&quot;
-writes to standard output.
-
-Exit status: 0 saved, 2 wrong options, 3 a file cannot be read or written.
-</translation>
-    </message>
-    <message>
         <source>Użycie: lumvar-cli plot TABELA.uis --x KOLUMNA --y KOLUMNA (-o WYKRES.png|.svg | --json)
                         [--fit line|power]
 
@@ -831,6 +881,101 @@ cannot be read or written.
     <message>
         <source>tabeli</source>
         <translation>table</translation>
+    </message>
+    <message>
+        <source>Użycie: lumvar-cli [--help] [--version]
+       lumvar-cli POLECENIE PLIK.smt [opcje]
+       lumvar-cli plot TABELA.uis --x KOLUMNA --y KOLUMNA [opcje]
+       lumvar-cli task OBWÓD.smt -o ZADANIE.smt --key KLUCZ.json [opcje]
+       lumvar-cli grade KLUCZ.json ODPOWIEDŹ.odp.json... [--json]
+
+Lumvar: symulator obwodów prądu stałego dla szkoły, uruchamiany bez okna.
+
+Polecenia:
+  check      sprawdza, czy obwód można obliczyć
+  solve      oblicza obwód i wypisuje wskazania mierników
+  render     rysuje planszę do pliku PNG
+  upgrade    zapisuje plik schematu w wersji 1.4 (zadanie: 1.5)
+  plot       rysuje wykres z tabeli pomiarów (.uis) i dopasowuje prostą
+  task       robi z obwodu zadanie z ukrytymi wartościami i klucz odpowiedzi
+  grade      ocenia odpowiedzi uczniów według klucza
+
+Opcje:
+  --help       pokazuje ten opis (z poleceniem: opis polecenia)
+  --version    pokazuje wersję programu
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Użycie: lumvar-cli upgrade PLIK.smt -o NOWY.smt
+
+Odczytuje plik schematu w dowolnej wersji (1.0, 1.2, 1.4, 1.5) i zapisuje go w wersji
+1.4 (zadanie: w wersji 1.5, z ukrytymi wartościami nadal ukrytymi), dokładnie tak jak
+polecenie &quot;Zapisz&quot; programu. Tak jak ono, nie zapisuje położeń okien
+elementów, których okna nie były otwarte (tu: żadnych). &quot;-o -&quot; lub &quot;-o /dev/stdout&quot;
+pisze na standardowe wyjście.
+
+Kod wyjścia: 0 zapisano, 2 złe opcje, 3 pliku nie można odczytać lub zapisać.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Użycie: lumvar-cli task OBWÓD.smt -o ZADANIE.smt --key KLUCZ.json [--hide NAZWA]...
+                        [--lock NAZWA]... [--lock-all] [--text TREŚĆ] [--title TYTUŁ]
+                        [--tolerance PROCENT]
+
+Robi z obwodu zadanie dla uczniów: ukryte wartości widać w programie jako &quot;?&quot;,
+zablokowanych elementów nie da się przesunąć, usunąć ani zmienić. Obok zadania zapisuje
+klucz odpowiedzi (JSON) z prawdziwymi wartościami ukrytych elementów; zadanie dostaje
+nowy, losowy identyfikator, który łączy je z kluczem i z odpowiedziami uczniów.
+
+NAZWA to nazwa elementu taka, jaką widzi uczeń (&quot;Opornik-1&quot;, &quot;Źródło-1&quot;), w dowolnym
+języku programu.
+
+Opcje:
+  -o ZADANIE.smt      plik zadania (wymagany)
+  --key KLUCZ.json    plik klucza odpowiedzi (wymagany)
+  --hide NAZWA        ukrywa wartości elementu: opór opornika, SEM i opór wewnętrzny
+                      źródła, moc i napięcie znamionowe żarówki (nie blokuje go)
+  --lock NAZWA        blokuje element
+  --lock-all          blokuje wszystkie elementy i przewody
+  --text TREŚĆ        treść zadania
+  --title TYTUŁ       tytuł zadania
+  --tolerance PROCENT dopuszczalny błąd odpowiedzi w procentach (domyślnie 5)
+
+Ukrycie nie jest szyfrowaniem: chroni przed podejrzeniem wartości, nie przed kimś,
+kto zna format pliku.
+
+Kod wyjścia: 0 zapisano, 2 złe opcje lub nieznana nazwa elementu, 3 pliku nie można
+odczytać lub zapisać.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Użycie: lumvar-cli grade KLUCZ.json ODPOWIEDŹ.odp.json... [--json]
+
+Ocenia odpowiedzi uczniów (pliki zapisane przyciskiem &quot;Zapisz odpowiedź&quot;) według
+klucza. Dla każdego ucznia wypisuje jeden wiersz (pola oddzielone tabulatorem): imię i
+nazwisko, klasę, każdą odpowiedź z niepewnością, prawdziwą wartość, błąd względny i
+ocenę, a na końcu uwagi.
+
+Odpowiedź jest dobra, gdy różni się od prawdziwej wartości najwyżej o tolerancję
+zadania albo o dwie podane niepewności, gdy to więcej, a niepewność jest uczciwa (nie
+większa niż trzy tolerancje). Jednostki są przeliczane według przedrostka (mΩ, kΩ, mV,
+mW ...).
+
+Uwagi: mniej niż 3 pomiary w tabeli; odpowiedź bez pomiarów w tabeli, które by ją dały
+(opór: kolumny woltomierza i amperomierza; SEM, opór wewnętrzny i dane żarówki: także
+co najmniej dwa różne prądy); jednostki pomylone o czynnik 1000; odpowiedź do innego
+zadania; brak odpowiedzi na niewiadomą; nieznana jednostka; pliku nie można odczytać.
+
+Opcje:
+  --json      jeden obiekt JSON: task, title, tolerance_percent, pupils
+
+Kod wyjścia: 0 oceniono (także gdy odpowiedzi są złe albo plik odpowiedzi jest
+uszkodzony: mówi o tym jego wiersz), 2 złe opcje, 3 klucza nie można odczytać.
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -972,6 +1117,26 @@ cannot be read or written.
         <source>otwarcie pliku</source>
         <translation>opening a file</translation>
     </message>
+    <message>
+        <source>ukrycie wartości</source>
+        <translation>hiding a value</translation>
+    </message>
+    <message>
+        <source>odkrycie wartości</source>
+        <translation>showing a value</translation>
+    </message>
+    <message>
+        <source>zablokowanie elementu</source>
+        <translation>locking an element</translation>
+    </message>
+    <message>
+        <source>odblokowanie elementu</source>
+        <translation>unlocking an element</translation>
+    </message>
+    <message>
+        <source>zmiana treści zadania</source>
+        <translation>change of the task text</translation>
+    </message>
 </context>
 <context>
     <name>lumvar::DocumentFiles</name>
@@ -1008,6 +1173,10 @@ cannot be read or written.
 </source>
         <translation>Cannot save the file &quot;%1&quot;.
 </translation>
+    </message>
+    <message>
+        <source>Odpowiedzi do zadania (*%1)|*%1|Wszystkie pliki (*.*)|*.*</source>
+        <translation>Task answers (*%1)|*%1|All files (*.*)|*.*</translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1272,38 @@ cannot be read or written.
     <message>
         <source>&amp;Informacje</source>
         <translation>&amp;Information</translation>
+    </message>
+    <message>
+        <source>Tryb &amp;nauczyciela</source>
+        <translation>&amp;Teacher mode</translation>
+    </message>
+    <message>
+        <source>&amp;Zadanie…</source>
+        <translation>T&amp;ask…</translation>
+    </message>
+    <message>
+        <source>Zapisz jako &amp;zadanie…</source>
+        <translation>Save as ta&amp;sk…</translation>
+    </message>
+    <message>
+        <source>Ukryj &amp;wartość</source>
+        <translation>&amp;Hide value</translation>
+    </message>
+    <message>
+        <source>&amp;Zablokuj</source>
+        <translation>&amp;Lock</translation>
+    </message>
+    <message>
+        <source>Zadanie</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>&amp;Tytuł:</source>
+        <translation>&amp;Title:</translation>
+    </message>
+    <message>
+        <source>T&amp;reść:</source>
+        <translation>Te&amp;xt:</translation>
     </message>
 </context>
 <context>
@@ -1224,12 +1425,150 @@ cannot be read or written.
         <source>Nie można wczytać modułu wykresu: </source>
         <translation>Cannot load the plot module: </translation>
     </message>
+    <message>
+        <source>Wstaw do &amp;odpowiedzi</source>
+        <translation>Put into the &amp;answer</translation>
+    </message>
 </context>
 <context>
     <name>lumvar::ResultsWindow</name>
     <message>
         <source>Okno z wynikami</source>
         <translation>Results</translation>
+    </message>
+</context>
+<context>
+    <name>lumvar::TaskPanel</name>
+    <message>
+        <source>opór</source>
+        <translation>resistance</translation>
+    </message>
+    <message>
+        <source>SEM</source>
+        <translation>EMF</translation>
+    </message>
+    <message>
+        <source>opór wewnętrzny</source>
+        <translation>internal resistance</translation>
+    </message>
+    <message>
+        <source>moc znamionowa</source>
+        <translation>rated power</translation>
+    </message>
+    <message>
+        <source>napięcie znamionowe</source>
+        <translation>rated voltage</translation>
+    </message>
+    <message>
+        <source>&amp;Imię i nazwisko:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Klasa:</source>
+        <translation>&amp;Class:</translation>
+    </message>
+    <message>
+        <source>Zapisz &amp;odpowiedź</source>
+        <translation>Save the &amp;answer</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, niepewność</source>
+        <translation>%1, uncertainty</translation>
+    </message>
+    <message>
+        <source>%1, jednostka</source>
+        <translation>%1, unit</translation>
+    </message>
+    <message>
+        <source>Wpisz swoje imię i nazwisko.</source>
+        <translation>Type your name.</translation>
+    </message>
+</context>
+<context>
+    <name>lumvar::cli</name>
+    <message>
+        <source>%1 wymaga wartości</source>
+        <translation type="unfinished">%1 needs a value</translation>
+    </message>
+    <message>
+        <source>--tolerance wymaga liczby procent większej od 0 i nie większej niż 100: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nieznana opcja: %1</source>
+        <translation type="unfinished">unknown option: %1</translation>
+    </message>
+    <message>
+        <source>podano więcej niż jeden plik %1: %2</source>
+        <translation type="unfinished">more than one %1 file given: %2</translation>
+    </message>
+    <message>
+        <source>schematu</source>
+        <translation type="unfinished">schematic</translation>
+    </message>
+    <message>
+        <source>brak pliku %1</source>
+        <translation type="unfinished">no %1 file</translation>
+    </message>
+    <message>
+        <source>brak pliku wynikowego (-o PLIK)</source>
+        <translation type="unfinished">no output file (-o FILE)</translation>
+    </message>
+    <message>
+        <source>brak pliku klucza odpowiedzi (--key PLIK)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zadanie i klucz nie mogą być tym samym plikiem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>na planszy nie ma elementu %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 nie ma wartości do ukrycia (ukryć można opornik, źródło i żarówkę)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lumvar-cli task: zadanie nie ma ukrytych wartości (--hide NAZWA)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisano zadanie %1 i klucz odpowiedzi %2 (zadanie %3, niewiadomych: %4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odczyt pliku %1 nie powiódł się.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>prawdziwa %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, błąd %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brak pliku klucza odpowiedzi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brak plików odpowiedzi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lumvar-cli grade: nie można odczytać klucza %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uwagi: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -218,6 +218,29 @@ Uprość schemat połączeń.</source>
     </message>
 </context>
 <context>
+    <name>FitAnswer</name>
+    <message>
+        <source>Wartości znamionowych żarówki nie odczyta się z prostej.</source>
+        <translation>Номінальні значення лампи не визначити з прямої.</translation>
+    </message>
+    <message>
+        <source>Dopasuj prostą y = a·x + b.</source>
+        <translation>Підберіть пряму y = a·x + b.</translation>
+    </message>
+    <message>
+        <source>Na osiach muszą być natężenie prądu i napięcie.</source>
+        <translation>На осях мають бути сила струму й напруга.</translation>
+    </message>
+    <message>
+        <source>Prosta jest pozioma: z niej nie odczyta się wartości.</source>
+        <translation>Пряма горизонтальна: з неї значення не визначити.</translation>
+    </message>
+    <message>
+        <source>Źródło odczytuje się z wykresu napięcia od natężenia prądu.</source>
+        <translation>Джерело визначають із графіка напруги від сили струму.</translation>
+    </message>
+</context>
+<context>
     <name>InputFile</name>
     <message>
         <source>plik nie istnieje.</source>
@@ -406,6 +429,18 @@ Uprość schemat połączeń.</source>
         <source>Wystąpił błąd wejścia/wyjścia podczas zapisu pliku &apos;%1&apos;.</source>
         <translation>Під час запису файлу &apos;%1&apos; сталася помилка введення/виведення.</translation>
     </message>
+    <message>
+        <source>pole %1 („%2”) nie jest ukrytą liczbą.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opis zadania jest nieprawidłowy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ukryta liczba jest nieprawidłowa.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Solver</name>
@@ -533,43 +568,78 @@ Zmień parametry elementu.</source>
     </message>
 </context>
 <context>
-    <name>lumvar-cli</name>
+    <name>lumvar</name>
     <message>
-        <source>Użycie: lumvar-cli [--help] [--version]
-       lumvar-cli POLECENIE PLIK.smt [opcje]
-       lumvar-cli plot TABELA.uis --x KOLUMNA --y KOLUMNA [opcje]
-
-Lumvar: symulator obwodów prądu stałego dla szkoły, uruchamiany bez okna.
-
-Polecenia:
-  check      sprawdza, czy obwód można obliczyć
-  solve      oblicza obwód i wypisuje wskazania mierników
-  render     rysuje planszę do pliku PNG
-  upgrade    zapisuje plik schematu w wersji 1.4
-  plot       rysuje wykres z tabeli pomiarów (.uis) i dopasowuje prostą
-
-Opcje:
-  --help       pokazuje ten opis (z poleceniem: opis polecenia)
-  --version    pokazuje wersję programu
-</source>
-        <translation>Використання: lumvar-cli [--help] [--version]
-       lumvar-cli КОМАНДА ФАЙЛ.smt [параметри]
-       lumvar-cli plot ТАБЛИЦЯ.uis --x СТОВПЕЦЬ --y СТОВПЕЦЬ [параметри]
-
-Lumvar: симулятор кіл постійного струму для школи, що працює без вікна.
-
-Команди:
-  check      перевіряє, чи можна обчислити коло
-  solve      обчислює коло і виводить покази вимірювальних приладів
-  render     малює дошку у файл PNG
-  upgrade    зберігає файл схеми у версії 1.4
-  plot       малює графік за таблицею вимірів (.uis) і підбирає пряму
-
-Параметри:
-  --help       показує цей опис (з командою: опис команди)
-  --version    показує версію програми
-</translation>
+        <source>dobrze</source>
+        <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>źle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brak odpowiedzi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pliku nie można odczytać</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>odpowiedź do innego zadania</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mniej niż %1 pomiary w tabeli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>odpowiedź bez pomiarów w tabeli, które by ją dały</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>jednostki pomylone o czynnik 1000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nieznana jednostka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brak odpowiedzi na niewiadomą</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Błąd JSON w znaku %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pole „%1” jest nieprawidłowe albo go brak.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plik nie jest kluczem odpowiedzi zadania programu Lumvar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otwarcie pliku &apos;%1&apos; nie powiodło się.</source>
+        <translation type="unfinished">Не вдалося відкрити файл &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Wystąpił błąd wejścia/wyjścia podczas zapisu pliku &apos;%1&apos;.</source>
+        <translation type="unfinished">Під час запису файлу &apos;%1&apos; сталася помилка введення/виведення.</translation>
+    </message>
+    <message>
+        <source>Plik nie jest plikiem odpowiedzi programu Lumvar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plik odpowiedzi zapisała nowsza wersja programu Lumvar (wersja formatu %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lumvar-cli</name>
     <message>
         <source>lumvar-cli: nieznane polecenie: %1</source>
         <translation>lumvar-cli: невідома команда: %1</translation>
@@ -763,26 +833,6 @@ Kod wyjścia: 0 zapisano, 1 obwodu nie można obliczyć (z --measure), 2 złe op
 </translation>
     </message>
     <message>
-        <source>Użycie: lumvar-cli upgrade PLIK.smt -o NOWY.smt
-
-Odczytuje plik schematu w dowolnej wersji (1.0, 1.2, 1.4) i zapisuje go w wersji 1.4,
-dokładnie tak jak polecenie &quot;Zapisz&quot; programu. Tak jak ono, nie zapisuje położeń okien
-elementów, których okna nie były otwarte (tu: żadnych). &quot;-o -&quot; lub &quot;-o /dev/stdout&quot;
-pisze na standardowe wyjście.
-
-Kod wyjścia: 0 zapisano, 2 złe opcje, 3 pliku nie można odczytać lub zapisać.
-</source>
-        <translation>Використання: lumvar-cli upgrade ФАЙЛ.smt -o НОВИЙ.smt
-
-Читає файл схеми будь-якої версії (1.0, 1.2, 1.4) і зберігає його у версії 1.4,
-саме так, як команда &quot;Зберегти&quot; програми. Як і вона, не зберігає положень вікон
-елементів, вікна яких не були відкриті (тут: жодних). &quot;-o -&quot; або &quot;-o /dev/stdout&quot;
-пише у стандартний вивід.
-
-Код виходу: 0 збережено, 2 хибні параметри, 3 файл не вдається прочитати або записати.
-</translation>
-    </message>
-    <message>
         <source>Użycie: lumvar-cli plot TABELA.uis --x KOLUMNA --y KOLUMNA (-o WYKRES.png|.svg | --json)
                         [--fit line|power]
 
@@ -831,6 +881,101 @@ x рівні; графік із точками все одно створюєт�
     <message>
         <source>tabeli</source>
         <translation>таблиці</translation>
+    </message>
+    <message>
+        <source>Użycie: lumvar-cli [--help] [--version]
+       lumvar-cli POLECENIE PLIK.smt [opcje]
+       lumvar-cli plot TABELA.uis --x KOLUMNA --y KOLUMNA [opcje]
+       lumvar-cli task OBWÓD.smt -o ZADANIE.smt --key KLUCZ.json [opcje]
+       lumvar-cli grade KLUCZ.json ODPOWIEDŹ.odp.json... [--json]
+
+Lumvar: symulator obwodów prądu stałego dla szkoły, uruchamiany bez okna.
+
+Polecenia:
+  check      sprawdza, czy obwód można obliczyć
+  solve      oblicza obwód i wypisuje wskazania mierników
+  render     rysuje planszę do pliku PNG
+  upgrade    zapisuje plik schematu w wersji 1.4 (zadanie: 1.5)
+  plot       rysuje wykres z tabeli pomiarów (.uis) i dopasowuje prostą
+  task       robi z obwodu zadanie z ukrytymi wartościami i klucz odpowiedzi
+  grade      ocenia odpowiedzi uczniów według klucza
+
+Opcje:
+  --help       pokazuje ten opis (z poleceniem: opis polecenia)
+  --version    pokazuje wersję programu
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Użycie: lumvar-cli upgrade PLIK.smt -o NOWY.smt
+
+Odczytuje plik schematu w dowolnej wersji (1.0, 1.2, 1.4, 1.5) i zapisuje go w wersji
+1.4 (zadanie: w wersji 1.5, z ukrytymi wartościami nadal ukrytymi), dokładnie tak jak
+polecenie &quot;Zapisz&quot; programu. Tak jak ono, nie zapisuje położeń okien
+elementów, których okna nie były otwarte (tu: żadnych). &quot;-o -&quot; lub &quot;-o /dev/stdout&quot;
+pisze na standardowe wyjście.
+
+Kod wyjścia: 0 zapisano, 2 złe opcje, 3 pliku nie można odczytać lub zapisać.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Użycie: lumvar-cli task OBWÓD.smt -o ZADANIE.smt --key KLUCZ.json [--hide NAZWA]...
+                        [--lock NAZWA]... [--lock-all] [--text TREŚĆ] [--title TYTUŁ]
+                        [--tolerance PROCENT]
+
+Robi z obwodu zadanie dla uczniów: ukryte wartości widać w programie jako &quot;?&quot;,
+zablokowanych elementów nie da się przesunąć, usunąć ani zmienić. Obok zadania zapisuje
+klucz odpowiedzi (JSON) z prawdziwymi wartościami ukrytych elementów; zadanie dostaje
+nowy, losowy identyfikator, który łączy je z kluczem i z odpowiedziami uczniów.
+
+NAZWA to nazwa elementu taka, jaką widzi uczeń (&quot;Opornik-1&quot;, &quot;Źródło-1&quot;), w dowolnym
+języku programu.
+
+Opcje:
+  -o ZADANIE.smt      plik zadania (wymagany)
+  --key KLUCZ.json    plik klucza odpowiedzi (wymagany)
+  --hide NAZWA        ukrywa wartości elementu: opór opornika, SEM i opór wewnętrzny
+                      źródła, moc i napięcie znamionowe żarówki (nie blokuje go)
+  --lock NAZWA        blokuje element
+  --lock-all          blokuje wszystkie elementy i przewody
+  --text TREŚĆ        treść zadania
+  --title TYTUŁ       tytuł zadania
+  --tolerance PROCENT dopuszczalny błąd odpowiedzi w procentach (domyślnie 5)
+
+Ukrycie nie jest szyfrowaniem: chroni przed podejrzeniem wartości, nie przed kimś,
+kto zna format pliku.
+
+Kod wyjścia: 0 zapisano, 2 złe opcje lub nieznana nazwa elementu, 3 pliku nie można
+odczytać lub zapisać.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Użycie: lumvar-cli grade KLUCZ.json ODPOWIEDŹ.odp.json... [--json]
+
+Ocenia odpowiedzi uczniów (pliki zapisane przyciskiem &quot;Zapisz odpowiedź&quot;) według
+klucza. Dla każdego ucznia wypisuje jeden wiersz (pola oddzielone tabulatorem): imię i
+nazwisko, klasę, każdą odpowiedź z niepewnością, prawdziwą wartość, błąd względny i
+ocenę, a na końcu uwagi.
+
+Odpowiedź jest dobra, gdy różni się od prawdziwej wartości najwyżej o tolerancję
+zadania albo o dwie podane niepewności, gdy to więcej, a niepewność jest uczciwa (nie
+większa niż trzy tolerancje). Jednostki są przeliczane według przedrostka (mΩ, kΩ, mV,
+mW ...).
+
+Uwagi: mniej niż 3 pomiary w tabeli; odpowiedź bez pomiarów w tabeli, które by ją dały
+(opór: kolumny woltomierza i amperomierza; SEM, opór wewnętrzny i dane żarówki: także
+co najmniej dwa różne prądy); jednostki pomylone o czynnik 1000; odpowiedź do innego
+zadania; brak odpowiedzi na niewiadomą; nieznana jednostka; pliku nie można odczytać.
+
+Opcje:
+  --json      jeden obiekt JSON: task, title, tolerance_percent, pupils
+
+Kod wyjścia: 0 oceniono (także gdy odpowiedzi są złe albo plik odpowiedzi jest
+uszkodzony: mówi o tym jego wiersz), 2 złe opcje, 3 klucza nie można odczytać.
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -972,6 +1117,26 @@ x рівні; графік із точками все одно створюєт�
         <source>otwarcie pliku</source>
         <translation>відкриття файлу</translation>
     </message>
+    <message>
+        <source>ukrycie wartości</source>
+        <translation>приховування значення</translation>
+    </message>
+    <message>
+        <source>odkrycie wartości</source>
+        <translation>показ значення</translation>
+    </message>
+    <message>
+        <source>zablokowanie elementu</source>
+        <translation>блокування елемента</translation>
+    </message>
+    <message>
+        <source>odblokowanie elementu</source>
+        <translation>розблокування елемента</translation>
+    </message>
+    <message>
+        <source>zmiana treści zadania</source>
+        <translation>зміна тексту завдання</translation>
+    </message>
 </context>
 <context>
     <name>lumvar::DocumentFiles</name>
@@ -1008,6 +1173,10 @@ x рівні; графік із точками все одно створюєт�
 </source>
         <translation>Не вдається зберегти файл &quot;%1&quot;.
 </translation>
+    </message>
+    <message>
+        <source>Odpowiedzi do zadania (*%1)|*%1|Wszystkie pliki (*.*)|*.*</source>
+        <translation>Відповіді до завдання (*%1)|*%1|Усі файли (*.*)|*.*</translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1272,38 @@ x рівні; графік із точками все одно створюєт�
     <message>
         <source>&amp;Informacje</source>
         <translation>&amp;Інформація</translation>
+    </message>
+    <message>
+        <source>Tryb &amp;nauczyciela</source>
+        <translation>Режим &amp;вчителя</translation>
+    </message>
+    <message>
+        <source>&amp;Zadanie…</source>
+        <translation>&amp;Завдання…</translation>
+    </message>
+    <message>
+        <source>Zapisz jako &amp;zadanie…</source>
+        <translation>Зберегти як за&amp;вдання…</translation>
+    </message>
+    <message>
+        <source>Ukryj &amp;wartość</source>
+        <translation>Приховати &amp;значення</translation>
+    </message>
+    <message>
+        <source>&amp;Zablokuj</source>
+        <translation>&amp;Заблокувати</translation>
+    </message>
+    <message>
+        <source>Zadanie</source>
+        <translation>Завдання</translation>
+    </message>
+    <message>
+        <source>&amp;Tytuł:</source>
+        <translation>&amp;Назва:</translation>
+    </message>
+    <message>
+        <source>T&amp;reść:</source>
+        <translation>&amp;Текст:</translation>
     </message>
 </context>
 <context>
@@ -1224,12 +1425,150 @@ x рівні; графік із точками все одно створюєт�
         <source>Nie można wczytać modułu wykresu: </source>
         <translation>Не вдається завантажити модуль графіка: </translation>
     </message>
+    <message>
+        <source>Wstaw do &amp;odpowiedzi</source>
+        <translation>Вставити у &amp;відповідь</translation>
+    </message>
 </context>
 <context>
     <name>lumvar::ResultsWindow</name>
     <message>
         <source>Okno z wynikami</source>
         <translation>Вікно з результатами</translation>
+    </message>
+</context>
+<context>
+    <name>lumvar::TaskPanel</name>
+    <message>
+        <source>opór</source>
+        <translation>опір</translation>
+    </message>
+    <message>
+        <source>SEM</source>
+        <translation>ЕРС</translation>
+    </message>
+    <message>
+        <source>opór wewnętrzny</source>
+        <translation>внутрішній опір</translation>
+    </message>
+    <message>
+        <source>moc znamionowa</source>
+        <translation>номінальна потужність</translation>
+    </message>
+    <message>
+        <source>napięcie znamionowe</source>
+        <translation>номінальна напруга</translation>
+    </message>
+    <message>
+        <source>&amp;Imię i nazwisko:</source>
+        <translation>&amp;Ім’я та прізвище:</translation>
+    </message>
+    <message>
+        <source>&amp;Klasa:</source>
+        <translation>&amp;Клас:</translation>
+    </message>
+    <message>
+        <source>Zapisz &amp;odpowiedź</source>
+        <translation>Зберегти &amp;відповідь</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, niepewność</source>
+        <translation>%1, похибка</translation>
+    </message>
+    <message>
+        <source>%1, jednostka</source>
+        <translation>%1, одиниця</translation>
+    </message>
+    <message>
+        <source>Wpisz swoje imię i nazwisko.</source>
+        <translation>Введіть своє ім’я та прізвище.</translation>
+    </message>
+</context>
+<context>
+    <name>lumvar::cli</name>
+    <message>
+        <source>%1 wymaga wartości</source>
+        <translation type="unfinished">%1 потребує значення</translation>
+    </message>
+    <message>
+        <source>--tolerance wymaga liczby procent większej od 0 i nie większej niż 100: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nieznana opcja: %1</source>
+        <translation type="unfinished">невідомий параметр: %1</translation>
+    </message>
+    <message>
+        <source>podano więcej niż jeden plik %1: %2</source>
+        <translation type="unfinished">вказано більше ніж один файл %1: %2</translation>
+    </message>
+    <message>
+        <source>schematu</source>
+        <translation type="unfinished">схеми</translation>
+    </message>
+    <message>
+        <source>brak pliku %1</source>
+        <translation type="unfinished">немає файлу %1</translation>
+    </message>
+    <message>
+        <source>brak pliku wynikowego (-o PLIK)</source>
+        <translation type="unfinished">немає вихідного файлу (-o ФАЙЛ)</translation>
+    </message>
+    <message>
+        <source>brak pliku klucza odpowiedzi (--key PLIK)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zadanie i klucz nie mogą być tym samym plikiem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>na planszy nie ma elementu %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 nie ma wartości do ukrycia (ukryć można opornik, źródło i żarówkę)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lumvar-cli task: zadanie nie ma ukrytych wartości (--hide NAZWA)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisano zadanie %1 i klucz odpowiedzi %2 (zadanie %3, niewiadomych: %4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odczyt pliku %1 nie powiódł się.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>prawdziwa %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, błąd %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brak pliku klucza odpowiedzi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brak plików odpowiedzi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lumvar-cli grade: nie można odczytać klucza %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uwagi: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

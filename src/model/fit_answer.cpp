@@ -37,13 +37,17 @@ QString reason(const char* text) {
 
 Expected<FitAnswer, QString> answerFromFit(const Plot& plot, TaskQuantity quantity) {
     if (quantity == TaskQuantity::RatedPower || quantity == TaskQuantity::RatedVoltage)
-        return reason("Wartości znamionowych żarówki nie odczyta się z prostej.");
-    if (!plot.line || plot.kind != FitKind::Line) return reason("Dopasuj prostą y = a·x + b.");
+        return reason(QT_TRANSLATE_NOOP(
+            "FitAnswer", "Wartości znamionowych żarówki nie odczyta się z prostej."));
+    if (!plot.line || plot.kind != FitKind::Line)
+        return reason(QT_TRANSLATE_NOOP("FitAnswer", "Dopasuj prostą y = a·x + b."));
     const AxisUnit x = axisUnit(plot.xUnit);
     const AxisUnit y = axisUnit(plot.yUnit);
     const bool uAgainstI = x.axis == Axis::Current && y.axis == Axis::Voltage;
     const bool iAgainstU = x.axis == Axis::Voltage && y.axis == Axis::Current;
-    if (!uAgainstI && !iAgainstU) return reason("Na osiach muszą być natężenie prądu i napięcie.");
+    if (!uAgainstI && !iAgainstU)
+        return reason(
+            QT_TRANSLATE_NOOP("FitAnswer", "Na osiach muszą być natężenie prądu i napięcie."));
     const LineFit& line = *plot.line;
     const double scale = y.factor / x.factor;
     const double slope = line.slope * scale;
@@ -52,7 +56,8 @@ Expected<FitAnswer, QString> answerFromFit(const Plot& plot, TaskQuantity quanti
                             : std::nullopt;
     auto finite = [](FitAnswer a) -> Expected<FitAnswer, QString> {
         if (!std::isfinite(a.value) || (a.uncertainty && !std::isfinite(*a.uncertainty)))
-            return reason("Prosta jest pozioma: z niej nie odczyta się wartości.");
+            return reason(QT_TRANSLATE_NOOP(
+                "FitAnswer", "Prosta jest pozioma: z niej nie odczyta się wartości."));
         return a;
     };
     if (quantity == TaskQuantity::Resistance) {
@@ -66,7 +71,9 @@ Expected<FitAnswer, QString> answerFromFit(const Plot& plot, TaskQuantity quanti
         return finite({1 / g, u});
     }
     // U = EMF − r·I: read only where the voltage is plotted against the current.
-    if (!uAgainstI) return reason("Źródło odczytuje się z wykresu napięcia od natężenia prądu.");
+    if (!uAgainstI)
+        return reason(QT_TRANSLATE_NOOP(
+            "FitAnswer", "Źródło odczytuje się z wykresu napięcia od natężenia prądu."));
     // Meters connected the other way round turn the line over: a positive EMF crosses the
     // voltage axis above zero, and a current that flows out of the source falls along it.
     double meanX = 0;
