@@ -141,6 +141,7 @@ class MainWindow : public QMainWindow {
     TaskPanel* taskPanel_ = nullptr;
     QDockWidget* taskDock_ = nullptr;
     QAction* teacherAction_ = nullptr;
+    QAction* teacherSeparator_ = nullptr;
     QAction* hideAction_ = nullptr;
     QAction* lockAction_ = nullptr;
     QAction* taskTextAction_ = nullptr;

@@ -36,7 +36,7 @@ void MainWindow::buildTaskActions() {
         updateActions();
     });
 
-    boardMenu_->addSeparator();
+    teacherSeparator_ = boardMenu_->addSeparator();
     hideAction_ = boardMenu_->addAction(tr("Ukryj &wartość"));
     hideAction_->setObjectName(QStringLiteral("actionHideValue"));
     hideAction_->setCheckable(true);
@@ -79,6 +79,7 @@ void MainWindow::updateTaskActions() {
     saveTaskAction_->setVisible(teacher);
     const Element* e = document_->circuit().at(board_->selection().topLeft());
     const bool any = e && !e->isWire();
+    teacherSeparator_->setVisible(teacher);
     hideAction_->setVisible(teacher);
     lockAction_->setVisible(teacher);
     if (any) {
