@@ -1305,6 +1305,14 @@ uszkodzony: mówi o tym jego wiersz), 2 złe opcje, 3 klucza nie można odczyta�
         <source>T&amp;reść:</source>
         <translation>Te&amp;xt:</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>lumvar::MeterWindow</name>

@@ -64,8 +64,16 @@ void MainWindow::buildTaskActions() {
     // The task stays beside the board: the pupil does not close it by mistake.
     taskDock_->setFeatures(QDockWidget::NoDockWidgetFeatures);
     addDockWidget(Qt::RightDockWidgetArea, taskDock_);
-    taskDock_->setVisible(document_->circuit().task().has_value());
-    connect(taskPanel_, &TaskPanel::taskShown, taskDock_, &QDockWidget::setVisible);
+    // The pages keep the room they had: the panel widens the window instead.
+    pages_->setMinimumSize(minimumSize());
+    const int baseWidth = minimumWidth();
+    auto show = [this, baseWidth](bool shown) {
+        taskDock_->setVisible(shown);
+        setMinimumWidth(baseWidth + (shown ? taskDock_->minimumSizeHint().width() : 0));
+        if (width() < minimumWidth()) resize(minimumWidth(), height());
+    };
+    show(document_->circuit().task().has_value());
+    connect(taskPanel_, &TaskPanel::taskShown, this, show);
     connect(plotPage_, &PlotPage::answerWanted, this,
             [this](ElementId id) { taskPanel_->fillFromPlot(plotPage_->plot(), id); });
     connect(document_.get(), &Document::teacherModeChanged, this, &MainWindow::updateTaskActions);
@@ -110,7 +118,10 @@ void MainWindow::editTaskText() {
     }
     form->addRow(tr("&Tytuł:"), title);
     form->addRow(tr("T&reść:"), text);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    // The program's own captions: Qt's would follow Qt's translations, not the program's.
+    auto* buttons = new QDialogButtonBox;
+    buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(tr("Anuluj"), QDialogButtonBox::RejectRole);
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);

@@ -52,6 +52,8 @@ QString taskQuantityName(TaskQuantity quantity) {
 TaskPanel::TaskPanel(Document& document, DocumentFiles& files, QWidget* parent)
     : QWidget(parent), document_(document), files_(files) {
     setObjectName(QStringLiteral("taskPanel"));
+    // Room for a name, a number with its uncertainty and a unit on one line.
+    setMinimumWidth(260);
     auto* layout = new QVBoxLayout(this);
     title_ = new QLabel;
     title_->setObjectName(QStringLiteral("lbTytulZadania"));
@@ -77,7 +79,8 @@ TaskPanel::TaskPanel(Document& document, DocumentFiles& files, QWidget* parent)
     layout->addLayout(pupil);
 
     unknownsBox_ = new QWidget;
-    unknownsForm_ = new QFormLayout(unknownsBox_);
+    // Each unknown's name above its fields: a long name in a longer language keeps its line.
+    unknownsForm_ = new QVBoxLayout(unknownsBox_);
     unknownsForm_->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(unknownsBox_);
 
@@ -115,8 +118,10 @@ void TaskPanel::rebuildUnknowns() {
     // The fields the pupil filled stay for the unknowns that are still there.
     std::vector<Unknown> old = std::move(unknowns_);
     unknowns_.clear();
-    while (unknownsForm_->rowCount() > 0)
-        unknownsForm_->removeRow(0);
+    while (QLayoutItem* item = unknownsForm_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
     for (const auto& [id, quantity] : shownFor_) {
         const Element* e = document_.element(id);
         Unknown u;
@@ -148,7 +153,11 @@ void TaskPanel::rebuildUnknowns() {
         h->addWidget(new QLabel(QStringLiteral("±")));
         h->addWidget(u.uncertainty, 2);
         h->addWidget(u.unit, 1);
-        unknownsForm_->addRow(label, row);
+        auto* caption = new QLabel(label);
+        caption->setWordWrap(true);
+        caption->setBuddy(u.value);
+        unknownsForm_->addWidget(caption);
+        unknownsForm_->addWidget(row);
         unknowns_.push_back(u);
     }
 }

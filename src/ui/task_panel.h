@@ -12,7 +12,7 @@
 #include "model/task.h"
 
 class QComboBox;
-class QFormLayout;
+class QVBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -60,7 +60,7 @@ class TaskPanel : public QWidget {
     QLineEdit* name_ = nullptr;
     QLineEdit* class_ = nullptr;
     QWidget* unknownsBox_ = nullptr;
-    QFormLayout* unknownsForm_ = nullptr;
+    QVBoxLayout* unknownsForm_ = nullptr;
     QPushButton* save_ = nullptr;
     std::vector<Unknown> unknowns_;
     // The (element, quantity) pairs the rows were made for.

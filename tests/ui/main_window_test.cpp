@@ -173,9 +173,9 @@ TEST_F(MainWindowTest, HelpMenuOpensFromTheInformationButton) {
     QStringList visible;
     for (QAction* a : menu->actions())
         if (a->isVisible() && !a->isSeparator()) visible << a->text();
-    EXPECT_EQ(visible, QStringList({QStringLiteral("Informacje o programie"),
-                                    QStringLiteral("Instrukcja"),
-                                    QStringLiteral("Tryb &nauczyciela")}));
+    EXPECT_EQ(visible,
+              QStringList({QStringLiteral("Informacje o programie"), QStringLiteral("Instrukcja"),
+                           QStringLiteral("Tryb &nauczyciela")}));
     // Its manual item acts on a click.
     files().setManualFolder(QStringLiteral("/nonexistent/lumvar/"));
     QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier,
