@@ -1,15 +1,17 @@
 #!/bin/sh
 # Builds the fuzz targets with clang 14 and libFuzzer and runs each for a while.
 #   fuzz/run.sh [SECONDS [TARGET...]]   (default 60 seconds each; all targets)
-# Targets: schematic_fuzz analysis_fuzz text_fuzz options_fuzz table_fuzz document_fuzz. BUILD_DIR chooses
+# Targets: schematic_fuzz analysis_fuzz text_fuzz options_fuzz table_fuzz document_fuzz answer_fuzz.
+# BUILD_DIR chooses
 # the build folder (default build-fuzz in the repository); each target's corpus grows in
 # $BUILD_DIR/corpus/TARGET, the schematic targets seeded from fuzz/seeds and data/examples,
-# the table target from the table files of the tests.
+# the table target from the table files of the tests, the answer target from the lesson pack's
+# keys.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
-targets=${*:-schematic_fuzz analysis_fuzz text_fuzz options_fuzz table_fuzz document_fuzz}
+targets=${*:-schematic_fuzz analysis_fuzz text_fuzz options_fuzz table_fuzz document_fuzz answer_fuzz}
 build=${BUILD_DIR:-$root/build-fuzz}
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -29,6 +31,8 @@ for target in $targets; do
             dict="-dict=$root/fuzz/schematic.dict" ;;
         table_fuzz)
             set -- "$corpus" "$root/tests/data" ;;
+        answer_fuzz)
+            set -- "$corpus" "$root/data/lessons" ;;
     esac
     echo "== $target, $seconds s"
     log="$build/artifacts/$target.log"

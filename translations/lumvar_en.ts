@@ -241,6 +241,49 @@ Simplify the circuit.</translation>
     </message>
 </context>
 <context>
+    <name>Grading</name>
+    <message>
+        <source>dobrze</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>źle</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>brak odpowiedzi</source>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <source>pliku nie można odczytać</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>odpowiedź do innego zadania</source>
+        <translation>an answer for another task</translation>
+    </message>
+    <message>
+        <source>mniej niż %1 pomiary w tabeli</source>
+        <translation>fewer than %1 rows in the table</translation>
+    </message>
+    <message>
+        <source>odpowiedź bez pomiarów w tabeli, które by ją dały</source>
+        <translation>an answer no measurement in the table could give</translation>
+    </message>
+    <message>
+        <source>jednostki pomylone o czynnik 1000</source>
+        <translation>units off by a factor of 1000</translation>
+    </message>
+    <message>
+        <source>nieznana jednostka</source>
+        <translation>unknown unit</translation>
+    </message>
+    <message>
+        <source>brak odpowiedzi na niewiadomą</source>
+        <translation>an unknown not answered</translation>
+    </message>
+</context>
+<context>
     <name>InputFile</name>
     <message>
         <source>plik nie istnieje.</source>
@@ -431,15 +474,15 @@ Simplify the circuit.</translation>
     </message>
     <message>
         <source>pole %1 („%2”) nie jest ukrytą liczbą.</source>
-        <translation type="unfinished"></translation>
+        <translation>field %1 (&quot;%2&quot;) is no hidden number.</translation>
     </message>
     <message>
         <source>opis zadania jest nieprawidłowy.</source>
-        <translation type="unfinished"></translation>
+        <translation>the task description is invalid.</translation>
     </message>
     <message>
         <source>ukryta liczba jest nieprawidłowa.</source>
-        <translation type="unfinished"></translation>
+        <translation>a hidden number is invalid.</translation>
     </message>
 </context>
 <context>
@@ -568,74 +611,34 @@ Change the element&apos;s parameters.</translation>
     </message>
 </context>
 <context>
-    <name>lumvar</name>
-    <message>
-        <source>dobrze</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>źle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>brak odpowiedzi</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pliku nie można odczytać</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>odpowiedź do innego zadania</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mniej niż %1 pomiary w tabeli</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>odpowiedź bez pomiarów w tabeli, które by ją dały</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>jednostki pomylone o czynnik 1000</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>nieznana jednostka</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>brak odpowiedzi na niewiadomą</source>
-        <translation type="unfinished"></translation>
-    </message>
+    <name>TaskFiles</name>
     <message>
         <source>Błąd JSON w znaku %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON error at character %1: %2.</translation>
     </message>
     <message>
         <source>Pole „%1” jest nieprawidłowe albo go brak.</source>
-        <translation type="unfinished"></translation>
+        <translation>The field &quot;%1&quot; is invalid or missing.</translation>
     </message>
     <message>
         <source>Plik nie jest kluczem odpowiedzi zadania programu Lumvar.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is no answer key of a Lumvar task.</translation>
     </message>
     <message>
         <source>Otwarcie pliku &apos;%1&apos; nie powiodło się.</source>
-        <translation type="unfinished">Opening the file &apos;%1&apos; failed.</translation>
+        <translation>Opening the file &apos;%1&apos; failed.</translation>
     </message>
     <message>
         <source>Wystąpił błąd wejścia/wyjścia podczas zapisu pliku &apos;%1&apos;.</source>
-        <translation type="unfinished">An input/output error occurred while writing the file &apos;%1&apos;.</translation>
+        <translation>An input/output error occurred while writing the file &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Plik nie jest plikiem odpowiedzi programu Lumvar.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is no Lumvar answer file.</translation>
     </message>
     <message>
         <source>Plik odpowiedzi zapisała nowsza wersja programu Lumvar (wersja formatu %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>The answer file was written by a newer version of Lumvar (format version %1).</translation>
     </message>
 </context>
 <context>
@@ -904,7 +907,27 @@ Opcje:
   --help       pokazuje ten opis (z poleceniem: opis polecenia)
   --version    pokazuje wersję programu
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: lumvar-cli [--help] [--version]
+       lumvar-cli COMMAND FILE.smt [options]
+       lumvar-cli plot TABLE.uis --x COLUMN --y COLUMN [options]
+       lumvar-cli task CIRCUIT.smt -o TASK.smt --key KEY.json [options]
+       lumvar-cli grade KEY.json ANSWER.odp.json... [--json]
+
+Lumvar: a direct-current circuit simulator for school, run without a window.
+
+Commands:
+  check      checks whether the circuit can be computed
+  solve      computes the circuit and prints the readings of the meters
+  render     draws the board into a PNG file
+  upgrade    saves the schematic file in version 1.4 (a task: 1.5)
+  plot       plots a measurement table (.uis) and fits a line
+  task       makes a task with hidden values of a circuit, and its answer key
+  grade      grades the pupils&apos; answers by the key
+
+Options:
+  --help       shows this description (with a command: the command&apos;s description)
+  --version    shows the program&apos;s version
+</translation>
     </message>
     <message>
         <source>Użycie: lumvar-cli upgrade PLIK.smt -o NOWY.smt
@@ -917,7 +940,16 @@ pisze na standardowe wyjście.
 
 Kod wyjścia: 0 zapisano, 2 złe opcje, 3 pliku nie można odczytać lub zapisać.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: lumvar-cli upgrade FILE.smt -o NEW.smt
+
+Reads a schematic file of any version (1.0, 1.2, 1.4, 1.5) and saves it in version
+1.4 (a task: in version 1.5, its hidden values still hidden), exactly as the program&apos;s
+&quot;Save&quot; command does. Like it, it saves no window positions of
+elements whose windows were not open (here: none). &quot;-o -&quot; or &quot;-o /dev/stdout&quot;
+writes to standard output.
+
+Exit status: 0 saved, 2 wrong options, 3 a file cannot be read or written.
+</translation>
     </message>
     <message>
         <source>Użycie: lumvar-cli task OBWÓD.smt -o ZADANIE.smt --key KLUCZ.json [--hide NAZWA]...
@@ -949,7 +981,36 @@ kto zna format pliku.
 Kod wyjścia: 0 zapisano, 2 złe opcje lub nieznana nazwa elementu, 3 pliku nie można
 odczytać lub zapisać.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: lumvar-cli task CIRCUIT.smt -o TASK.smt --key KEY.json [--hide NAME]...
+                        [--lock NAME]... [--lock-all] [--text TEXT] [--title TITLE]
+                        [--tolerance PERCENT]
+
+Makes a task for pupils of a circuit: hidden values show as &quot;?&quot; in the program, locked
+elements cannot be moved, removed or changed. Beside the task it saves the answer key
+(JSON) with the true values of the hidden elements; the task gets a new, random id that
+ties it to the key and to the pupils&apos; answers.
+
+NAME is an element&apos;s name as the pupil sees it (&quot;Opornik-1&quot;, &quot;Źródło-1&quot;), in any of the
+program&apos;s languages.
+
+Options:
+  -o TASK.smt         the task file (required)
+  --key KEY.json      the answer key file (required)
+  --hide NAME         hides the element&apos;s values: a resistor&apos;s resistance, a source&apos;s EMF
+                      and internal resistance, a bulb&apos;s rated power and voltage (does not
+                      lock it)
+  --lock NAME         locks the element
+  --lock-all          locks every element and wire
+  --text TEXT         the task&apos;s text
+  --title TITLE       the task&apos;s title
+  --tolerance PERCENT how far an answer may be off, in per cent (5 by default)
+
+Hiding is not encryption: it keeps the values out of sight, not from someone who knows
+the file format.
+
+Exit status: 0 saved, 2 wrong options or an unknown element name, 3 a file cannot be
+read or written.
+</translation>
     </message>
     <message>
         <source>Użycie: lumvar-cli grade KLUCZ.json ODPOWIEDŹ.odp.json... [--json]
@@ -975,7 +1036,85 @@ Opcje:
 Kod wyjścia: 0 oceniono (także gdy odpowiedzi są złe albo plik odpowiedzi jest
 uszkodzony: mówi o tym jego wiersz), 2 złe opcje, 3 klucza nie można odczytać.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: lumvar-cli grade KEY.json ANSWER.odp.json... [--json]
+
+Grades the pupils&apos; answers (files saved with the &quot;Zapisz odpowiedź&quot; button) by the key.
+Prints one line per pupil (fields apart by tabs): the name, the class, each answer with
+its uncertainty, the true value, the relative error and the verdict, and the remarks last.
+
+An answer is right when it differs from the true value by at most the task&apos;s tolerance,
+or by at most twice the stated uncertainty when that is more and the uncertainty is
+honest (no more than three tolerances). Units are converted by their prefix (mΩ, kΩ, mV,
+mW ...).
+
+Remarks: fewer than 3 rows in the table; an answer no measurement in the table could give
+(a resistance: a voltmeter&apos;s and an ammeter&apos;s column; an EMF, an internal resistance and a
+bulb&apos;s rating: also at least two different currents); units off by a factor of 1000; an
+answer for another task; an unknown not answered; an unknown unit; a file that cannot be
+read.
+
+Options:
+  --json      one JSON object: task, title, tolerance_percent, pupils
+
+Exit status: 0 graded (also when answers are wrong or an answer file is damaged: its line
+says so), 2 wrong options, 3 the key cannot be read.
+</translation>
+    </message>
+    <message>
+        <source>--tolerance wymaga liczby procent większej od 0 i nie większej niż 100: %1</source>
+        <translation>--tolerance needs a per cent above 0 and not above 100: %1</translation>
+    </message>
+    <message>
+        <source>brak pliku klucza odpowiedzi (--key PLIK)</source>
+        <translation>no answer key file (--key FILE)</translation>
+    </message>
+    <message>
+        <source>zadanie i klucz nie mogą być tym samym plikiem</source>
+        <translation>the task and the key cannot be the same file</translation>
+    </message>
+    <message>
+        <source>na planszy nie ma elementu %1</source>
+        <translation>the board has no element %1</translation>
+    </message>
+    <message>
+        <source>%1 nie ma wartości do ukrycia (ukryć można opornik, źródło i żarówkę)</source>
+        <translation>%1 has no value to hide (a resistor, a source and a bulb can be hidden)</translation>
+    </message>
+    <message>
+        <source>lumvar-cli task: zadanie nie ma ukrytych wartości (--hide NAZWA)</source>
+        <translation>lumvar-cli task: the task has no hidden values (--hide NAME)</translation>
+    </message>
+    <message>
+        <source>Zapisano zadanie %1 i klucz odpowiedzi %2 (zadanie %3, niewiadomych: %4).</source>
+        <translation>Saved the task %1 and the answer key %2 (task %3, unknowns: %4).</translation>
+    </message>
+    <message>
+        <source>Odczyt pliku %1 nie powiódł się.</source>
+        <translation>Reading the file %1 failed.</translation>
+    </message>
+    <message>
+        <source>prawdziwa %1 %2</source>
+        <translation>true %1 %2</translation>
+    </message>
+    <message>
+        <source>; błąd %1 %</source>
+        <translation>; error %1 %</translation>
+    </message>
+    <message>
+        <source>brak pliku klucza odpowiedzi</source>
+        <translation>no answer key file</translation>
+    </message>
+    <message>
+        <source>brak plików odpowiedzi</source>
+        <translation>no answer files</translation>
+    </message>
+    <message>
+        <source>lumvar-cli grade: nie można odczytać klucza %1:</source>
+        <translation>lumvar-cli grade: cannot read the key %1:</translation>
+    </message>
+    <message>
+        <source>uwagi: %1</source>
+        <translation>remarks: %1</translation>
     </message>
 </context>
 <context>
@@ -1494,89 +1633,6 @@ uszkodzony: mówi o tym jego wiersz), 2 złe opcje, 3 klucza nie można odczyta�
     <message>
         <source>Wpisz swoje imię i nazwisko.</source>
         <translation>Type your name.</translation>
-    </message>
-</context>
-<context>
-    <name>lumvar::cli</name>
-    <message>
-        <source>%1 wymaga wartości</source>
-        <translation type="unfinished">%1 needs a value</translation>
-    </message>
-    <message>
-        <source>--tolerance wymaga liczby procent większej od 0 i nie większej niż 100: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>nieznana opcja: %1</source>
-        <translation type="unfinished">unknown option: %1</translation>
-    </message>
-    <message>
-        <source>podano więcej niż jeden plik %1: %2</source>
-        <translation type="unfinished">more than one %1 file given: %2</translation>
-    </message>
-    <message>
-        <source>schematu</source>
-        <translation type="unfinished">schematic</translation>
-    </message>
-    <message>
-        <source>brak pliku %1</source>
-        <translation type="unfinished">no %1 file</translation>
-    </message>
-    <message>
-        <source>brak pliku wynikowego (-o PLIK)</source>
-        <translation type="unfinished">no output file (-o FILE)</translation>
-    </message>
-    <message>
-        <source>brak pliku klucza odpowiedzi (--key PLIK)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>zadanie i klucz nie mogą być tym samym plikiem</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>na planszy nie ma elementu %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 nie ma wartości do ukrycia (ukryć można opornik, źródło i żarówkę)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>lumvar-cli task: zadanie nie ma ukrytych wartości (--hide NAZWA)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zapisano zadanie %1 i klucz odpowiedzi %2 (zadanie %3, niewiadomych: %4).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Odczyt pliku %1 nie powiódł się.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>prawdziwa %1 %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, błąd %1 %</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>brak pliku klucza odpowiedzi</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>brak plików odpowiedzi</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>lumvar-cli grade: nie można odczytać klucza %1:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>uwagi: %1</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

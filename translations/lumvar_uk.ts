@@ -241,6 +241,49 @@ Uprość schemat połączeń.</source>
     </message>
 </context>
 <context>
+    <name>Grading</name>
+    <message>
+        <source>dobrze</source>
+        <translation>правильно</translation>
+    </message>
+    <message>
+        <source>źle</source>
+        <translation>неправильно</translation>
+    </message>
+    <message>
+        <source>brak odpowiedzi</source>
+        <translation>немає відповіді</translation>
+    </message>
+    <message>
+        <source>pliku nie można odczytać</source>
+        <translation>файл не вдається прочитати</translation>
+    </message>
+    <message>
+        <source>odpowiedź do innego zadania</source>
+        <translation>відповідь до іншого завдання</translation>
+    </message>
+    <message>
+        <source>mniej niż %1 pomiary w tabeli</source>
+        <translation>менше ніж %1 вимірювання в таблиці</translation>
+    </message>
+    <message>
+        <source>odpowiedź bez pomiarów w tabeli, które by ją dały</source>
+        <translation>відповідь без вимірювань у таблиці, які б її дали</translation>
+    </message>
+    <message>
+        <source>jednostki pomylone o czynnik 1000</source>
+        <translation>одиниці переплутано в 1000 разів</translation>
+    </message>
+    <message>
+        <source>nieznana jednostka</source>
+        <translation>невідома одиниця</translation>
+    </message>
+    <message>
+        <source>brak odpowiedzi na niewiadomą</source>
+        <translation>немає відповіді на невідому</translation>
+    </message>
+</context>
+<context>
     <name>InputFile</name>
     <message>
         <source>plik nie istnieje.</source>
@@ -431,15 +474,15 @@ Uprość schemat połączeń.</source>
     </message>
     <message>
         <source>pole %1 („%2”) nie jest ukrytą liczbą.</source>
-        <translation type="unfinished"></translation>
+        <translation>поле %1 («%2») не є прихованим числом.</translation>
     </message>
     <message>
         <source>opis zadania jest nieprawidłowy.</source>
-        <translation type="unfinished"></translation>
+        <translation>опис завдання неправильний.</translation>
     </message>
     <message>
         <source>ukryta liczba jest nieprawidłowa.</source>
-        <translation type="unfinished"></translation>
+        <translation>приховане число неправильне.</translation>
     </message>
 </context>
 <context>
@@ -568,74 +611,34 @@ Zmień parametry elementu.</source>
     </message>
 </context>
 <context>
-    <name>lumvar</name>
-    <message>
-        <source>dobrze</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>źle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>brak odpowiedzi</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pliku nie można odczytać</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>odpowiedź do innego zadania</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mniej niż %1 pomiary w tabeli</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>odpowiedź bez pomiarów w tabeli, które by ją dały</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>jednostki pomylone o czynnik 1000</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>nieznana jednostka</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>brak odpowiedzi na niewiadomą</source>
-        <translation type="unfinished"></translation>
-    </message>
+    <name>TaskFiles</name>
     <message>
         <source>Błąd JSON w znaku %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка JSON у символі %1: %2.</translation>
     </message>
     <message>
         <source>Pole „%1” jest nieprawidłowe albo go brak.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле «%1» неправильне або його немає.</translation>
     </message>
     <message>
         <source>Plik nie jest kluczem odpowiedzi zadania programu Lumvar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не є ключем відповідей завдання програми Lumvar.</translation>
     </message>
     <message>
         <source>Otwarcie pliku &apos;%1&apos; nie powiodło się.</source>
-        <translation type="unfinished">Не вдалося відкрити файл &apos;%1&apos;.</translation>
+        <translation>Не вдалося відкрити файл &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Wystąpił błąd wejścia/wyjścia podczas zapisu pliku &apos;%1&apos;.</source>
-        <translation type="unfinished">Під час запису файлу &apos;%1&apos; сталася помилка введення/виведення.</translation>
+        <translation>Під час запису файлу &apos;%1&apos; сталася помилка введення/виведення.</translation>
     </message>
     <message>
         <source>Plik nie jest plikiem odpowiedzi programu Lumvar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не є файлом відповіді програми Lumvar.</translation>
     </message>
     <message>
         <source>Plik odpowiedzi zapisała nowsza wersja programu Lumvar (wersja formatu %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл відповіді записала новіша версія програми Lumvar (версія формату %1).</translation>
     </message>
 </context>
 <context>
@@ -904,7 +907,27 @@ Opcje:
   --help       pokazuje ten opis (z poleceniem: opis polecenia)
   --version    pokazuje wersję programu
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Використання: lumvar-cli [--help] [--version]
+       lumvar-cli КОМАНДА ФАЙЛ.smt [параметри]
+       lumvar-cli plot ТАБЛИЦЯ.uis --x СТОВПЕЦЬ --y СТОВПЕЦЬ [параметри]
+       lumvar-cli task КОЛО.smt -o ЗАВДАННЯ.smt --key КЛЮЧ.json [параметри]
+       lumvar-cli grade КЛЮЧ.json ВІДПОВІДЬ.odp.json... [--json]
+
+Lumvar: симулятор кіл постійного струму для школи, що працює без вікна.
+
+Команди:
+  check      перевіряє, чи можна обчислити коло
+  solve      обчислює коло і виводить покази вимірювальних приладів
+  render     малює дошку у файл PNG
+  upgrade    зберігає файл схеми у версії 1.4 (завдання: 1.5)
+  plot       малює графік за таблицею вимірів (.uis) і підбирає пряму
+  task       робить з кола завдання з прихованими значеннями і ключ відповідей
+  grade      оцінює відповіді учнів за ключем
+
+Параметри:
+  --help       показує цей опис (з командою: опис команди)
+  --version    показує версію програми
+</translation>
     </message>
     <message>
         <source>Użycie: lumvar-cli upgrade PLIK.smt -o NOWY.smt
@@ -917,7 +940,16 @@ pisze na standardowe wyjście.
 
 Kod wyjścia: 0 zapisano, 2 złe opcje, 3 pliku nie można odczytać lub zapisać.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Використання: lumvar-cli upgrade ФАЙЛ.smt -o НОВИЙ.smt
+
+Читає файл схеми будь-якої версії (1.0, 1.2, 1.4, 1.5) і зберігає його у версії 1.4
+(завдання: у версії 1.5, з прихованими значеннями, які лишаються прихованими), саме так,
+як команда &quot;Зберегти&quot; програми. Як і вона, не зберігає положень вікон
+елементів, вікна яких не були відкриті (тут: жодних). &quot;-o -&quot; або &quot;-o /dev/stdout&quot;
+пише у стандартний вивід.
+
+Код виходу: 0 збережено, 2 хибні параметри, 3 файл не вдається прочитати або записати.
+</translation>
     </message>
     <message>
         <source>Użycie: lumvar-cli task OBWÓD.smt -o ZADANIE.smt --key KLUCZ.json [--hide NAZWA]...
@@ -949,7 +981,35 @@ kto zna format pliku.
 Kod wyjścia: 0 zapisano, 2 złe opcje lub nieznana nazwa elementu, 3 pliku nie można
 odczytać lub zapisać.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Використання: lumvar-cli task КОЛО.smt -o ЗАВДАННЯ.smt --key КЛЮЧ.json [--hide НАЗВА]...
+                        [--lock НАЗВА]... [--lock-all] [--text ТЕКСТ] [--title НАЗВА]
+                        [--tolerance ВІДСОТОК]
+
+Робить з кола завдання для учнів: приховані значення в програмі видно як &quot;?&quot;,
+заблоковані елементи не можна пересунути, видалити чи змінити. Поруч із завданням
+зберігає ключ відповідей (JSON) зі справжніми значеннями прихованих елементів; завдання
+отримує новий випадковий номер, який пов&apos;язує його з ключем і з відповідями учнів.
+
+НАЗВА — це назва елемента така, як її бачить учень (&quot;Opornik-1&quot;, &quot;Źródło-1&quot;), будь-якою
+мовою програми.
+
+Параметри:
+  -o ЗАВДАННЯ.smt      файл завдання (обов&apos;язковий)
+  --key КЛЮЧ.json      файл ключа відповідей (обов&apos;язковий)
+  --hide НАЗВА         приховує значення елемента: опір резистора, ЕРС і внутрішній опір
+                       джерела, номінальні потужність і напругу лампи (не блокує його)
+  --lock НАЗВА         блокує елемент
+  --lock-all           блокує всі елементи і дроти
+  --text ТЕКСТ         текст завдання
+  --title НАЗВА        назва завдання
+  --tolerance ВІДСОТОК допустима похибка відповіді у відсотках (типово 5)
+
+Приховування — це не шифрування: воно ховає значення від погляду, а не від того, хто
+знає формат файлу.
+
+Код виходу: 0 збережено, 2 хибні параметри або невідома назва елемента, 3 файл не
+вдається прочитати або записати.
+</translation>
     </message>
     <message>
         <source>Użycie: lumvar-cli grade KLUCZ.json ODPOWIEDŹ.odp.json... [--json]
@@ -975,7 +1035,83 @@ Opcje:
 Kod wyjścia: 0 oceniono (także gdy odpowiedzi są złe albo plik odpowiedzi jest
 uszkodzony: mówi o tym jego wiersz), 2 złe opcje, 3 klucza nie można odczytać.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Використання: lumvar-cli grade КЛЮЧ.json ВІДПОВІДЬ.odp.json... [--json]
+
+Оцінює відповіді учнів (файли, збережені кнопкою &quot;Zapisz odpowiedź&quot;) за ключем.
+Для кожного учня виводить один рядок (поля розділені табуляцією): ім&apos;я, клас, кожну
+відповідь із похибкою, справжнє значення, відносну похибку й оцінку, а в кінці зауваження.
+
+Відповідь правильна, коли відрізняється від справжнього значення не більше ніж на допуск
+завдання або не більше ніж на дві вказані похибки, якщо це більше, а похибка чесна (не
+більша за три допуски). Одиниці перераховуються за префіксом (mΩ, kΩ, mV, mW ...).
+
+Зауваження: менше ніж 3 вимірювання в таблиці; відповідь без вимірювань у таблиці, які б
+її дали (опір: стовпці вольтметра й амперметра; ЕРС, внутрішній опір і дані лампи: також
+щонайменше два різні струми); одиниці переплутано в 1000 разів; відповідь до іншого
+завдання; немає відповіді на невідому; невідома одиниця; файл не вдається прочитати.
+
+Параметри:
+  --json      один об&apos;єкт JSON: task, title, tolerance_percent, pupils
+
+Код виходу: 0 оцінено (також коли відповіді неправильні або файл відповіді пошкоджений:
+про це каже його рядок), 2 хибні параметри, 3 ключ не вдається прочитати.
+</translation>
+    </message>
+    <message>
+        <source>--tolerance wymaga liczby procent większej od 0 i nie większej niż 100: %1</source>
+        <translation>--tolerance потребує відсотка, більшого за 0 і не більшого за 100: %1</translation>
+    </message>
+    <message>
+        <source>brak pliku klucza odpowiedzi (--key PLIK)</source>
+        <translation>немає файлу ключа відповідей (--key ФАЙЛ)</translation>
+    </message>
+    <message>
+        <source>zadanie i klucz nie mogą być tym samym plikiem</source>
+        <translation>завдання і ключ не можуть бути тим самим файлом</translation>
+    </message>
+    <message>
+        <source>na planszy nie ma elementu %1</source>
+        <translation>на дошці немає елемента %1</translation>
+    </message>
+    <message>
+        <source>%1 nie ma wartości do ukrycia (ukryć można opornik, źródło i żarówkę)</source>
+        <translation>%1 не має значень, які можна приховати (приховати можна резистор, джерело і лампу)</translation>
+    </message>
+    <message>
+        <source>lumvar-cli task: zadanie nie ma ukrytych wartości (--hide NAZWA)</source>
+        <translation>lumvar-cli task: завдання не має прихованих значень (--hide НАЗВА)</translation>
+    </message>
+    <message>
+        <source>Zapisano zadanie %1 i klucz odpowiedzi %2 (zadanie %3, niewiadomych: %4).</source>
+        <translation>Збережено завдання %1 і ключ відповідей %2 (завдання %3, невідомих: %4).</translation>
+    </message>
+    <message>
+        <source>Odczyt pliku %1 nie powiódł się.</source>
+        <translation>Не вдалося прочитати файл %1.</translation>
+    </message>
+    <message>
+        <source>prawdziwa %1 %2</source>
+        <translation>справжнє %1 %2</translation>
+    </message>
+    <message>
+        <source>; błąd %1 %</source>
+        <translation>; похибка %1 %</translation>
+    </message>
+    <message>
+        <source>brak pliku klucza odpowiedzi</source>
+        <translation>немає файлу ключа відповідей</translation>
+    </message>
+    <message>
+        <source>brak plików odpowiedzi</source>
+        <translation>немає файлів відповідей</translation>
+    </message>
+    <message>
+        <source>lumvar-cli grade: nie można odczytać klucza %1:</source>
+        <translation>lumvar-cli grade: не вдається прочитати ключ %1:</translation>
+    </message>
+    <message>
+        <source>uwagi: %1</source>
+        <translation>зауваження: %1</translation>
     </message>
 </context>
 <context>
@@ -1494,89 +1630,6 @@ uszkodzony: mówi o tym jego wiersz), 2 złe opcje, 3 klucza nie można odczyta�
     <message>
         <source>Wpisz swoje imię i nazwisko.</source>
         <translation>Введіть своє ім’я та прізвище.</translation>
-    </message>
-</context>
-<context>
-    <name>lumvar::cli</name>
-    <message>
-        <source>%1 wymaga wartości</source>
-        <translation type="unfinished">%1 потребує значення</translation>
-    </message>
-    <message>
-        <source>--tolerance wymaga liczby procent większej od 0 i nie większej niż 100: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>nieznana opcja: %1</source>
-        <translation type="unfinished">невідомий параметр: %1</translation>
-    </message>
-    <message>
-        <source>podano więcej niż jeden plik %1: %2</source>
-        <translation type="unfinished">вказано більше ніж один файл %1: %2</translation>
-    </message>
-    <message>
-        <source>schematu</source>
-        <translation type="unfinished">схеми</translation>
-    </message>
-    <message>
-        <source>brak pliku %1</source>
-        <translation type="unfinished">немає файлу %1</translation>
-    </message>
-    <message>
-        <source>brak pliku wynikowego (-o PLIK)</source>
-        <translation type="unfinished">немає вихідного файлу (-o ФАЙЛ)</translation>
-    </message>
-    <message>
-        <source>brak pliku klucza odpowiedzi (--key PLIK)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>zadanie i klucz nie mogą być tym samym plikiem</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>na planszy nie ma elementu %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 nie ma wartości do ukrycia (ukryć można opornik, źródło i żarówkę)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>lumvar-cli task: zadanie nie ma ukrytych wartości (--hide NAZWA)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zapisano zadanie %1 i klucz odpowiedzi %2 (zadanie %3, niewiadomych: %4).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Odczyt pliku %1 nie powiódł się.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>prawdziwa %1 %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, błąd %1 %</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>brak pliku klucza odpowiedzi</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>brak plików odpowiedzi</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>lumvar-cli grade: nie można odczytać klucza %1:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>uwagi: %1</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -1,11 +1,11 @@
 #include "app/document.h"
 
 #include <QLocale>
-#include <QRandomGenerator>
 #include <algorithm>
 
 #include "analysis/listing.h"
 #include "app/problem_message.h"
+#include "files/task_files.h"
 #include "model/meter.h"
 #include "model/parameters.h"
 #include "model/task_quantity.h"
@@ -512,10 +512,8 @@ bool Document::canUnmark(ElementId id) const {
 
 void Document::ensureTask() {
     if (circuit_.task()) return;
-    // 64 random bits as 16 hex digits: enough that two tasks of one school never share an id.
-    const quint64 bits = QRandomGenerator::system()->generate64();
     TaskInfo task;
-    task.id = QStringLiteral("%1").arg(bits, 16, 16, QLatin1Char('0'));
+    task.id = newTaskId();
     circuit_.setTask(task);
 }
 

@@ -5,7 +5,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
-#include <QRandomGenerator>
 #include <charconv>
 #include <cmath>
 
@@ -20,10 +19,6 @@
 namespace lumvar::cli {
 
 namespace {
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("lumvar-cli", text);
-}
 
 struct TaskOptions {
     QString circuit;
@@ -71,7 +66,8 @@ std::optional<TaskOptions> parseTask(const QStringList& args, QTextStream& out, 
                             a == QLatin1String("--text") || a == QLatin1String("--title") ||
                             a == QLatin1String("--tolerance");
         if (valued) {
-            if (i + 1 >= args.size()) return fail(tr("%1 wymaga wartości").arg(a));
+            if (i + 1 >= args.size())
+                return fail(QCoreApplication::translate("lumvar-cli", "%1 wymaga wartości").arg(a));
             const QString v = args[++i];
             if (a == QLatin1String("-o"))
                 o.output = v;
@@ -86,21 +82,32 @@ std::optional<TaskOptions> parseTask(const QStringList& args, QTextStream& out, 
             else if (a == QLatin1String("--title"))
                 o.title = v;
             else if (!(o.tolerance = parsePercent(v)))
-                return fail(tr("--tolerance wymaga liczby procent większej od 0 i nie większej "
-                               "niż 100: %1")
+                return fail(QCoreApplication::translate(
+                                "lumvar-cli",
+                                "--tolerance wymaga liczby procent większej od 0 i nie większej "
+                                "niż 100: %1")
                                 .arg(v));
         } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
-            return fail(tr("nieznana opcja: %1").arg(a));
+            return fail(QCoreApplication::translate("lumvar-cli", "nieznana opcja: %1").arg(a));
         } else if (!o.circuit.isEmpty()) {
-            return fail(tr("podano więcej niż jeden plik %1: %2").arg(tr("schematu"), a));
+            return fail(
+                QCoreApplication::translate("lumvar-cli", "podano więcej niż jeden plik %1: %2")
+                    .arg(QCoreApplication::translate("lumvar-cli", "schematu"), a));
         } else {
             o.circuit = a;
         }
     }
-    if (o.circuit.isEmpty()) return fail(tr("brak pliku %1").arg(tr("schematu")));
-    if (o.output.isEmpty()) return fail(tr("brak pliku wynikowego (-o PLIK)"));
-    if (o.key.isEmpty()) return fail(tr("brak pliku klucza odpowiedzi (--key PLIK)"));
-    if (o.key == o.output) return fail(tr("zadanie i klucz nie mogą być tym samym plikiem"));
+    if (o.circuit.isEmpty())
+        return fail(QCoreApplication::translate("lumvar-cli", "brak pliku %1")
+                        .arg(QCoreApplication::translate("lumvar-cli", "schematu")));
+    if (o.output.isEmpty())
+        return fail(QCoreApplication::translate("lumvar-cli", "brak pliku wynikowego (-o PLIK)"));
+    if (o.key.isEmpty())
+        return fail(
+            QCoreApplication::translate("lumvar-cli", "brak pliku klucza odpowiedzi (--key PLIK)"));
+    if (o.key == o.output)
+        return fail(QCoreApplication::translate("lumvar-cli",
+                                                "zadanie i klucz nie mogą być tym samym plikiem"));
     status = ExitOk;
     return o;
 }
@@ -116,12 +123,6 @@ Element* elementNamed(Circuit& circuit, const QString& name) {
     return found;
 }
 
-// Sixteen hexadecimal digits: two tasks made from one circuit are told apart.
-QString randomTaskId() {
-    const quint64 bits = QRandomGenerator::system()->generate64();
-    return QString::number(bits, 16).rightJustified(16, QLatin1Char('0'));
-}
-
 }  // namespace
 
 int task(const QStringList& args, QTextStream& out, QTextStream& err) {
@@ -134,11 +135,18 @@ int task(const QStringList& args, QTextStream& out, QTextStream& err) {
     // Every name is checked before anything is marked or written.
     for (const QString& name : o->hide + o->lock) {
         Element* e = elementNamed(s.circuit, name);
-        if (!e) return usageError(TaskCommand, tr("na planszy nie ma elementu %1").arg(name), err);
+        if (!e)
+            return usageError(
+                TaskCommand,
+                QCoreApplication::translate("lumvar-cli", "na planszy nie ma elementu %1")
+                    .arg(name),
+                err);
         if (o->hide.contains(name) && taskQuantitiesOf(e->piece()).empty())
             return usageError(TaskCommand,
-                              tr("%1 nie ma wartości do ukrycia (ukryć można opornik, źródło "
-                                 "i żarówkę)")
+                              QCoreApplication::translate(
+                                  "lumvar-cli",
+                                  "%1 nie ma wartości do ukrycia (ukryć można opornik, źródło "
+                                  "i żarówkę)")
                                   .arg(name),
                               err);
     }
@@ -149,7 +157,7 @@ int task(const QStringList& args, QTextStream& out, QTextStream& err) {
         elementNamed(s.circuit, name)->setHidden(true);
 
     TaskInfo info = s.circuit.task().value_or(TaskInfo{});
-    info.id = randomTaskId();
+    info.id = newTaskId();
     if (o->title) info.title = *o->title;
     if (o->text) info.text = *o->text;
     if (o->tolerance) info.tolerancePercent = *o->tolerance;
@@ -157,7 +165,9 @@ int task(const QStringList& args, QTextStream& out, QTextStream& err) {
 
     const AnswerKey key = answerKeyOf(s.circuit);
     if (key.unknowns.empty())
-        err << tr("lumvar-cli task: zadanie nie ma ukrytych wartości (--hide NAZWA)") << "\n";
+        err << QCoreApplication::translate(
+                   "lumvar-cli", "lumvar-cli task: zadanie nie ma ukrytych wartości (--hide NAZWA)")
+            << "\n";
     for (const auto& [path, bytes] : {std::pair{o->output, writeSchematic(s.circuit)},
                                       std::pair{o->key, answerKeyBytes(key)}}) {
         if (const auto failure = writeFileAtomically(path, bytes)) {
@@ -165,7 +175,9 @@ int task(const QStringList& args, QTextStream& out, QTextStream& err) {
             return ExitFile;
         }
     }
-    out << tr("Zapisano zadanie %1 i klucz odpowiedzi %2 (zadanie %3, niewiadomych: %4).")
+    out << QCoreApplication::translate(
+               "lumvar-cli",
+               "Zapisano zadanie %1 i klucz odpowiedzi %2 (zadanie %3, niewiadomych: %4).")
                .arg(o->output, o->key, info.id)
                .arg(key.unknowns.size())
         << "\n";
@@ -181,7 +193,9 @@ Expected<QByteArray, Problem> readInput(const QString& path) {
     // Far beyond any key or answer: the readers refuse more anyway.
     QByteArray bytes = (*file)->read(32 * 1024 * 1024);
     if ((*file)->error() != QFile::NoError)
-        return Problem::warning(tr("Odczyt pliku %1 nie powiódł się.").arg(path));
+        return Problem::warning(
+            QCoreApplication::translate("lumvar-cli", "Odczyt pliku %1 nie powiódł się.")
+                .arg(path));
     return bytes;
 }
 
@@ -191,15 +205,16 @@ QString shown(double v) {
 
 QString answerText(const GradedAnswer& a) {
     const QString unknown = QStringLiteral("%1 %2").arg(a.element, taskQuantityKey(a.quantity));
-    const QString truth =
-        tr("prawdziwa %1 %2").arg(shown(a.trueValue), taskQuantityUnit(a.quantity));
+    const QString truth = QCoreApplication::translate("lumvar-cli", "prawdziwa %1 %2")
+                              .arg(shown(a.trueValue), taskQuantityUnit(a.quantity));
     if (!a.value) return QStringLiteral("%1: %2 (%3)").arg(unknown, verdictText(a.verdict), truth);
     QString given = shown(*a.value);
     if (a.uncertainty) given += QStringLiteral(" ± ") + shown(*a.uncertainty);
     if (!a.unit.isEmpty()) given += QLatin1Char(' ') + a.unit;
     QString detail = truth;
     if (a.relativeError)
-        detail += tr(", błąd %1 %").arg(QLocale().toString(*a.relativeError * 100, 'f', 1));
+        detail += QCoreApplication::translate("lumvar-cli", "; błąd %1 %")
+                      .arg(QLocale().toString(*a.relativeError * 100, 'f', 1));
     return QStringLiteral("%1 = %2 (%3): %4").arg(unknown, given, detail, verdictText(a.verdict));
 }
 
@@ -244,18 +259,27 @@ int grade(const QStringList& args, QTextStream& out, QTextStream& err) {
         if (a == QLatin1String("--json"))
             json = true;
         else if (a.startsWith(QLatin1Char('-')) && a.size() > 1)
-            return usageError(GradeCommand, tr("nieznana opcja: %1").arg(a), err);
+            return usageError(
+                GradeCommand,
+                QCoreApplication::translate("lumvar-cli", "nieznana opcja: %1").arg(a), err);
         else
             files << a;
     }
-    if (files.isEmpty()) return usageError(GradeCommand, tr("brak pliku klucza odpowiedzi"), err);
-    if (files.size() < 2) return usageError(GradeCommand, tr("brak plików odpowiedzi"), err);
+    if (files.isEmpty())
+        return usageError(GradeCommand,
+                          QCoreApplication::translate("lumvar-cli", "brak pliku klucza odpowiedzi"),
+                          err);
+    if (files.size() < 2)
+        return usageError(GradeCommand,
+                          QCoreApplication::translate("lumvar-cli", "brak plików odpowiedzi"), err);
 
     const auto keyBytes = readInput(files.first());
     auto key = keyBytes ? readAnswerKey(*keyBytes) : Expected<AnswerKey, Problem>(keyBytes.error());
     if (!key) {
-        err << tr("lumvar-cli grade: nie można odczytać klucza %1:").arg(files.first()) << "\n  "
-            << oneLine(key.error().text) << "\n";
+        err << QCoreApplication::translate("lumvar-cli",
+                                           "lumvar-cli grade: nie można odczytać klucza %1:")
+                   .arg(files.first())
+            << "\n  " << oneLine(key.error().text) << "\n";
         return ExitFile;
     }
     std::vector<GradedPupil> pupils;
@@ -290,7 +314,9 @@ int grade(const QStringList& args, QTextStream& out, QTextStream& err) {
         QStringList flags;
         for (const GradeFlag f : p.flags)
             flags << flagText(f);
-        if (!flags.isEmpty()) fields << tr("uwagi: %1").arg(flags.join(QStringLiteral("; ")));
+        if (!flags.isEmpty())
+            fields << QCoreApplication::translate("lumvar-cli", "uwagi: %1")
+                          .arg(flags.join(QStringLiteral("; ")));
         out << fields.join(QLatin1Char('\t')) << "\n";
     }
     return ExitOk;

@@ -11,10 +11,6 @@ namespace lumvar {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Grading", text);
-}
-
 QString baseUnit(TaskQuantity q) {
     switch (q) {
         case TaskQuantity::Resistance:
@@ -205,11 +201,11 @@ QString flagKey(GradeFlag flag) {
 QString verdictText(Verdict verdict) {
     switch (verdict) {
         case Verdict::Ok:
-            return tr("dobrze");
+            return QCoreApplication::translate("Grading", "dobrze");
         case Verdict::Wrong:
-            return tr("źle");
+            return QCoreApplication::translate("Grading", "źle");
         case Verdict::Missing:
-            return tr("brak odpowiedzi");
+            return QCoreApplication::translate("Grading", "brak odpowiedzi");
     }
     return {};
 }
@@ -217,19 +213,21 @@ QString verdictText(Verdict verdict) {
 QString flagText(GradeFlag flag) {
     switch (flag) {
         case GradeFlag::Unreadable:
-            return tr("pliku nie można odczytać");
+            return QCoreApplication::translate("Grading", "pliku nie można odczytać");
         case GradeFlag::OtherTask:
-            return tr("odpowiedź do innego zadania");
+            return QCoreApplication::translate("Grading", "odpowiedź do innego zadania");
         case GradeFlag::FewRows:
-            return tr("mniej niż %1 pomiary w tabeli").arg(MinimumRows);
+            return QCoreApplication::translate("Grading", "mniej niż %1 pomiary w tabeli")
+                .arg(MinimumRows);
         case GradeFlag::NoEvidence:
-            return tr("odpowiedź bez pomiarów w tabeli, które by ją dały");
+            return QCoreApplication::translate("Grading",
+                                               "odpowiedź bez pomiarów w tabeli, które by ją dały");
         case GradeFlag::UnitFactor1000:
-            return tr("jednostki pomylone o czynnik 1000");
+            return QCoreApplication::translate("Grading", "jednostki pomylone o czynnik 1000");
         case GradeFlag::UnknownUnit:
-            return tr("nieznana jednostka");
+            return QCoreApplication::translate("Grading", "nieznana jednostka");
         case GradeFlag::MissingUnknown:
-            return tr("brak odpowiedzi na niewiadomą");
+            return QCoreApplication::translate("Grading", "brak odpowiedzi na niewiadomą");
     }
     return {};
 }

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QRandomGenerator>
 #include <cmath>
 
 #include "files/atomic_file.h"
@@ -14,10 +15,6 @@
 namespace lumvar {
 
 namespace {
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("TaskFiles", text);
-}
 
 constexpr char AnswerFormat[] = "lumvar-answer";
 constexpr int AnswerVersion = 1;
@@ -56,14 +53,18 @@ Expected<QJsonObject, Problem> jsonObject(const QByteArray& bytes, const QString
     if (error.error != QJsonParseError::NoError)
         return Problem::warning(
             notOurs + QLatin1Char('\n') +
-            tr("Błąd JSON w znaku %1: %2.").arg(error.offset).arg(error.errorString()));
+            QCoreApplication::translate("TaskFiles", "Błąd JSON w znaku %1: %2.")
+                .arg(error.offset)
+                .arg(error.errorString()));
     if (!doc.isObject()) return Problem::warning(notOurs);
     return doc.object();
 }
 
 Problem badField(const QString& notOurs, const QString& field) {
-    return Problem::warning(notOurs + QLatin1Char('\n') +
-                            tr("Pole „%1” jest nieprawidłowe albo go brak.").arg(field));
+    return Problem::warning(
+        notOurs + QLatin1Char('\n') +
+        QCoreApplication::translate("TaskFiles", "Pole „%1” jest nieprawidłowe albo go brak.")
+            .arg(field));
 }
 
 // A finite number, or nothing when the field is null or absent; false when it is anything
@@ -79,6 +80,11 @@ bool readOptionalNumber(const QJsonValue& v, std::optional<double>& out) {
 }
 
 }  // namespace
+
+QString newTaskId() {
+    const quint64 bits = QRandomGenerator::system()->generate64();
+    return QString::number(bits, 16).rightJustified(16, QLatin1Char('0'));
+}
 
 AnswerKey answerKeyOf(const Circuit& circuit) {
     AnswerKey key;
@@ -121,7 +127,8 @@ QByteArray answerKeyBytes(const AnswerKey& key) {
 }
 
 Expected<AnswerKey, Problem> readAnswerKey(const QByteArray& bytes) {
-    const QString notOurs = tr("Plik nie jest kluczem odpowiedzi zadania programu Lumvar.");
+    const QString notOurs = QCoreApplication::translate(
+        "TaskFiles", "Plik nie jest kluczem odpowiedzi zadania programu Lumvar.");
     auto object = jsonObject(bytes, notOurs);
     if (!object) return object.error();
     const QJsonObject& root = *object;
@@ -192,14 +199,18 @@ std::optional<Problem> writeAnswerFile(const QString& path, const AnswerFile& fi
     const QString name = QFileInfo(path).fileName();
     const QString what =
         failure->stage == WriteFailure::Stage::Create
-            ? tr("Otwarcie pliku '%1' nie powiodło się.").arg(name)
-            : tr("Wystąpił błąd wejścia/wyjścia podczas zapisu pliku '%1'.").arg(name);
+            ? QCoreApplication::translate("TaskFiles", "Otwarcie pliku '%1' nie powiodło się.")
+                  .arg(name)
+            : QCoreApplication::translate(
+                  "TaskFiles", "Wystąpił błąd wejścia/wyjścia podczas zapisu pliku '%1'.")
+                  .arg(name);
     return Problem{what + QLatin1Char('\n') + writeFailureText(*failure), Severity::Error,
                    std::nullopt};
 }
 
 Expected<AnswerFile, Problem> readAnswerFile(const QByteArray& bytes) {
-    const QString notOurs = tr("Plik nie jest plikiem odpowiedzi programu Lumvar.");
+    const QString notOurs = QCoreApplication::translate(
+        "TaskFiles", "Plik nie jest plikiem odpowiedzi programu Lumvar.");
     auto object = jsonObject(bytes, notOurs);
     if (!object) return object.error();
     const QJsonObject& root = *object;
@@ -207,7 +218,9 @@ Expected<AnswerFile, Problem> readAnswerFile(const QByteArray& bytes) {
         return Problem::warning(notOurs);
     if (root.value("version").toInt() != AnswerVersion)
         return Problem::warning(
-            tr("Plik odpowiedzi zapisała nowsza wersja programu Lumvar (wersja formatu %1).")
+            QCoreApplication::translate(
+                "TaskFiles",
+                "Plik odpowiedzi zapisała nowsza wersja programu Lumvar (wersja formatu %1).")
                 .arg(root.value("version").toVariant().toString()));
     AnswerFile file;
     for (const char* field : {"task", "name", "class"})

@@ -44,6 +44,10 @@ struct AnswerKey {
     bool operator==(const AnswerKey&) const = default;
 };
 
+// A new task's id: sixteen random hexadecimal digits, so that two tasks made from one circuit
+// are told apart (and an answer to one is not graded by the other's key).
+QString newTaskId();
+
 // The key of a task circuit: its task's id, title and tolerance and every hidden element's
 // true values, in board order.
 AnswerKey answerKeyOf(const Circuit& circuit);

@@ -164,6 +164,16 @@ TEST_F(TaskCli, NoCommandShowsAHiddenValueInAnyNotation) {
     EXPECT_NE(findValue(readAll(path("klucz.json")), 47.3), QByteArray());
     EXPECT_NE(findValue(readAll(path("klucz.json")), 1.37), QByteArray());
     EXPECT_NE(findValue(cli({"solve", task, "--exact"}).out.toUtf8(), 5.0), QByteArray());
+    // The board picture has no value on it at all: another task with other hidden values draws
+    // the same bytes.
+    const QByteArray other = readAll(circuitFile()).replace("4.73E+0001", "9.10E+0001");
+    ASSERT_TRUE(writeAll(path("inny.smt"), other));
+    ASSERT_EQ(cli({"task", path("inny.smt"), "-o", path("inne.smt"), "--key", path("inny.json"),
+                   "--hide", "Opornik-2", "--hide", "Źródło-1", "--lock-all"})
+                  .code,
+              0);
+    ASSERT_EQ(cli({"render", path("inne.smt"), "-o", path("inna.png")}, "offscreen").code, 0);
+    EXPECT_EQ(readAll(path("inna.png")), readAll(path("plansza.png")));
     // The upgraded task is still the task.
     const auto upgraded = open(path("nowe.smt"));
     EXPECT_EQ(upgraded->at({4, 5})->resistance(), 47.3);
@@ -197,13 +207,14 @@ TEST_F(TaskCli, GradeGivesOneRowPerPupilAndSurvivesABrokenFile) {
 
     const Result text = cli(args);
     EXPECT_EQ(text.code, 0) << text.err.toStdString();
-    const QStringList rows = text.out.split('\n', Qt::SkipEmptyParts);
+    // Numbers in the user's locale: compared with a point whatever it is.
+    const QStringList rows = QString(text.out).replace(',', '.').split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 3) << text.out.toStdString();
     // The key's order: the board's, row by row.
-    EXPECT_TRUE(rows[0].startsWith(QStringLiteral("Ala Nowak\t3a\tŹródło-1 emf = 4,6 ± 0,1 V")));
+    EXPECT_TRUE(rows[0].startsWith(QStringLiteral("Ala Nowak\t3a\tŹródło-1 emf = 4.6 ± 0.1 V")));
     EXPECT_TRUE(
-        rows[0].endsWith(QStringLiteral("\tOpornik-2 resistance = 47 ± 0,5 Ω "
-                                        "(prawdziwa 47,3 Ω, błąd -0,6 %): dobrze")))
+        rows[0].endsWith(QStringLiteral("\tOpornik-2 resistance = 47 ± 0.5 Ω "
+                                        "(prawdziwa 47.3 Ω; błąd -0.6 %): dobrze")))
         << rows[0].toStdString();
     EXPECT_FALSE(rows[0].contains(QStringLiteral("uwagi")));
     EXPECT_TRUE(rows[1].contains(QStringLiteral("zepsuty.odp.json\t")));
