@@ -1573,8 +1573,8 @@ says so), 2 wrong options, 3 the key cannot be read.
         <translation>Cannot load the plot module: </translation>
     </message>
     <message>
-        <source>Wstaw do &amp;odpowiedzi</source>
-        <translation>Put into the &amp;answer</translation>
+        <source>&amp;Wstaw do odpowiedzi</source>
+        <translation>&amp;Put into the answer</translation>
     </message>
 </context>
 <context>
@@ -1615,10 +1615,6 @@ says so), 2 wrong options, 3 the key cannot be read.
         <translation>&amp;Class:</translation>
     </message>
     <message>
-        <source>Zapisz &amp;odpowiedź</source>
-        <translation>Save the &amp;answer</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -1633,6 +1629,10 @@ says so), 2 wrong options, 3 the key cannot be read.
     <message>
         <source>Wpisz swoje imię i nazwisko.</source>
         <translation>Type your name.</translation>
+    </message>
+    <message>
+        <source>Z&amp;apisz odpowiedź</source>
+        <translation>Save the &amp;answer</translation>
     </message>
 </context>
 </TS>

@@ -1570,8 +1570,8 @@ uszkodzony: mówi o tym jego wiersz), 2 złe opcje, 3 klucza nie można odczyta�
         <translation>Не вдається завантажити модуль графіка: </translation>
     </message>
     <message>
-        <source>Wstaw do &amp;odpowiedzi</source>
-        <translation>Вставити у &amp;відповідь</translation>
+        <source>&amp;Wstaw do odpowiedzi</source>
+        <translation>&amp;Вставити у відповідь</translation>
     </message>
 </context>
 <context>
@@ -1612,10 +1612,6 @@ uszkodzony: mówi o tym jego wiersz), 2 złe opcje, 3 klucza nie można odczyta�
         <translation>&amp;Клас:</translation>
     </message>
     <message>
-        <source>Zapisz &amp;odpowiedź</source>
-        <translation>Зберегти &amp;відповідь</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -1630,6 +1626,10 @@ uszkodzony: mówi o tym jego wiersz), 2 złe opcje, 3 klucza nie można odczyta�
     <message>
         <source>Wpisz swoje imię i nazwisko.</source>
         <translation>Введіть своє ім’я та прізвище.</translation>
+    </message>
+    <message>
+        <source>Z&amp;apisz odpowiedź</source>
+        <translation>Зберегти &amp;відповідь</translation>
     </message>
 </context>
 </TS>

@@ -58,7 +58,7 @@ PlotPage::PlotPage(Document& document, DocumentFiles& files, QWidget* parent)
     buttons->addStretch(1);
     // While a task is open, the fit fills an unknown of a hidden element (a menu of them when
     // there are several).
-    answerButton_ = new QPushButton(tr("Wstaw do &odpowiedzi"));
+    answerButton_ = new QPushButton(tr("&Wstaw do odpowiedzi"));
     answerButton_->setObjectName(QStringLiteral("btWstawOdpowiedz"));
     buttons->addWidget(answerButton_);
     buttons->addWidget(saveButton_);

@@ -84,7 +84,7 @@ TaskPanel::TaskPanel(Document& document, DocumentFiles& files, QWidget* parent)
     unknownsForm_->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(unknownsBox_);
 
-    save_ = new QPushButton(tr("Zapisz &odpowiedź"));
+    save_ = new QPushButton(tr("Z&apisz odpowiedź"));
     save_->setObjectName(QStringLiteral("btZapiszOdpowiedz"));
     connect(save_, &QPushButton::clicked, this, &TaskPanel::saveAnswer);
     layout->addWidget(save_);
