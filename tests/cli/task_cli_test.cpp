@@ -160,6 +160,18 @@ TEST_F(TaskCli, NoCommandShowsAHiddenValueInAnyNotation) {
                 << hidden << " in " << what.toStdString() << ":\n"
                 << bytes.left(3000).toStdString();
     }
+    // The listing shows "?" in place of the hidden elements' numbers, and the source's line
+    // no voltage across its internal resistance.
+    const QString listing = cli({"solve", task, "--exact"}).out;
+    for (const char* hidden : {"R2 ", "E1 "}) {
+        const qsizetype at = listing.indexOf(QString::fromLatin1(hidden));
+        ASSERT_GE(at, 0) << listing.toStdString();
+        EXPECT_TRUE(listing.mid(at, listing.indexOf('\n', at) - at)
+                        .endsWith(QStringLiteral("?          ?")))
+            << listing.toStdString();
+    }
+    EXPECT_TRUE(listing.contains(QStringLiteral("wewnętrznym ? V")));
+    EXPECT_TRUE(json(cli({"solve", task, "--exact", "--json"}))["sources"][0]["voltage"].isNull());
     // The search finds what it looks for: the known resistor's 5 Ω and the key's values.
     EXPECT_NE(findValue(readAll(path("klucz.json")), 47.3), QByteArray());
     EXPECT_NE(findValue(readAll(path("klucz.json")), 1.37), QByteArray());
