@@ -218,6 +218,29 @@ Simplify the circuit.</translation>
     </message>
 </context>
 <context>
+    <name>FitAnswer</name>
+    <message>
+        <source>Wartości znamionowych żarówki nie odczyta się z prostej.</source>
+        <translation>A bulb&apos;s rated values cannot be read off a straight line.</translation>
+    </message>
+    <message>
+        <source>Dopasuj prostą y = a·x + b.</source>
+        <translation>Fit the straight line y = a·x + b.</translation>
+    </message>
+    <message>
+        <source>Na osiach muszą być natężenie prądu i napięcie.</source>
+        <translation>The axes must hold a current and a voltage.</translation>
+    </message>
+    <message>
+        <source>Prosta jest pozioma: z niej nie odczyta się wartości.</source>
+        <translation>The line is flat: no value can be read off it.</translation>
+    </message>
+    <message>
+        <source>Źródło odczytuje się z wykresu napięcia od natężenia prądu.</source>
+        <translation>A source is read off the plot of the voltage against the current.</translation>
+    </message>
+</context>
+<context>
     <name>Grading</name>
     <message>
         <source>dobrze</source>
@@ -1233,6 +1256,26 @@ says so), 2 wrong options, 3 the key cannot be read.
         <source>otwarcie pliku</source>
         <translation>opening a file</translation>
     </message>
+    <message>
+        <source>ukrycie wartości</source>
+        <translation>hiding a value</translation>
+    </message>
+    <message>
+        <source>odkrycie wartości</source>
+        <translation>showing a value</translation>
+    </message>
+    <message>
+        <source>zablokowanie elementu</source>
+        <translation>locking an element</translation>
+    </message>
+    <message>
+        <source>odblokowanie elementu</source>
+        <translation>unlocking an element</translation>
+    </message>
+    <message>
+        <source>zmiana treści zadania</source>
+        <translation>change of the task text</translation>
+    </message>
 </context>
 <context>
     <name>lumvar::DocumentFiles</name>
@@ -1269,6 +1312,10 @@ says so), 2 wrong options, 3 the key cannot be read.
 </source>
         <translation>Cannot save the file &quot;%1&quot;.
 </translation>
+    </message>
+    <message>
+        <source>Odpowiedzi do zadania (*%1)|*%1|Wszystkie pliki (*.*)|*.*</source>
+        <translation>Task answers (*%1)|*%1|All files (*.*)|*.*</translation>
     </message>
 </context>
 <context>
@@ -1364,6 +1411,46 @@ says so), 2 wrong options, 3 the key cannot be read.
     <message>
         <source>&amp;Informacje</source>
         <translation>&amp;Information</translation>
+    </message>
+    <message>
+        <source>Tryb &amp;nauczyciela</source>
+        <translation>&amp;Teacher mode</translation>
+    </message>
+    <message>
+        <source>&amp;Zadanie…</source>
+        <translation>T&amp;ask…</translation>
+    </message>
+    <message>
+        <source>Zapisz jako &amp;zadanie…</source>
+        <translation>Save as ta&amp;sk…</translation>
+    </message>
+    <message>
+        <source>Ukryj &amp;wartość</source>
+        <translation>&amp;Hide value</translation>
+    </message>
+    <message>
+        <source>&amp;Zablokuj</source>
+        <translation>&amp;Lock</translation>
+    </message>
+    <message>
+        <source>Zadanie</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>&amp;Tytuł:</source>
+        <translation>&amp;Title:</translation>
+    </message>
+    <message>
+        <source>T&amp;reść:</source>
+        <translation>Te&amp;xt:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1485,12 +1572,67 @@ says so), 2 wrong options, 3 the key cannot be read.
         <source>Nie można wczytać modułu wykresu: </source>
         <translation>Cannot load the plot module: </translation>
     </message>
+    <message>
+        <source>&amp;Wstaw do odpowiedzi</source>
+        <translation>&amp;Put into the answer</translation>
+    </message>
 </context>
 <context>
     <name>lumvar::ResultsWindow</name>
     <message>
         <source>Okno z wynikami</source>
         <translation>Results</translation>
+    </message>
+</context>
+<context>
+    <name>lumvar::TaskPanel</name>
+    <message>
+        <source>opór</source>
+        <translation>resistance</translation>
+    </message>
+    <message>
+        <source>SEM</source>
+        <translation>EMF</translation>
+    </message>
+    <message>
+        <source>opór wewnętrzny</source>
+        <translation>internal resistance</translation>
+    </message>
+    <message>
+        <source>moc znamionowa</source>
+        <translation>rated power</translation>
+    </message>
+    <message>
+        <source>napięcie znamionowe</source>
+        <translation>rated voltage</translation>
+    </message>
+    <message>
+        <source>&amp;Imię i nazwisko:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Klasa:</source>
+        <translation>&amp;Class:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, niepewność</source>
+        <translation>%1, uncertainty</translation>
+    </message>
+    <message>
+        <source>%1, jednostka</source>
+        <translation>%1, unit</translation>
+    </message>
+    <message>
+        <source>Wpisz swoje imię i nazwisko.</source>
+        <translation>Type your name.</translation>
+    </message>
+    <message>
+        <source>Z&amp;apisz odpowiedź</source>
+        <translation>Save the &amp;answer</translation>
     </message>
 </context>
 </TS>

@@ -218,6 +218,29 @@ Uprość schemat połączeń.</source>
     </message>
 </context>
 <context>
+    <name>FitAnswer</name>
+    <message>
+        <source>Wartości znamionowych żarówki nie odczyta się z prostej.</source>
+        <translation>Номінальні значення лампи не визначити з прямої.</translation>
+    </message>
+    <message>
+        <source>Dopasuj prostą y = a·x + b.</source>
+        <translation>Підберіть пряму y = a·x + b.</translation>
+    </message>
+    <message>
+        <source>Na osiach muszą być natężenie prądu i napięcie.</source>
+        <translation>На осях мають бути сила струму й напруга.</translation>
+    </message>
+    <message>
+        <source>Prosta jest pozioma: z niej nie odczyta się wartości.</source>
+        <translation>Пряма горизонтальна: з неї значення не визначити.</translation>
+    </message>
+    <message>
+        <source>Źródło odczytuje się z wykresu napięcia od natężenia prądu.</source>
+        <translation>Джерело визначають із графіка напруги від сили струму.</translation>
+    </message>
+</context>
+<context>
     <name>Grading</name>
     <message>
         <source>dobrze</source>
@@ -1230,6 +1253,26 @@ uszkodzony: mówi o tym jego wiersz), 2 złe opcje, 3 klucza nie można odczyta�
         <source>otwarcie pliku</source>
         <translation>відкриття файлу</translation>
     </message>
+    <message>
+        <source>ukrycie wartości</source>
+        <translation>приховування значення</translation>
+    </message>
+    <message>
+        <source>odkrycie wartości</source>
+        <translation>показ значення</translation>
+    </message>
+    <message>
+        <source>zablokowanie elementu</source>
+        <translation>блокування елемента</translation>
+    </message>
+    <message>
+        <source>odblokowanie elementu</source>
+        <translation>розблокування елемента</translation>
+    </message>
+    <message>
+        <source>zmiana treści zadania</source>
+        <translation>зміна тексту завдання</translation>
+    </message>
 </context>
 <context>
     <name>lumvar::DocumentFiles</name>
@@ -1266,6 +1309,10 @@ uszkodzony: mówi o tym jego wiersz), 2 złe opcje, 3 klucza nie można odczyta�
 </source>
         <translation>Не вдається зберегти файл &quot;%1&quot;.
 </translation>
+    </message>
+    <message>
+        <source>Odpowiedzi do zadania (*%1)|*%1|Wszystkie pliki (*.*)|*.*</source>
+        <translation>Відповіді до завдання (*%1)|*%1|Усі файли (*.*)|*.*</translation>
     </message>
 </context>
 <context>
@@ -1361,6 +1408,46 @@ uszkodzony: mówi o tym jego wiersz), 2 złe opcje, 3 klucza nie można odczyta�
     <message>
         <source>&amp;Informacje</source>
         <translation>&amp;Інформація</translation>
+    </message>
+    <message>
+        <source>Tryb &amp;nauczyciela</source>
+        <translation>Режим &amp;вчителя</translation>
+    </message>
+    <message>
+        <source>&amp;Zadanie…</source>
+        <translation>&amp;Завдання…</translation>
+    </message>
+    <message>
+        <source>Zapisz jako &amp;zadanie…</source>
+        <translation>Зберегти як за&amp;вдання…</translation>
+    </message>
+    <message>
+        <source>Ukryj &amp;wartość</source>
+        <translation>Приховати &amp;значення</translation>
+    </message>
+    <message>
+        <source>&amp;Zablokuj</source>
+        <translation>&amp;Заблокувати</translation>
+    </message>
+    <message>
+        <source>Zadanie</source>
+        <translation>Завдання</translation>
+    </message>
+    <message>
+        <source>&amp;Tytuł:</source>
+        <translation>&amp;Назва:</translation>
+    </message>
+    <message>
+        <source>T&amp;reść:</source>
+        <translation>&amp;Текст:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
@@ -1482,12 +1569,67 @@ uszkodzony: mówi o tym jego wiersz), 2 złe opcje, 3 klucza nie można odczyta�
         <source>Nie można wczytać modułu wykresu: </source>
         <translation>Не вдається завантажити модуль графіка: </translation>
     </message>
+    <message>
+        <source>&amp;Wstaw do odpowiedzi</source>
+        <translation>&amp;Вставити у відповідь</translation>
+    </message>
 </context>
 <context>
     <name>lumvar::ResultsWindow</name>
     <message>
         <source>Okno z wynikami</source>
         <translation>Вікно з результатами</translation>
+    </message>
+</context>
+<context>
+    <name>lumvar::TaskPanel</name>
+    <message>
+        <source>opór</source>
+        <translation>опір</translation>
+    </message>
+    <message>
+        <source>SEM</source>
+        <translation>ЕРС</translation>
+    </message>
+    <message>
+        <source>opór wewnętrzny</source>
+        <translation>внутрішній опір</translation>
+    </message>
+    <message>
+        <source>moc znamionowa</source>
+        <translation>номінальна потужність</translation>
+    </message>
+    <message>
+        <source>napięcie znamionowe</source>
+        <translation>номінальна напруга</translation>
+    </message>
+    <message>
+        <source>&amp;Imię i nazwisko:</source>
+        <translation>&amp;Ім’я та прізвище:</translation>
+    </message>
+    <message>
+        <source>&amp;Klasa:</source>
+        <translation>&amp;Клас:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, niepewność</source>
+        <translation>%1, похибка</translation>
+    </message>
+    <message>
+        <source>%1, jednostka</source>
+        <translation>%1, одиниця</translation>
+    </message>
+    <message>
+        <source>Wpisz swoje imię i nazwisko.</source>
+        <translation>Введіть своє ім’я та прізвище.</translation>
+    </message>
+    <message>
+        <source>Z&amp;apisz odpowiedź</source>
+        <translation>Зберегти &amp;відповідь</translation>
     </message>
 </context>
 </TS>

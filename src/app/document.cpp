@@ -5,8 +5,10 @@
 
 #include "analysis/listing.h"
 #include "app/problem_message.h"
+#include "files/task_files.h"
 #include "model/meter.h"
 #include "model/parameters.h"
+#include "model/task_quantity.h"
 
 namespace lumvar {
 
@@ -48,6 +50,21 @@ MsgAnswer Document::ask(const QString& text, MsgButtons buttons) {
 
 Element* Document::editable(ElementId id) {
     return circuit_.element(id);
+}
+
+Element* Document::changeable(ElementId id) {
+    Element* e = circuit_.element(id);
+    return e && !e->locked() && !e->hidden() ? e : nullptr;
+}
+
+bool Document::parametersEditable(ElementId id) const {
+    const Element* e = circuit_.element(id);
+    return e && !e->locked() && !e->hidden();
+}
+
+bool Document::lockedAt(Cell cell) const {
+    const Element* e = circuit_.contains(cell) ? circuit_.at(cell) : nullptr;
+    return e && e->locked();
 }
 
 void Document::setModified(bool modified) {
@@ -125,6 +142,7 @@ void Document::exchangeState(DocumentState& state) {
     });
     emit circuitChanged();
     emit tableChanged();
+    if (!(circuit_.task() == state.circuit.task())) emit taskChanged();
     if (isEditMode())
         emit readingsChanged();
     else
@@ -147,7 +165,7 @@ void Document::removeAt(Cell cell) {
 }
 
 bool Document::dropPiece(Piece piece, Cell cell) {
-    if (!isEditMode() || !circuit_.contains(cell)) return false;
+    if (!isEditMode() || !circuit_.contains(cell) || lockedAt(cell)) return false;
     const Element* old = circuit_.at(cell);
     // Refused before anything is removed: a refused drop must not cost the element under it
     // (unless that one, of the same kind, frees the number itself).
@@ -174,6 +192,7 @@ bool Document::dropPiece(Piece piece, Cell cell) {
 
 void Document::dropElement(Cell from, Cell to) {
     if (!isEditMode() || from == to || !circuit_.at(from) || !circuit_.contains(to)) return;
+    if (lockedAt(from) || lockedAt(to)) return;
     // Onto another element, the move removes that one.
     recorded(tr("przeniesienie elementu"), circuit_.at(to) != nullptr, [&] {
         if (circuit_.at(to)) removeAt(to);
@@ -185,7 +204,7 @@ void Document::dropElement(Cell from, Cell to) {
 void Document::removeElement(Cell cell) {
     if (!isEditMode()) return;
     const Element* e = circuit_.at(cell);
-    if (!e) return;
+    if (!e || e->locked()) return;
     const bool meter = e->isMeter();
     recorded(tr("usunięcie elementu"), true, [&] {
         removeAt(cell);
@@ -198,14 +217,14 @@ void Document::removeRange(const CellRange& range) {
     recorded(tr("usunięcie zaznaczonych elementów"), true, [&] {
         for (int row = range.top; row <= range.bottom; ++row)
             for (int column = range.left; column <= range.right; ++column)
-                removeAt({row, column});
+                if (!lockedAt({row, column})) removeAt({row, column});
     });
 }
 
 void Document::rotateElement(Cell cell) {
     if (!isEditMode()) return;
     Element* e = circuit_.at(cell);
-    if (!e) return;
+    if (!e || e->locked()) return;
     recorded(tr("obrót elementu"), false, [&] {
         e->rotate();
         emit circuitChanged();
@@ -217,6 +236,22 @@ bool Document::clearBoard(bool ask) {
     if (ask && this->ask(tr("Czy na pewno chcesz wyczyścić planszę?"), MsgButtons::YesNo) !=
                    MsgAnswer::Yes)
         return false;
+    bool anyLocked = false;
+    circuit_.forEach([&](const Element& e, Cell) { anyLocked = anyLocked || e.locked(); });
+    if (anyLocked) {
+        // A task's locked elements are the teacher's: "Czyść" takes what the pupil built and
+        // leaves them, with the task and its file, as one step to take back.
+        recorded(tr("wyczyszczenie planszy"), true, [&] {
+            std::vector<Cell> cells;
+            circuit_.forEach([&](const Element& e, Cell c) {
+                if (!e.locked()) cells.push_back(c);
+            });
+            for (Cell c : cells)
+                removeAt(c);
+            clearTableNow();
+        });
+        return true;
+    }
     recorded(tr("wyczyszczenie planszy"), true, [&] { clearBoardNow(); });
     // A cleared board is a new, unsaved one with nothing to save.
     history_.setClean();
@@ -227,9 +262,12 @@ void Document::clearBoardNow() {
     std::vector<ElementId> ids;
     circuit_.forEach([&](const Element& e, Cell) { ids.push_back(e.id()); });
     circuit_.clear();
+    // A cleared board is a new one: no task either.
+    circuit_.setTask(std::nullopt);
     for (ElementId id : ids)
         emit elementRemoved(id);
     emit circuitChanged();
+    emit taskChanged();
     table_.reset();
     emit tableChanged();
     setFileName(QString());
@@ -239,8 +277,12 @@ void Document::clearBoardNow() {
 
 bool Document::setResistorFields(ElementId id, const QString& kilo, const QString& ohms,
                                  const QString& milli, Refresh refresh) {
-    Element* e = editable(id);
-    if (!e) return false;
+    Element* e = changeable(id);
+    if (!e) {
+        // A locked or hidden value is refused without a word, as outside edit mode.
+        if (refresh == Refresh::Now) analyse();
+        return false;
+    }
     if (kilo.isEmpty() || ohms.isEmpty() || milli.isEmpty()) {
         refuseEmptyField(refresh);
         return false;
@@ -266,8 +308,11 @@ void Document::confirmParameters() {
 
 void Document::setSourceParameters(ElementId id, std::optional<double> internalResistance,
                                    std::optional<double> emf, Refresh refresh) {
-    Element* e = editable(id);
-    if (!e) return;
+    Element* e = changeable(id);
+    if (!e) {
+        if (refresh == Refresh::Now) analyse();
+        return;
+    }
     recorded(
         tr("zmiana parametrów"), true,
         [&] {
@@ -283,8 +328,11 @@ void Document::setSourceParameters(ElementId id, std::optional<double> internalR
 
 void Document::setBulbParameters(ElementId id, std::optional<double> power,
                                  const QString& voltageText, Refresh refresh) {
-    Element* e = editable(id);
-    if (!e) return;
+    Element* e = changeable(id);
+    if (!e) {
+        if (refresh == Refresh::Now) analyse();
+        return;
+    }
     recorded(
         tr("zmiana parametrów"), true,
         [&] {
@@ -308,7 +356,8 @@ void Document::toggleSwitch(ElementId id) {
 
 void Document::setRecordFlag(ElementId id, bool flag) {
     Element* e = editable(id);
-    if (!e) return;
+    // A hidden element's values would stand in the table's columns.
+    if (!e || (flag && e->hidden())) return;
     recorded(tr("zapisywanie do tabeli"), false, [&] { e->setRecordFlag(flag); });
     emit elementChanged(id);
 }
@@ -449,6 +498,77 @@ void Document::rebuildTableColumns() {
     emit tableChanged();
 }
 
+// --- A teacher's task ---------------------------------------------------------------------------
+
+void Document::setTeacherMode(bool on) {
+    if (teacherMode_ == on) return;
+    teacherMode_ = on;
+    emit teacherModeChanged();
+}
+
+bool Document::canUnmark(ElementId id) const {
+    return teacherMode_ && ownMarks_.count(id) > 0;
+}
+
+void Document::ensureTask() {
+    if (circuit_.task()) return;
+    TaskInfo task;
+    task.id = newTaskId();
+    circuit_.setTask(task);
+}
+
+void Document::setHidden(ElementId id, bool hidden) {
+    Element* e = editable(id);
+    // Meters and switches hide nothing a pupil could find.
+    if (!teacherMode_ || !e || taskQuantitiesOf(e->piece()).empty() || e->hidden() == hidden)
+        return;
+    if (!hidden && !canUnmark(id)) return;
+    recorded(hidden ? tr("ukrycie wartości") : tr("odkrycie wartości"), true, [&] {
+        ensureTask();
+        e->setHidden(hidden);
+        // Its values must not stand in the table.
+        if (hidden && e->recordFlag()) {
+            e->setRecordFlag(false);
+            rebuildTableColumns();
+        }
+    });
+    ownMarks_.insert(id);
+    emit elementChanged(id);
+    // Its windows show it anew: "?" or its values, read-only or not.
+    emit elementRestored(id);
+    emit taskChanged();
+    emit circuitChanged();
+}
+
+void Document::setLocked(ElementId id, bool locked) {
+    Element* e = editable(id);
+    if (!teacherMode_ || !e || e->isWire() || e->locked() == locked) return;
+    if (!locked && !canUnmark(id)) return;
+    recorded(locked ? tr("zablokowanie elementu") : tr("odblokowanie elementu"), true, [&] {
+        ensureTask();
+        e->setLocked(locked);
+    });
+    ownMarks_.insert(id);
+    emit elementChanged(id);
+    // Its windows show it anew: "?" or its values, read-only or not.
+    emit elementRestored(id);
+    emit taskChanged();
+    emit circuitChanged();
+}
+
+void Document::setTaskText(const QString& title, const QString& text) {
+    if (!teacherMode_) return;
+    if (circuit_.task() && circuit_.task()->title == title && circuit_.task()->text == text) return;
+    recorded(tr("zmiana treści zadania"), true, [&] {
+        ensureTask();
+        TaskInfo task = *circuit_.task();
+        task.title = title;
+        task.text = text;
+        circuit_.setTask(task);
+    });
+    emit taskChanged();
+}
+
 // --- Replacing the board ----------------------------------------------------------------------
 
 void Document::load(Circuit&& circuit) {
@@ -457,11 +577,13 @@ void Document::load(Circuit&& circuit) {
     clearBoardNow();
     clearTableNow();
     circuit_ = std::move(circuit);
+    ownMarks_.clear();
     // Its elements may carry ids the old board had: none of them has been measured yet.
     measurement_.readings = Readings();
     setFileName(name);
     history_.clear();
     emit circuitChanged();
+    emit taskChanged();
 }
 
 void Document::loadPartly(Circuit&& circuit) {
@@ -472,6 +594,8 @@ void Document::loadPartly(Circuit&& circuit) {
         circuit_ = std::move(circuit);
         emit circuitChanged();
     });
+    ownMarks_.clear();
+    emit taskChanged();
 }
 
 void Document::enterEditModeQuietly() {

@@ -10,6 +10,7 @@
 #include <QUndoStack>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "analysis/measurement.h"
 #include "app/history.h"
@@ -128,6 +129,23 @@ class Document : public QObject {
     void clearTable();
     void rebuildTableColumns();
 
+    // --- A teacher's task. ---
+    // Teacher mode: the element menu offers hiding and locking, and the task's title and text
+    // can be typed. It lasts for the session and is no part of the file.
+    bool teacherMode() const { return teacherMode_; }
+    void setTeacherMode(bool on);
+    // "Ukryj wartość" and "Zablokuj", in teacher mode only; each an undoable step. A mark can
+    // be taken off only where this session set it: the marks a file brought stay, since a
+    // pupil can switch teacher mode on as well as anyone.
+    void setHidden(ElementId id, bool hidden);
+    void setLocked(ElementId id, bool locked);
+    bool canUnmark(ElementId id) const;
+    // "Zadanie": the task's title and text (teacher mode only). The circuit becomes a task with
+    // a new random id when it was none.
+    void setTaskText(const QString& title, const QString& text);
+    // The element's values may be changed: it is neither locked nor hidden.
+    bool parametersEditable(ElementId id) const;
+
     // --- The file (DocumentFiles reads and writes it). ---
     // The name the board is saved under; a change is noted for undo when a step makes it.
     void setFileName(const QString& name);
@@ -155,6 +173,9 @@ class Document : public QObject {
     // windows show them anew.
     void elementRestored(ElementId id);
     void modeChanged();
+    void teacherModeChanged();
+    // The circuit's task came, went, or changed its title or text.
+    void taskChanged();
     // An analysis delivered new readings (or edit mode set every meter to 0).
     void readingsChanged();
     void tableChanged();
@@ -181,6 +202,12 @@ class Document : public QObject {
     void clearTableNow();
     MsgAnswer ask(const QString& text, MsgButtons buttons);
     Element* editable(ElementId id);
+    // The element whose values may change: none when it is locked or hidden.
+    Element* changeable(ElementId id);
+    // A locked element stands there: every editing command leaves the cell alone.
+    bool lockedAt(Cell cell) const;
+    // The circuit carries a task from now on (a new random id when it had none).
+    void ensureTask();
     void setModified(bool modified);
     // The common removal: the element leaves its cell; a recorded one rebuilds the table.
     void removeAt(Cell cell);
@@ -200,6 +227,9 @@ class Document : public QObject {
     bool showResults_ = false;
     QUndoStack history_;
     bool recording_ = false;
+    bool teacherMode_ = false;
+    // Elements this session marked hidden or locked: their marks may be taken off again.
+    std::set<ElementId> ownMarks_;
 
     // The last measurement; its readings outlive undo and redo, which are not the pupil's
     // measurements.

@@ -11,6 +11,7 @@
 #include "files/schematic.h"
 #include "files/table_export.h"
 #include "files/table_file.h"
+#include "files/task_files.h"
 
 namespace lumvar {
 
@@ -136,6 +137,39 @@ void DocumentFiles::openFile(const QString& path) {
     if (result.status == ReadStatus::ReadError) document_.loadPartly(std::move(loaded));
     if (result.refusal) document_.report(*result.refusal);
     if (result.problem) document_.report(*result.problem);
+}
+
+// --- Tasks and answers -------------------------------------------------------------------------
+
+QString taskKeyPath(const QString& taskPath) {
+    const QFileInfo info(taskPath);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".klucz.json"));
+}
+
+bool DocumentFiles::saveTask() {
+    if (!document_.teacherMode()) return false;
+    // A board with no mark and no text yet is a task all the same once saved as one.
+    if (!document_.circuit().task()) document_.setTaskText(QString(), QString());
+    if (saveAsResult() != WriteResult::Written) return false;
+    const QString keyPath = taskKeyPath(document_.fileName());
+    const auto failure =
+        writeFileAtomically(keyPath, answerKeyBytes(answerKeyOf(document_.circuit())));
+    if (!failure) return true;
+    document_.report(
+        {tr("Nie można zapisać pliku \"%1\".\n").arg(QDir::toNativeSeparators(keyPath)) +
+             writeFailureText(*failure),
+         Severity::Error, std::nullopt});
+    return false;
+}
+
+bool DocumentFiles::saveAnswer(const TaskAnswer& answer) {
+    FileDialogRequest request;
+    request.filter = tr("Odpowiedzi do zadania (*%1)|*%1|Wszystkie pliki (*.*)|*.*")
+                         .arg(QString::fromUtf8(AnswerFileSuffix));
+    request.defaultExt = QString::fromUtf8(AnswerFileSuffix);
+    return exportFile(request, [&](const QString&) {
+        return answerFileBytes({answer, taskAnswerEvidence(document_.table())});
+    });
 }
 
 // --- The manual --------------------------------------------------------------------------------

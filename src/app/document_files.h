@@ -16,6 +16,11 @@
 namespace lumvar {
 
 class Document;
+struct TaskAnswer;
+
+// Where "Zapisz jako zadanie…" writes a task's answer key: beside the task, "lekcja.klucz.json"
+// for "lekcja.smt".
+QString taskKeyPath(const QString& taskPath);
 
 class DocumentFiles : public QObject {
     Q_OBJECT
@@ -52,6 +57,14 @@ class DocumentFiles : public QObject {
     // "Eksportuj CSV" on the measurement page: asks for a file and writes the table for a
     // spreadsheet; like "Zapisz", only once rows were recorded.
     void exportTableCsv();
+    // "Zapisz jako zadanie…" (teacher mode): asks for a file and saves the board there as a
+    // task, and beside it the task's answer key (taskKeyPath()). The board is saved under that
+    // name, as by Save As.
+    bool saveTask();
+    // "Zapisz odpowiedź": asks for a file and writes the pupil's answer to the task, the
+    // recorded table as its evidence.
+    bool saveAnswer(const TaskAnswer& answer);
+
     // Asks for a file to export into (the dialog starts in the user's folders), writes what
     // `contents` makes for the chosen name and tells a failure. False when nothing was written.
     bool exportFile(const FileDialogRequest& request,

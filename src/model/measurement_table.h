@@ -62,8 +62,11 @@ class MeasurementTable {
     void noteElementCreated(ElementId id);
     void noteMeterWindowMade(ElementId id);
     void noteParameterWindowMade(const Element& e);
-    // Recorded and not excluded: the element gets columns.
-    bool records(const Element& e) const { return e.recordFlag() && !excluded(e.id()); }
+    // Recorded and not excluded: the element gets columns. A hidden element never does: its
+    // columns would show its values (a task file may still carry its record flag).
+    bool records(const Element& e) const {
+        return e.recordFlag() && !e.hidden() && !excluded(e.id());
+    }
     // The element's columns in the order they were given out; none when it has none.
     std::vector<int> columnsOf(ElementId id) const;
 

@@ -272,7 +272,9 @@ void BoardEditor::menuAboutToShow() {
     if (const auto cell = w_.board->cellAt(w_.board->mapFromGlobal(lastGlobal_)))
         w_.board->selectCell(*cell);
     // Removing and turning do nothing in measurement mode: offered, but not to be chosen.
-    const bool edit = document_.isEditMode();
+    // Nor on a task's locked element.
+    const Element* e = document_.circuit().at(w_.board->selection().topLeft());
+    const bool edit = document_.isEditMode() && !(e && e->locked());
     w_.removeAction->setEnabled(edit);
     w_.rotateAction->setEnabled(edit);
 }

@@ -14,9 +14,7 @@ namespace lumvar {
 
 ElementWindow::ElementWindow(Document& document, ElementId id)
     : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint), document_(document), id_(id) {
-    connect(&document_, &Document::tableChanged, this, [this] {
-        if (recordBox_) recordBox_->setEnabled(!document_.table().locked());
-    });
+    connect(&document_, &Document::tableChanged, this, [this] { enableRecordBox(); });
 }
 
 const Element& ElementWindow::element() const {
@@ -35,6 +33,7 @@ void ElementWindow::showElement() {
         const QSignalBlocker quiet(recordBox_);  // not the pupil's click
         recordBox_->setChecked(element().recordFlag());
     }
+    enableRecordBox();
     refresh();
 }
 
@@ -42,10 +41,17 @@ QCheckBox* ElementWindow::makeRecordBox(const QString& text) {
     recordBox_ = new QCheckBox(text, this);
     recordBox_->setObjectName(QStringLiteral("cbZapisz"));
     recordBox_->setChecked(element().recordFlag());
-    recordBox_->setEnabled(!document_.table().locked());
+    enableRecordBox();
     connect(recordBox_, &QCheckBox::clicked, this,
             [this](bool checked) { document_.setRecordFlag(id_, checked); });
     return recordBox_;
+}
+
+void ElementWindow::enableRecordBox() {
+    // A hidden element's columns would show its values.
+    // The window may outlive its element until it is deleted.
+    const Element* e = document_.element(id_);
+    if (recordBox_ && e) recordBox_->setEnabled(!document_.table().locked() && !e->hidden());
 }
 
 int ElementWindow::widenForText(QAbstractButton* button) {

@@ -34,6 +34,8 @@ class ElementWindow : public QWidget {
     // The record box, checked as the element's flag when made; enabled while the table is
     // not locked.
     QCheckBox* makeRecordBox(const QString& text);
+    // Free while the table is not locked, never for a hidden element.
+    void enableRecordBox();
     void moveEvent(QMoveEvent* event) override;
     // The windows are laid out to the pixel for the Polish texts; a longer translation widens
     // the control whose text would be clipped (never narrower than drawn) and returns by how

@@ -86,7 +86,8 @@ MainWindow::MainWindow(DialogService* dialogs, QWidget* parent) : QMainWindow(pa
     measurementsPage_->setObjectName(QStringLiteral("tsPomiary"));
     pages_->addTab(circuitPage_, tr("Obwód"));
     pages_->addTab(measurementsPage_, tr("Pomiary"));
-    pages_->addTab(new PlotPage(*document_, *files_), tr("Wykres"));
+    plotPage_ = new PlotPage(*document_, *files_);
+    pages_->addTab(plotPage_, tr("Wykres"));
     buildCircuitPage();
     buildMeasurementsPage();
     buildActions();
@@ -116,6 +117,7 @@ MainWindow::MainWindow(DialogService* dialogs, QWidget* parent) : QMainWindow(pa
                                boardMenu_->actions().at(0), boardMenu_->actions().at(1),
                                boardMenu_->actions().at(2), elementWindows_.get()},
                               this);
+    buildTaskActions();
 
     connect(document_.get(), &Document::modeChanged, this, &MainWindow::showModeButtons);
     connect(document_.get(), &Document::tableChanged, this, &MainWindow::refreshTable);

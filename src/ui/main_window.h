@@ -12,6 +12,7 @@
 class QAction;
 class QButtonGroup;
 class QCheckBox;
+class QDockWidget;
 class QMenu;
 class QPushButton;
 class QScrollArea;
@@ -31,8 +32,10 @@ class DocumentFiles;
 class ElementWindows;
 class PaletteView;
 class PieceImages;
+class PlotPage;
 class ResultsWindow;
 class TableModel;
+class TaskPanel;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -76,6 +79,11 @@ class MainWindow : public QMainWindow {
     void buildFileButtons(QVBoxLayout* panel);
     void buildMeasurementsPage();
     void buildActions();
+    // Teacher mode, hiding and locking in the element menu, the task's text, "Zapisz jako
+    // zadanie…", and the task panel beside the board.
+    void buildTaskActions();
+    void updateTaskActions();
+    void editTaskText();
     void showModeButtons();
     void setRecordButtonsEnabled(bool enabled);
     void clearBoard(QObject* sender);
@@ -129,6 +137,15 @@ class MainWindow : public QMainWindow {
     QPushButton* redoTableButton_ = nullptr;
     QMenu* boardMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
+    PlotPage* plotPage_ = nullptr;
+    TaskPanel* taskPanel_ = nullptr;
+    QDockWidget* taskDock_ = nullptr;
+    QAction* teacherAction_ = nullptr;
+    QAction* teacherSeparator_ = nullptr;
+    QAction* hideAction_ = nullptr;
+    QAction* lockAction_ = nullptr;
+    QAction* taskTextAction_ = nullptr;
+    QAction* saveTaskAction_ = nullptr;
     QTimer* needleTimer_ = nullptr;
 };
 

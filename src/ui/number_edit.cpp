@@ -148,6 +148,8 @@ void NumberEdit::enter() {
 
 bool NumberEdit::leave() {
     inside_ = false;
+    // A box to read ("?" for a hidden value) holds nothing to take or refuse.
+    if (isReadOnly()) return true;
     const ExitDecision d = decideExit(text(), enterText_, min_, max_);
     switch (d.action) {
         case ExitDecision::Keep:

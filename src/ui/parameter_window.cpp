@@ -323,11 +323,41 @@ const ParameterWindow::Form& ParameterWindow::form() const {
 }
 
 void ParameterWindow::fill() {
-    if (form().fill) (this->*form().fill)();
+    // A hidden element's values never reach a field, not even one the pupil cannot see.
+    if (element().hidden())
+        conceal();
+    else if (form().fill)
+        (this->*form().fill)();
+    // A locked or hidden element's fields are there to read, not to change (a push-button
+    // stays the pupil's to press).
+    const bool editable = document().parametersEditable(elementId());
+    for (QSpinBox* s : {kilo_, ohms_, milli_})
+        s->setReadOnly(!editable);
+    for (NumberEdit* e : {firstEdit_, secondEdit_})
+        if (e) e->setReadOnly(!editable);
+    if (voltageList_) voltageList_->setEnabled(editable);
+    apply_->setEnabled(editable);
+    autoRefresh_->setEnabled(editable);
     shown_ = fieldTexts();
 }
 
+void ParameterWindow::conceal() {
+    const QString unknown = QStringLiteral("?");
+    for (QSpinBox* s : {kilo_, ohms_, milli_}) {
+        s->setSpecialValueText(unknown);
+        s->setValue(s->minimum());
+    }
+    for (NumberEdit* e : {firstEdit_, secondEdit_})
+        if (e) e->setText(unknown);
+    if (voltageList_) {
+        voltageList_->setPlaceholderText(unknown);
+        voltageList_->setCurrentIndex(-1);
+    }
+}
+
 void ParameterWindow::fillResistance() {
+    for (QSpinBox* s : {kilo_, ohms_, milli_})
+        s->setSpecialValueText(QString());
     const ResistanceFields f = splitResistance(element().resistance());
     // A stored resistance above 999 kΩ is shown as it is, not cut to what the field offers
     // for typing.
@@ -377,7 +407,7 @@ bool ParameterWindow::applyParameters(Apply how, Refresh refresh) {
 }
 
 bool ParameterWindow::takeFields(Apply how, Refresh refresh, bool& measured) {
-    if (!form().apply) return true;
+    if (!form().apply || !document().parametersEditable(elementId())) return true;
     if (!(this->*form().apply)(how, refresh, measured)) return false;
     shown_ = fieldTexts();
     return true;

@@ -85,6 +85,8 @@ class ParameterWindow : public ElementWindow {
     };
     const Form& form() const;
     void fill();
+    // A hidden element's fields: "?" in each.
+    void conceal();
     void fillResistance();
     void fillSource();
     void fillBulb();

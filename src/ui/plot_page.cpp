@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -55,6 +56,11 @@ PlotPage::PlotPage(Document& document, DocumentFiles& files, QWidget* parent)
     // The page's button sits where the measurement page has its buttons.
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
+    // While a task is open, the fit fills an unknown of a hidden element (a menu of them when
+    // there are several).
+    answerButton_ = new QPushButton(tr("&Wstaw do odpowiedzi"));
+    answerButton_->setObjectName(QStringLiteral("btWstawOdpowiedz"));
+    buttons->addWidget(answerButton_);
     buttons->addWidget(saveButton_);
 
     // The chart's place: its view comes with the chart module, when the page is first shown.
@@ -88,7 +94,33 @@ PlotPage::PlotPage(Document& document, DocumentFiles& files, QWidget* parent)
         connect(box, &QComboBox::currentIndexChanged, this, [this] { replot(); });
     connect(saveButton_, &QPushButton::clicked, this, &PlotPage::save);
     connect(&document_, &Document::tableChanged, this, &PlotPage::followTable);
+    connect(answerButton_, &QPushButton::clicked, this, &PlotPage::chooseAnswerTarget);
+    connect(&document_, &Document::taskChanged, this, &PlotPage::followTask);
+    connect(&document_, &Document::circuitChanged, this, &PlotPage::followTask);
+    followTask();
     followTable();
+}
+
+void PlotPage::followTask() {
+    answerTargets_.clear();
+    document_.circuit().forEach([&](const Element& e, Cell) {
+        if (e.hidden()) answerTargets_.push_back(e.id());
+    });
+    answerButton_->setVisible(document_.circuit().task() && !answerTargets_.empty());
+}
+
+void PlotPage::chooseAnswerTarget() {
+    if (answerTargets_.size() == 1) {
+        emit answerWanted(answerTargets_.front());
+        return;
+    }
+    // Several unknown elements: the pupil says which one the line is about.
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (ElementId id : answerTargets_)
+        if (const Element* e = document_.element(id))
+            menu->addAction(e->name(), this, [this, id] { emit answerWanted(id); });
+    menu->popup(answerButton_->mapToGlobal(QPoint(0, answerButton_->height())));
 }
 
 const Plot& PlotPage::plot() {

@@ -9,7 +9,9 @@
 
 #include <QLibrary>
 #include <QWidget>
+#include <vector>
 
+#include "model/element.h"
 #include "model/plot.h"
 
 class QComboBox;
@@ -30,6 +32,10 @@ class PlotPage : public QWidget {
     // The plot of the table as it is now (the chart shows it while the page is shown).
     const Plot& plot();
 
+  signals:
+    // "Wstaw do odpowiedzi": the pupil wants the fit as the answer for this hidden element.
+    void answerWanted(ElementId element);
+
   protected:
     void showEvent(QShowEvent* event) override;
 
@@ -43,6 +49,8 @@ class PlotPage : public QWidget {
     void computePlot();
     void replot();
     void save();
+    void followTask();
+    void chooseAnswerTarget();
     // The chart module, loaded on first use; null (the page says why) when it cannot be.
     const ChartModule* chartModule();
     // The chart's view in its place on the page, once the module is loaded.
@@ -56,6 +64,8 @@ class PlotPage : public QWidget {
     QComboBox* yBox_ = nullptr;
     QComboBox* fitBox_ = nullptr;
     QPushButton* saveButton_ = nullptr;
+    QPushButton* answerButton_ = nullptr;
+    std::vector<ElementId> answerTargets_;  // the hidden elements, in board order
     QWidget* chartArea_ = nullptr;
     QWidget* view_ = nullptr;
     QLibrary chartLibrary_;

@@ -59,7 +59,10 @@ TEST_F(BoardEditorTest, RightButtonOverAnElementOpensTheMenuInBothModes) {
         leftClick(board(), cellCentre(4, 4));
         EXPECT_FALSE(boardMenu()->isVisible()) << editMode;
     }
-    const QList<QAction*> items = boardMenu()->actions();
+    // What the pupil sees; hiding and locking are there in teacher mode only.
+    QList<QAction*> items;
+    for (QAction* a : boardMenu()->actions())
+        if (a->isVisible() && !a->isSeparator()) items << a;
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items[0]->text(), QStringLiteral("&Usuń element"));
     EXPECT_EQ(items[1]->text(), QStringLiteral("&Obróć element"));

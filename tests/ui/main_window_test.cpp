@@ -169,9 +169,13 @@ TEST_F(MainWindowTest, HelpMenuOpensFromTheInformationButton) {
     QTest::mouseClick(child<QPushButton>("btInformacje"), Qt::LeftButton);
     auto* menu = child<QMenu>("HelpMenu");
     EXPECT_TRUE(menu->isVisible());
-    ASSERT_EQ(menu->actions().size(), 2);
-    EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("Informacje o programie"));
-    EXPECT_EQ(menu->actions()[1]->text(), QStringLiteral("Instrukcja"));
+    // A teacher's items come after a separator: teacher mode, and what it offers once on.
+    QStringList visible;
+    for (QAction* a : menu->actions())
+        if (a->isVisible() && !a->isSeparator()) visible << a->text();
+    EXPECT_EQ(visible,
+              QStringList({QStringLiteral("Informacje o programie"), QStringLiteral("Instrukcja"),
+                           QStringLiteral("Tryb &nauczyciela")}));
     // Its manual item acts on a click.
     files().setManualFolder(QStringLiteral("/nonexistent/lumvar/"));
     QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier,

@@ -236,6 +236,35 @@ TEST_P(Translated, TheElementWindowsAndTheResults) {
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 
+// A task open in teacher mode: the task panel beside the board on every page, a hidden
+// element's window, and the dialog for the task's title and text.
+TEST_P(Translated, TheTaskPanelAndTheTeachersDialog) {
+    Circuit c;
+    placePlan(c, "┌ E A ┐\n└ R V ┘", {}, document().noise());
+    c.at({1, 1})->setHidden(true);
+    c.at({0, 1})->setHidden(true);
+    c.setTask(TaskInfo{QStringLiteral("0123456789abcdef"), QStringLiteral("Zadanie 1"),
+                       QStringLiteral("Wyznacz opór."), 5});
+    document().load(std::move(c));
+    document().setTeacherMode(true);
+    window->elementWindows().show({1, 1});
+    auto* pages = window->findChild<QTabWidget*>();
+    QStringList found;
+    for (int i = 0; i < pages->count(); ++i) {
+        pages->setCurrentIndex(i);
+        QApplication::processEvents();
+        found += problemsOfAllWindows();
+    }
+    window->findChild<QAction*>(QStringLiteral("actionTaskText"))->trigger();
+    QApplication::processEvents();
+    found += problemsOfAllWindows();
+    found.removeIf([](const QString& p) {
+        // The task's own title and text are the teacher's words, in no language of ours.
+        return p.contains(QStringLiteral("Zadanie 1")) || p.contains(QStringLiteral("Wyznacz"));
+    });
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
 }  // namespace
 }  // namespace lumvar::test
 
