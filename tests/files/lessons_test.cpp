@@ -100,9 +100,8 @@ TEST(Lessons, EachIsATaskWithItsKeyAndOnlyTheLessonsControlsFree) {
         ASSERT_TRUE(free) << l.name;
         EXPECT_FALSE(free->locked() || free->hidden()) << l.name;
         // Every hidden element is locked: the pupil cannot swap it for a known one.
-        pupil.circuit.forEach([&](const Element& e, Cell) {
-            EXPECT_TRUE(!e.hidden() || e.locked()) << l.name;
-        });
+        pupil.circuit.forEach(
+            [&](const Element& e, Cell) { EXPECT_TRUE(!e.hidden() || e.locked()) << l.name; });
     }
 }
 
