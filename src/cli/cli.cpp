@@ -22,6 +22,7 @@ constexpr const char* Usage =
                       "Użycie: lumvar-cli [--help] [--version]\n"
                       "       lumvar-cli POLECENIE PLIK.smt [opcje]\n"
                       "       lumvar-cli plot TABELA.uis --x KOLUMNA --y KOLUMNA [opcje]\n"
+                      "       lumvar-cli report PLIK.smt TABELA.uis... -o WYJŚCIE [opcje]\n"
                       "\n"
                       "Lumvar: symulator obwodów prądu stałego dla szkoły, uruchamiany bez okna.\n"
                       "\n"
@@ -31,6 +32,7 @@ constexpr const char* Usage =
                       "  render     rysuje planszę do pliku PNG\n"
                       "  upgrade    zapisuje plik schematu w wersji 1.4\n"
                       "  plot       rysuje wykres z tabeli pomiarów (.uis) i dopasowuje prostą\n"
+                      "  report     zapisuje sprawozdanie (PDF): plansza, tabela, wykres, wyniki\n"
                       "\n"
                       "Opcje:\n"
                       "  --help       pokazuje ten opis (z poleceniem: opis polecenia)\n"
@@ -38,7 +40,8 @@ constexpr const char* Usage =
 
 }  // namespace
 
-int run(int argc, char** argv, CommandFunction render, CommandFunction drawPlot) {
+int run(int argc, char** argv, CommandFunction render, CommandFunction drawPlot,
+        CommandFunction report) {
     // No GUI application: checking, solving and upgrading need none, and starting one (or only
     // loading its libraries) would cost more than the work itself. Only "render" and the
     // drawing of "plot" start one.
@@ -73,6 +76,7 @@ int run(int argc, char** argv, CommandFunction render, CommandFunction drawPlot)
     if (command == QLatin1String("render")) return render(rest, out, err);
     if (command == QLatin1String("upgrade")) return upgrade(rest, out, err);
     if (command == QLatin1String("plot")) return plot(rest, out, err, drawPlot);
+    if (command == QLatin1String("report")) return report(rest, out, err);
     err << QCoreApplication::translate("lumvar-cli", "lumvar-cli: nieznane polecenie: %1")
                .arg(args.first())
         << "\n"

@@ -1,5 +1,5 @@
-// lumvar-cli's commands: check, solve, render and upgrade of a schematic file, and the plot
-// of a measurement table.
+// lumvar-cli's commands: check, solve, render and upgrade of a schematic file, the plot of a
+// measurement table, and the lab report of both.
 #pragma once
 
 #include <QString>
@@ -48,5 +48,7 @@ int upgrade(const QStringList& args, QTextStream& out, QTextStream& err);
 int plot(const QStringList& args, QTextStream& out, QTextStream& err, CommandFunction draw);
 // The drawing half of the plot command: the picture written to -o.
 int drawPlot(const QStringList& args, QTextStream& out, QTextStream& err);
+// The pupils' lab reports as PDF, from a circuit and one or more table files.
+int report(const QStringList& args, QTextStream& out, QTextStream& err);
 
 }  // namespace lumvar::cli
