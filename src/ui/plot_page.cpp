@@ -10,6 +10,7 @@
 #include "app/document.h"
 #include "app/document_files.h"
 #include "chart/chart_module.h"
+#include "ui/report_dialog.h"
 
 namespace lumvar {
 
@@ -41,6 +42,11 @@ PlotPage::PlotPage(Document& document, DocumentFiles& files, QWidget* parent)
     fitBox_->setToolTip(tr("Zależność potęgowa rysuje się na osiach logarytmicznych."));
     saveButton_ = new QPushButton(tr("Zapisz wykres"));
     saveButton_->setObjectName(QStringLiteral("btZapiszWykres"));
+    reportButton_ = new QPushButton(tr("Sprawozdanie…"));
+    reportButton_->setObjectName(QStringLiteral("btSprawozdanie"));
+    reportButton_->setToolTip(
+        tr("Sprawozdanie z planszą, tabelą, wykresem i wynikami: do druku "
+           "albo jako PDF"));
 
     auto* choices = new QHBoxLayout;
     choices->addWidget(labelFor(tr("Oś &X:"), xBox_));
@@ -55,6 +61,7 @@ PlotPage::PlotPage(Document& document, DocumentFiles& files, QWidget* parent)
     // The page's button sits where the measurement page has its buttons.
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
+    buttons->addWidget(reportButton_);
     buttons->addWidget(saveButton_);
 
     // The chart's place: its view comes with the chart module, when the page is first shown.
@@ -87,6 +94,7 @@ PlotPage::PlotPage(Document& document, DocumentFiles& files, QWidget* parent)
     for (QComboBox* box : {xBox_, yBox_, fitBox_})
         connect(box, &QComboBox::currentIndexChanged, this, [this] { replot(); });
     connect(saveButton_, &QPushButton::clicked, this, &PlotPage::save);
+    connect(reportButton_, &QPushButton::clicked, this, [this] { openReport(); });
     connect(&document_, &Document::tableChanged, this, &PlotPage::followTable);
     followTable();
 }
@@ -188,6 +196,13 @@ void PlotPage::save() {
         return path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ? chart->plotSvg(plot)
                                                                           : chart->plotPng(plot);
     });
+}
+
+void PlotPage::openReport(std::optional<TaskAnswer> answer) {
+    auto* dialog = new ReportDialog(
+        document_, files_, [this] { return plot(); }, std::move(answer), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 }  // namespace lumvar

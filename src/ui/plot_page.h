@@ -1,16 +1,19 @@
 // The "Wykres" page: two columns of the measurement table plotted against each other, the
 // points with the meters' error bars, a fitted straight line (or a power law on logarithmic
 // axes) with its equation, the fit's results as a text beside the chart that the pupil can
-// select and copy, and "Zapisz wykres". It follows the table as rows are recorded and
-// cleared; while the page is hidden it catches up only when it is shown again, so that
-// recording a long table does not redraw the plot at every row. The chart comes from the chart
-// module, loaded when the page is first shown.
+// select and copy, "Zapisz wykres" and "Sprawozdanie" (the lab report, printed or as PDF). It
+// follows the table as rows are recorded and cleared; while the page is hidden it catches up only
+// when it is shown again, so that recording a long table does not redraw the plot at every row. The
+// chart comes from the chart module, loaded when the page is first shown.
 #pragma once
 
 #include <QLibrary>
 #include <QWidget>
 
+#include <optional>
+
 #include "model/plot.h"
+#include "model/task.h"
 
 class QComboBox;
 class QLabel;
@@ -29,6 +32,9 @@ class PlotPage : public QWidget {
 
     // The plot of the table as it is now (the chart shows it while the page is shown).
     const Plot& plot();
+    // "Sprawozdanie": the report's dialog, over the window but not blocking it; it prints and
+    // saves this page's plot, and the pupil's answer when a task is open.
+    void openReport(std::optional<TaskAnswer> answer = std::nullopt);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -56,6 +62,7 @@ class PlotPage : public QWidget {
     QComboBox* yBox_ = nullptr;
     QComboBox* fitBox_ = nullptr;
     QPushButton* saveButton_ = nullptr;
+    QPushButton* reportButton_ = nullptr;
     QWidget* chartArea_ = nullptr;
     QWidget* view_ = nullptr;
     QLibrary chartLibrary_;
