@@ -27,6 +27,8 @@ QFont pointFont(double size, bool bold = false) {
     QFont f;
     f.setPointSizeF(size);
     f.setBold(bold);
+    // No ligatures: a PDF's "ﬁ" is one glyph, and "Zofia" would not be found nor copied.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 
@@ -83,10 +85,14 @@ class Pages {
         startPage();
     }
 
-    // Word-wrapped text across the page; long text goes on over the pages line by line.
+    // Word-wrapped text across the page, kept on one page when it fits on one; longer text goes
+    // on over the pages line by line.
     void paragraph(const QString& text, const QFont& font) {
         painter_.setFont(font);
         const QFontMetricsF fm(font, painter_.device());
+        const QRectF whole = painter_.boundingRect(QRectF(0, 0, width_, 1e9),
+                                                   Qt::TextWordWrap | Qt::AlignLeft, text);
+        if (whole.height() <= height_ - contentTop_) need(whole.height());
         for (const QString& line : text.split(QLatin1Char('\n'))) {
             const QRectF need = painter_.boundingRect(QRectF(0, 0, width_, 1e9),
                                                       Qt::TextWordWrap | Qt::AlignLeft, line);
