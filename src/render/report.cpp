@@ -19,10 +19,6 @@ namespace lumvar {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Report", text);
-}
-
 QFont pointFont(double size, bool bold = false) {
     QFont f;
     f.setPointSizeF(size);
@@ -35,15 +31,15 @@ QFont pointFont(double size, bool bold = false) {
 QString quantityName(TaskQuantity q) {
     switch (q) {
         case TaskQuantity::Resistance:
-            return tr("opór");
+            return QCoreApplication::translate("Report", "opór");
         case TaskQuantity::Emf:
-            return tr("siła elektromotoryczna");
+            return QCoreApplication::translate("Report", "siła elektromotoryczna");
         case TaskQuantity::InternalResistance:
-            return tr("opór wewnętrzny");
+            return QCoreApplication::translate("Report", "opór wewnętrzny");
         case TaskQuantity::RatedPower:
-            return tr("moc znamionowa");
+            return QCoreApplication::translate("Report", "moc znamionowa");
         case TaskQuantity::RatedVoltage:
-            return tr("napięcie znamionowe");
+            return QCoreApplication::translate("Report", "napięcie znamionowe");
     }
     return {};
 }
@@ -133,15 +129,19 @@ class Pages {
         painter_.setPen(Qt::black);
         painter_.setFont(big);
         painter_.drawText(QRectF(0, y_, width_, bm.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                          tr("Sprawozdanie"));
+                          QCoreApplication::translate("Report", "Sprawozdanie"));
         painter_.setFont(small);
         painter_.drawText(QRectF(0, y_, width_, bm.height()), Qt::AlignRight | Qt::AlignVCenter,
-                          tr("Strona %1").arg(page_));
+                          QCoreApplication::translate("Report", "Strona %1").arg(page_));
         y_ += bm.height() * 1.15;
-        const QString who = tr("Imię i nazwisko: %1").arg(header_.name) + QStringLiteral("    ") +
-                            tr("Klasa: %1").arg(header_.pupilClass) + QStringLiteral("    ") +
-                            tr("Data: %1").arg(header_.date);
-        for (const QString& line : {tr("Temat: %1").arg(header_.title), who}) {
+        const QString who =
+            QCoreApplication::translate("Report", "Imię i nazwisko: %1").arg(header_.name) +
+            QStringLiteral("    ") +
+            QCoreApplication::translate("Report", "Klasa: %1").arg(header_.pupilClass) +
+            QStringLiteral("    ") +
+            QCoreApplication::translate("Report", "Data: %1").arg(header_.date);
+        for (const QString& line :
+             {QCoreApplication::translate("Report", "Temat: %1").arg(header_.title), who}) {
             const QRectF r = painter_.boundingRect(QRectF(0, y_, width_, 1e9),
                                                    Qt::TextWordWrap | Qt::AlignLeft, line);
             painter_.drawText(QRectF(0, y_, width_, r.height()), Qt::TextWordWrap | Qt::AlignLeft,
@@ -169,8 +169,9 @@ class Pages {
 void paintBoardPart(Pages& pages, QPainter& painter, const Circuit& circuit) {
     const QRect cells = usedCells(circuit);
     if (cells.isEmpty()) {
-        pages.heading(tr("Obwód"));
-        pages.paragraph(tr("Plansza jest pusta."), pointFont(10));
+        pages.heading(QCoreApplication::translate("Report", "Obwód"));
+        pages.paragraph(QCoreApplication::translate("Report", "Plansza jest pusta."),
+                        pointFont(10));
         return;
     }
     const double w = cells.width() * CellPitch - 1, h = cells.height() * CellPitch - 1;
@@ -178,7 +179,7 @@ void paintBoardPart(Pages& pages, QPainter& painter, const Circuit& circuit) {
     // As large as the page's width allows, but no cell larger than 12 mm and no board higher
     // than 110 mm: the board is one part of the report.
     const double scale = std::min({pages.width() / w, 110 * mm / h, 12 * mm / CellSize});
-    pages.heading(tr("Obwód"), h * scale);
+    pages.heading(QCoreApplication::translate("Report", "Obwód"), h * scale);
     const double x = (pages.width() - w * scale) / 2;
     painter.save();
     painter.translate(x, pages.y());
@@ -194,8 +195,9 @@ void paintBoardPart(Pages& pages, QPainter& painter, const Circuit& circuit) {
 void paintTable(Pages& pages, QPainter& painter, const ColumnTable& table) {
     const std::vector<QStringList> rows = reportTableRows(table);
     if (table.rows == 0) {
-        pages.heading(tr("Tabela pomiarów"));
-        pages.paragraph(tr("Tabela nie ma zapisanych pomiarów."), pointFont(10));
+        pages.heading(QCoreApplication::translate("Report", "Tabela pomiarów"));
+        pages.paragraph(QCoreApplication::translate("Report", "Tabela nie ma zapisanych pomiarów."),
+                        pointFont(10));
         return;
     }
     // Columns as wide as their texts; a table wider than the page gets a smaller font.
@@ -242,7 +244,7 @@ void paintTable(Pages& pages, QPainter& painter, const ColumnTable& table) {
         drawRow(rows[0], true);
         drawRow(rows[1], true);
     };
-    pages.heading(tr("Tabela pomiarów"), rowHeight * 3);
+    pages.heading(QCoreApplication::translate("Report", "Tabela pomiarów"), rowHeight * 3);
     titles();
     for (size_t r = 2; r < rows.size(); ++r) {
         // On a new page the table's titles come again, under the report's header.
@@ -254,16 +256,19 @@ void paintTable(Pages& pages, QPainter& painter, const ColumnTable& table) {
 void paintPlotPart(Pages& pages, QPainter& painter, const Plot& plot) {
     const QFont text = pointFont(10);
     if (plot.points.empty()) {
-        pages.heading(tr("Wykres"));
-        pages.paragraph(plot.problem.isEmpty() ? tr("Wykres nie ma punktów.") : plot.problem, text);
+        pages.heading(QCoreApplication::translate("Report", "Wykres"));
+        pages.paragraph(plot.problem.isEmpty()
+                            ? QCoreApplication::translate("Report", "Wykres nie ma punktów.")
+                            : plot.problem,
+                        text);
         return;
     }
     const double mm = pages.unit() * 72 / 25.4;
     const double h = std::min(110 * mm, pages.width() * 0.68);
-    pages.heading(tr("Wykres"), h);
+    pages.heading(QCoreApplication::translate("Report", "Wykres"), h);
     paintPlot(painter, QRectF(0, pages.y(), pages.width(), h), plot, pages.unit());
     pages.advance(h);
-    pages.heading(tr("Wyniki dopasowania"));
+    pages.heading(QCoreApplication::translate("Report", "Wyniki dopasowania"));
     pages.paragraph((plot.summary + plot.notes).join(QLatin1Char('\n')), text);
 }
 
@@ -312,14 +317,14 @@ bool paintReport(QPagedPaintDevice& device, const Report& report) {
     paintTable(pages, painter, report.table);
     paintPlotPart(pages, painter, report.plot);
     if (report.answer && !report.answer->values.empty()) {
-        pages.heading(tr("Odpowiedź"));
+        pages.heading(QCoreApplication::translate("Report", "Odpowiedź"));
         QStringList lines;
         for (const AnswerValue& v : report.answer->values)
             lines << answerLine(v);
         pages.paragraph(lines.join(QLatin1Char('\n')), pointFont(10));
     }
     if (!report.header.conclusion.trimmed().isEmpty()) {
-        pages.heading(tr("Wnioski"));
+        pages.heading(QCoreApplication::translate("Report", "Wnioski"));
         pages.paragraph(report.header.conclusion.trimmed(), pointFont(10));
     }
     return painter.end();
@@ -333,7 +338,9 @@ QByteArray reportPdf(const Report& report) {
         QPdfWriter pdf(&buffer);
         pdf.setResolution(600);
         pdf.setCreator(QStringLiteral("Lumvar"));
-        pdf.setTitle(report.header.title.isEmpty() ? tr("Sprawozdanie") : report.header.title);
+        pdf.setTitle(report.header.title.isEmpty()
+                         ? QCoreApplication::translate("Report", "Sprawozdanie")
+                         : report.header.title);
         setUpReportPage(pdf);
         if (!paintReport(pdf, report)) return {};
     }
