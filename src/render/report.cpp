@@ -107,6 +107,14 @@ class Pages {
         }
     }
 
+    // The height of word-wrapped text across the page.
+    double textHeight(const QString& text, const QFont& font) {
+        painter_.setFont(font);
+        return painter_
+            .boundingRect(QRectF(0, 0, width_, 1e9), Qt::TextWordWrap | Qt::AlignLeft, text)
+            .height();
+    }
+
     // A section's title, kept on one page with the first `keep` of what follows.
     void heading(const QString& text, double keep = 0) {
         const QFont f = pointFont(11, true);
@@ -177,8 +185,8 @@ void paintBoardPart(Pages& pages, QPainter& painter, const Circuit& circuit) {
     const double w = cells.width() * CellPitch - 1, h = cells.height() * CellPitch - 1;
     const double mm = pages.unit() * 72 / 25.4;
     // As large as the page's width allows, but no cell larger than 12 mm and no board higher
-    // than 110 mm: the board is one part of the report.
-    const double scale = std::min({pages.width() / w, 110 * mm / h, 12 * mm / CellSize});
+    // than 85 mm: the board is one part of the report.
+    const double scale = std::min({pages.width() / w, 85 * mm / h, 12 * mm / CellSize});
     pages.heading(QCoreApplication::translate("Report", "Obwód"), h * scale);
     const double x = (pages.width() - w * scale) / 2;
     painter.save();
@@ -264,12 +272,14 @@ void paintPlotPart(Pages& pages, QPainter& painter, const Plot& plot) {
         return;
     }
     const double mm = pages.unit() * 72 / 25.4;
-    const double h = std::min(110 * mm, pages.width() * 0.68);
+    const double h = std::min(95 * mm, pages.width() * 0.6);
     pages.heading(QCoreApplication::translate("Report", "Wykres"), h);
     paintPlot(painter, QRectF(0, pages.y(), pages.width(), h), plot, pages.unit());
     pages.advance(h);
-    pages.heading(QCoreApplication::translate("Report", "Wyniki dopasowania"));
-    pages.paragraph((plot.summary + plot.notes).join(QLatin1Char('\n')), text);
+    const QString results = (plot.summary + plot.notes).join(QLatin1Char('\n'));
+    pages.heading(QCoreApplication::translate("Report", "Wyniki dopasowania"),
+                  pages.textHeight(results, text));
+    pages.paragraph(results, text);
 }
 
 }  // namespace
