@@ -397,6 +397,89 @@ Simplify the circuit.</translation>
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>opór</source>
+        <translation>resistance</translation>
+    </message>
+    <message>
+        <source>siła elektromotoryczna</source>
+        <translation>electromotive force</translation>
+    </message>
+    <message>
+        <source>opór wewnętrzny</source>
+        <translation>internal resistance</translation>
+    </message>
+    <message>
+        <source>moc znamionowa</source>
+        <translation>rated power</translation>
+    </message>
+    <message>
+        <source>napięcie znamionowe</source>
+        <translation>rated voltage</translation>
+    </message>
+    <message>
+        <source>Sprawozdanie</source>
+        <translation>Lab report</translation>
+    </message>
+    <message>
+        <source>Strona %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>Imię i nazwisko: %1</source>
+        <translation>Name: %1</translation>
+    </message>
+    <message>
+        <source>Klasa: %1</source>
+        <translation>Class: %1</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Temat: %1</source>
+        <translation>Title: %1</translation>
+    </message>
+    <message>
+        <source>Obwód</source>
+        <translation>Circuit</translation>
+    </message>
+    <message>
+        <source>Plansza jest pusta.</source>
+        <translation>The board is empty.</translation>
+    </message>
+    <message>
+        <source>Tabela pomiarów</source>
+        <translation>Table of measurements</translation>
+    </message>
+    <message>
+        <source>Tabela nie ma zapisanych pomiarów.</source>
+        <translation>The table holds no recorded measurements.</translation>
+    </message>
+    <message>
+        <source>Wykres</source>
+        <translation>Plot</translation>
+    </message>
+    <message>
+        <source>Wykres nie ma punktów.</source>
+        <translation>The plot has no points.</translation>
+    </message>
+    <message>
+        <source>Wyniki dopasowania</source>
+        <translation>Results of the fit</translation>
+    </message>
+    <message>
+        <source>Odpowiedź</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Wnioski</source>
+        <translation>Conclusions</translation>
+    </message>
+</context>
+<context>
     <name>SchematicFile</name>
     <message>
         <source>wiersz jest dłuższy niż %1 KB.</source>
@@ -886,50 +969,6 @@ cannot be read or written.
         <translation>table</translation>
     </message>
     <message>
-        <source>Użycie: lumvar-cli [--help] [--version]
-       lumvar-cli POLECENIE PLIK.smt [opcje]
-       lumvar-cli plot TABELA.uis --x KOLUMNA --y KOLUMNA [opcje]
-       lumvar-cli task OBWÓD.smt -o ZADANIE.smt --key KLUCZ.json [opcje]
-       lumvar-cli grade KLUCZ.json ODPOWIEDŹ.odp.json... [--json]
-
-Lumvar: symulator obwodów prądu stałego dla szkoły, uruchamiany bez okna.
-
-Polecenia:
-  check      sprawdza, czy obwód można obliczyć
-  solve      oblicza obwód i wypisuje wskazania mierników
-  render     rysuje planszę do pliku PNG
-  upgrade    zapisuje plik schematu w wersji 1.4 (zadanie: 1.5)
-  plot       rysuje wykres z tabeli pomiarów (.uis) i dopasowuje prostą
-  task       robi z obwodu zadanie z ukrytymi wartościami i klucz odpowiedzi
-  grade      ocenia odpowiedzi uczniów według klucza
-
-Opcje:
-  --help       pokazuje ten opis (z poleceniem: opis polecenia)
-  --version    pokazuje wersję programu
-</source>
-        <translation>Usage: lumvar-cli [--help] [--version]
-       lumvar-cli COMMAND FILE.smt [options]
-       lumvar-cli plot TABLE.uis --x COLUMN --y COLUMN [options]
-       lumvar-cli task CIRCUIT.smt -o TASK.smt --key KEY.json [options]
-       lumvar-cli grade KEY.json ANSWER.odp.json... [--json]
-
-Lumvar: a direct-current circuit simulator for school, run without a window.
-
-Commands:
-  check      checks whether the circuit can be computed
-  solve      computes the circuit and prints the readings of the meters
-  render     draws the board into a PNG file
-  upgrade    saves the schematic file in version 1.4 (a task: 1.5)
-  plot       plots a measurement table (.uis) and fits a line
-  task       makes a task with hidden values of a circuit, and its answer key
-  grade      grades the pupils&apos; answers by the key
-
-Options:
-  --help       shows this description (with a command: the command&apos;s description)
-  --version    shows the program&apos;s version
-</translation>
-    </message>
-    <message>
         <source>Użycie: lumvar-cli upgrade PLIK.smt -o NOWY.smt
 
 Odczytuje plik schematu w dowolnej wersji (1.0, 1.2, 1.4, 1.5) i zapisuje go w wersji
@@ -1115,6 +1154,136 @@ says so), 2 wrong options, 3 the key cannot be read.
     <message>
         <source>uwagi: %1</source>
         <translation>remarks: %1</translation>
+    </message>
+    <message>
+        <source>Użycie: lumvar-cli [--help] [--version]
+       lumvar-cli POLECENIE PLIK.smt [opcje]
+       lumvar-cli plot TABELA.uis --x KOLUMNA --y KOLUMNA [opcje]
+       lumvar-cli report PLIK.smt TABELA.uis... -o WYJŚCIE [opcje]
+       lumvar-cli task OBWÓD.smt -o ZADANIE.smt --key KLUCZ.json [opcje]
+       lumvar-cli grade KLUCZ.json ODPOWIEDŹ.odp.json... [--json]
+
+Lumvar: symulator obwodów prądu stałego dla szkoły, uruchamiany bez okna.
+
+Polecenia:
+  check      sprawdza, czy obwód można obliczyć
+  solve      oblicza obwód i wypisuje wskazania mierników
+  render     rysuje planszę do pliku PNG
+  upgrade    zapisuje plik schematu w wersji 1.4 (zadanie: 1.5)
+  plot       rysuje wykres z tabeli pomiarów (.uis) i dopasowuje prostą
+  report     zapisuje sprawozdanie (PDF): plansza, tabela, wykres, wyniki
+  task       robi z obwodu zadanie z ukrytymi wartościami i klucz odpowiedzi
+  grade      ocenia odpowiedzi uczniów według klucza
+
+Opcje:
+  --help       pokazuje ten opis (z poleceniem: opis polecenia)
+  --version    pokazuje wersję programu
+</source>
+        <translation>Usage: lumvar-cli [--help] [--version]
+       lumvar-cli COMMAND FILE.smt [options]
+       lumvar-cli plot TABLE.uis --x COLUMN --y COLUMN [options]
+       lumvar-cli report FILE.smt TABLE.uis... -o OUTPUT [options]
+       lumvar-cli task CIRCUIT.smt -o TASK.smt --key KEY.json [options]
+       lumvar-cli grade KEY.json ANSWER.odp.json... [--json]
+
+Lumvar: a direct-current circuit simulator for school, run without a window.
+
+Commands:
+  check      checks whether the circuit can be computed
+  solve      computes the circuit and prints the readings of the meters
+  render     draws the board into a PNG file
+  upgrade    saves the schematic file in version 1.4 (a task: 1.5)
+  plot       plots a measurement table (.uis) and fits a line
+  report     saves a lab report (PDF): board, table, plot, results
+  task       makes a task with hidden values of a circuit, and its answer key
+  grade      grades the pupils&apos; answers by the key
+
+Options:
+  --help       shows this description (with a command: the command&apos;s description)
+  --version    shows the program&apos;s version
+</translation>
+    </message>
+    <message>
+        <source>Użycie: lumvar-cli report PLIK.smt TABELA.uis [TABELA.uis ...] -o WYJŚCIE
+                          [--x KOLUMNA --y KOLUMNA] [--fit line|power]
+                          [--name IMIĘ] [--class KLASA] [--title TEMAT] [--date DATA]
+
+Zapisuje sprawozdanie z ćwiczenia jako PDF (A4), tak jak przycisk &quot;Sprawozdanie&quot;
+programu: nagłówek, planszę obwodu, tabelę pomiarów, wykres z dopasowaną prostą i
+wyniki dopasowania. Tekst w pliku PDF można wyszukiwać i kopiować.
+
+Z jedną tabelą WYJŚCIE to plik .pdf. Z kilkoma tabelami (cała klasa) WYJŚCIE to
+folder (tworzony, gdy go nie ma): każda tabela daje w nim własne sprawozdanie o
+nazwie tabeli z rozszerzeniem .pdf (jan.uis -&gt; WYJŚCIE/jan.pdf).
+
+Opcje:
+  -o WYJŚCIE     plik .pdf albo folder (wymagane)
+  --x KOLUMNA    kolumna osi X, tak jak w poleceniu plot; bez --x i --y wykres
+  --y KOLUMNA    pokazuje pierwszy miernik na osi X i następny na osi Y
+  --fit line     prosta y = a·x + b (domyślnie); --fit power: y = c·x^n
+  --name IMIĘ    imię i nazwisko ucznia
+  --class KLASA  klasa
+  --title TEMAT  temat (domyślnie tytuł zadania zapisanego w obwodzie)
+  --date DATA    data (domyślnie dzisiejsza)
+
+Kod wyjścia: 0 zapisano, 1 w którejś tabeli nie da się dopasować prostej
+(sprawozdanie i tak powstaje), 2 złe opcje lub nieznana kolumna, 3 pliku nie można
+odczytać lub zapisać. Z kilkoma tabelami błąd jednej nie wstrzymuje pozostałych.
+</source>
+        <translation>Usage: lumvar-cli report FILE.smt TABLE.uis [TABLE.uis ...] -o OUTPUT
+                          [--x COLUMN --y COLUMN] [--fit line|power]
+                          [--name NAME] [--class CLASS] [--title TITLE] [--date DATE]
+
+Saves a lab report as PDF (A4), as the program&apos;s &quot;Sprawozdanie&quot; button does: the header,
+the circuit&apos;s board, the table of measurements, the plot with the fitted line and the
+results of the fit. The text in the PDF file can be searched and copied.
+
+With one table OUTPUT is a .pdf file. With several tables (a whole class) OUTPUT is a
+folder (created when missing): each table gives its own report in it, named after the
+table with the extension .pdf (jan.uis -&gt; OUTPUT/jan.pdf).
+
+Options:
+  -o OUTPUT      a .pdf file or a folder (required)
+  --x COLUMN     the column of the X axis, as in the plot command; without --x and --y
+  --y COLUMN     the plot shows the first meter along X and the next one along Y
+  --fit line     a straight line y = a·x + b (default); --fit power: y = c·x^n
+  --name NAME    the pupil&apos;s name
+  --class CLASS  the class
+  --title TITLE  the title (by default the title of the task saved in the circuit)
+  --date DATE    the date (by default today&apos;s)
+
+Exit status: 0 saved, 1 a line cannot be fitted in some table (the report is made
+anyway), 2 wrong options or an unknown column, 3 a file cannot be read or written.
+With several tables a failure of one does not stop the others.
+</translation>
+    </message>
+    <message>
+        <source>podaj obie kolumny wykresu (--x i --y) albo żadnej</source>
+        <translation>give both columns of the plot (--x and --y) or neither</translation>
+    </message>
+    <message>
+        <source>plik sprawozdania musi mieć rozszerzenie .pdf: %1</source>
+        <translation>the report file must have the extension .pdf: %1</translation>
+    </message>
+    <message>
+        <source>dwie tabele dałyby sprawozdanie o tej samej nazwie: %1</source>
+        <translation>two tables would give reports of the same name: %1</translation>
+    </message>
+    <message>
+        <source>lumvar-cli report: nie można utworzyć folderu %1</source>
+        <translation>lumvar-cli report: cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>lumvar-cli report: nie można odczytać tabeli %1:</source>
+        <translation>lumvar-cli report: cannot read the table %1:</translation>
+    </message>
+    <message>
+        <source>Nie udało się utworzyć sprawozdania.</source>
+        <translation>The lab report could not be made.</translation>
+    </message>
+    <message>
+        <source>lumvar-cli report: nie można zapisać sprawozdania: %1 (%2)</source>
+        <translation>lumvar-cli report: cannot write the report: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1575,6 +1744,65 @@ says so), 2 wrong options, 3 the key cannot be read.
     <message>
         <source>&amp;Wstaw do odpowiedzi</source>
         <translation>&amp;Put into the answer</translation>
+    </message>
+    <message>
+        <source>Sprawozdanie…</source>
+        <translation>Lab report…</translation>
+    </message>
+    <message>
+        <source>Sprawozdanie z planszą, tabelą, wykresem i wynikami: do druku albo jako PDF</source>
+        <translation>A lab report with the board, the table, the plot and the results: printed or as PDF</translation>
+    </message>
+</context>
+<context>
+    <name>lumvar::ReportDialog</name>
+    <message>
+        <source>Sprawozdanie</source>
+        <translation>Lab report</translation>
+    </message>
+    <message>
+        <source>&amp;Imię i nazwisko:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Klasa:</source>
+        <translation>&amp;Class:</translation>
+    </message>
+    <message>
+        <source>&amp;Data:</source>
+        <translation>&amp;Date:</translation>
+    </message>
+    <message>
+        <source>&amp;Temat:</source>
+        <translation>&amp;Title:</translation>
+    </message>
+    <message>
+        <source>&amp;Wnioski (niewymagane):</source>
+        <translation>&amp;Conclusions (optional):</translation>
+    </message>
+    <message>
+        <source>Drukuj</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Zapisz PDF</source>
+        <translation>Save PDF</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Dokument PDF (*.pdf)|*.pdf|Wszystkie pliki (*.*)|*.*</source>
+        <translation>PDF document (*.pdf)|*.pdf|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Nie udało się wydrukować sprawozdania.</source>
+        <translation>The lab report could not be printed.</translation>
+    </message>
+    <message>
+        <source>Drukuj sprawozdanie</source>
+        <translation>Print the lab report</translation>
     </message>
 </context>
 <context>

@@ -397,6 +397,89 @@ Uprość schemat połączeń.</source>
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>opór</source>
+        <translation>опір</translation>
+    </message>
+    <message>
+        <source>siła elektromotoryczna</source>
+        <translation>електрорушійна сила</translation>
+    </message>
+    <message>
+        <source>opór wewnętrzny</source>
+        <translation>внутрішній опір</translation>
+    </message>
+    <message>
+        <source>moc znamionowa</source>
+        <translation>номінальна потужність</translation>
+    </message>
+    <message>
+        <source>napięcie znamionowe</source>
+        <translation>номінальна напруга</translation>
+    </message>
+    <message>
+        <source>Sprawozdanie</source>
+        <translation>Звіт</translation>
+    </message>
+    <message>
+        <source>Strona %1</source>
+        <translation>Сторінка %1</translation>
+    </message>
+    <message>
+        <source>Imię i nazwisko: %1</source>
+        <translation>Ім’я та прізвище: %1</translation>
+    </message>
+    <message>
+        <source>Klasa: %1</source>
+        <translation>Клас: %1</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Дата: %1</translation>
+    </message>
+    <message>
+        <source>Temat: %1</source>
+        <translation>Тема: %1</translation>
+    </message>
+    <message>
+        <source>Obwód</source>
+        <translation>Коло</translation>
+    </message>
+    <message>
+        <source>Plansza jest pusta.</source>
+        <translation>Дошка порожня.</translation>
+    </message>
+    <message>
+        <source>Tabela pomiarów</source>
+        <translation>Таблиця вимірів</translation>
+    </message>
+    <message>
+        <source>Tabela nie ma zapisanych pomiarów.</source>
+        <translation>У таблиці немає записаних вимірів.</translation>
+    </message>
+    <message>
+        <source>Wykres</source>
+        <translation>Графік</translation>
+    </message>
+    <message>
+        <source>Wykres nie ma punktów.</source>
+        <translation>На графіку немає точок.</translation>
+    </message>
+    <message>
+        <source>Wyniki dopasowania</source>
+        <translation>Результати підбору</translation>
+    </message>
+    <message>
+        <source>Odpowiedź</source>
+        <translation>Відповідь</translation>
+    </message>
+    <message>
+        <source>Wnioski</source>
+        <translation>Висновки</translation>
+    </message>
+</context>
+<context>
     <name>SchematicFile</name>
     <message>
         <source>wiersz jest dłuższy niż %1 KB.</source>
@@ -886,50 +969,6 @@ x рівні; графік із точками все одно створюєт�
         <translation>таблиці</translation>
     </message>
     <message>
-        <source>Użycie: lumvar-cli [--help] [--version]
-       lumvar-cli POLECENIE PLIK.smt [opcje]
-       lumvar-cli plot TABELA.uis --x KOLUMNA --y KOLUMNA [opcje]
-       lumvar-cli task OBWÓD.smt -o ZADANIE.smt --key KLUCZ.json [opcje]
-       lumvar-cli grade KLUCZ.json ODPOWIEDŹ.odp.json... [--json]
-
-Lumvar: symulator obwodów prądu stałego dla szkoły, uruchamiany bez okna.
-
-Polecenia:
-  check      sprawdza, czy obwód można obliczyć
-  solve      oblicza obwód i wypisuje wskazania mierników
-  render     rysuje planszę do pliku PNG
-  upgrade    zapisuje plik schematu w wersji 1.4 (zadanie: 1.5)
-  plot       rysuje wykres z tabeli pomiarów (.uis) i dopasowuje prostą
-  task       robi z obwodu zadanie z ukrytymi wartościami i klucz odpowiedzi
-  grade      ocenia odpowiedzi uczniów według klucza
-
-Opcje:
-  --help       pokazuje ten opis (z poleceniem: opis polecenia)
-  --version    pokazuje wersję programu
-</source>
-        <translation>Використання: lumvar-cli [--help] [--version]
-       lumvar-cli КОМАНДА ФАЙЛ.smt [параметри]
-       lumvar-cli plot ТАБЛИЦЯ.uis --x СТОВПЕЦЬ --y СТОВПЕЦЬ [параметри]
-       lumvar-cli task КОЛО.smt -o ЗАВДАННЯ.smt --key КЛЮЧ.json [параметри]
-       lumvar-cli grade КЛЮЧ.json ВІДПОВІДЬ.odp.json... [--json]
-
-Lumvar: симулятор кіл постійного струму для школи, що працює без вікна.
-
-Команди:
-  check      перевіряє, чи можна обчислити коло
-  solve      обчислює коло і виводить покази вимірювальних приладів
-  render     малює дошку у файл PNG
-  upgrade    зберігає файл схеми у версії 1.4 (завдання: 1.5)
-  plot       малює графік за таблицею вимірів (.uis) і підбирає пряму
-  task       робить з кола завдання з прихованими значеннями і ключ відповідей
-  grade      оцінює відповіді учнів за ключем
-
-Параметри:
-  --help       показує цей опис (з командою: опис команди)
-  --version    показує версію програми
-</translation>
-    </message>
-    <message>
         <source>Użycie: lumvar-cli upgrade PLIK.smt -o NOWY.smt
 
 Odczytuje plik schematu w dowolnej wersji (1.0, 1.2, 1.4, 1.5) i zapisuje go w wersji
@@ -1112,6 +1151,136 @@ uszkodzony: mówi o tym jego wiersz), 2 złe opcje, 3 klucza nie można odczyta�
     <message>
         <source>uwagi: %1</source>
         <translation>зауваження: %1</translation>
+    </message>
+    <message>
+        <source>Użycie: lumvar-cli [--help] [--version]
+       lumvar-cli POLECENIE PLIK.smt [opcje]
+       lumvar-cli plot TABELA.uis --x KOLUMNA --y KOLUMNA [opcje]
+       lumvar-cli report PLIK.smt TABELA.uis... -o WYJŚCIE [opcje]
+       lumvar-cli task OBWÓD.smt -o ZADANIE.smt --key KLUCZ.json [opcje]
+       lumvar-cli grade KLUCZ.json ODPOWIEDŹ.odp.json... [--json]
+
+Lumvar: symulator obwodów prądu stałego dla szkoły, uruchamiany bez okna.
+
+Polecenia:
+  check      sprawdza, czy obwód można obliczyć
+  solve      oblicza obwód i wypisuje wskazania mierników
+  render     rysuje planszę do pliku PNG
+  upgrade    zapisuje plik schematu w wersji 1.4 (zadanie: 1.5)
+  plot       rysuje wykres z tabeli pomiarów (.uis) i dopasowuje prostą
+  report     zapisuje sprawozdanie (PDF): plansza, tabela, wykres, wyniki
+  task       robi z obwodu zadanie z ukrytymi wartościami i klucz odpowiedzi
+  grade      ocenia odpowiedzi uczniów według klucza
+
+Opcje:
+  --help       pokazuje ten opis (z poleceniem: opis polecenia)
+  --version    pokazuje wersję programu
+</source>
+        <translation>Використання: lumvar-cli [--help] [--version]
+       lumvar-cli КОМАНДА ФАЙЛ.smt [параметри]
+       lumvar-cli plot ТАБЛИЦЯ.uis --x СТОВПЕЦЬ --y СТОВПЕЦЬ [параметри]
+       lumvar-cli report ФАЙЛ.smt ТАБЛИЦЯ.uis... -o ВИХІД [параметри]
+       lumvar-cli task КОЛО.smt -o ЗАВДАННЯ.smt --key КЛЮЧ.json [параметри]
+       lumvar-cli grade КЛЮЧ.json ВІДПОВІДЬ.odp.json... [--json]
+
+Lumvar: симулятор кіл постійного струму для школи, що працює без вікна.
+
+Команди:
+  check      перевіряє, чи можна обчислити коло
+  solve      обчислює коло і виводить покази вимірювальних приладів
+  render     малює дошку у файл PNG
+  upgrade    зберігає файл схеми у версії 1.4 (завдання: 1.5)
+  plot       малює графік за таблицею вимірів (.uis) і підбирає пряму
+  report     зберігає звіт (PDF): дошка, таблиця, графік, результати
+  task       робить з кола завдання з прихованими значеннями і ключ відповідей
+  grade      оцінює відповіді учнів за ключем
+
+Параметри:
+  --help       показує цей опис (з командою: опис команди)
+  --version    показує версію програми
+</translation>
+    </message>
+    <message>
+        <source>Użycie: lumvar-cli report PLIK.smt TABELA.uis [TABELA.uis ...] -o WYJŚCIE
+                          [--x KOLUMNA --y KOLUMNA] [--fit line|power]
+                          [--name IMIĘ] [--class KLASA] [--title TEMAT] [--date DATA]
+
+Zapisuje sprawozdanie z ćwiczenia jako PDF (A4), tak jak przycisk &quot;Sprawozdanie&quot;
+programu: nagłówek, planszę obwodu, tabelę pomiarów, wykres z dopasowaną prostą i
+wyniki dopasowania. Tekst w pliku PDF można wyszukiwać i kopiować.
+
+Z jedną tabelą WYJŚCIE to plik .pdf. Z kilkoma tabelami (cała klasa) WYJŚCIE to
+folder (tworzony, gdy go nie ma): każda tabela daje w nim własne sprawozdanie o
+nazwie tabeli z rozszerzeniem .pdf (jan.uis -&gt; WYJŚCIE/jan.pdf).
+
+Opcje:
+  -o WYJŚCIE     plik .pdf albo folder (wymagane)
+  --x KOLUMNA    kolumna osi X, tak jak w poleceniu plot; bez --x i --y wykres
+  --y KOLUMNA    pokazuje pierwszy miernik na osi X i następny na osi Y
+  --fit line     prosta y = a·x + b (domyślnie); --fit power: y = c·x^n
+  --name IMIĘ    imię i nazwisko ucznia
+  --class KLASA  klasa
+  --title TEMAT  temat (domyślnie tytuł zadania zapisanego w obwodzie)
+  --date DATA    data (domyślnie dzisiejsza)
+
+Kod wyjścia: 0 zapisano, 1 w którejś tabeli nie da się dopasować prostej
+(sprawozdanie i tak powstaje), 2 złe opcje lub nieznana kolumna, 3 pliku nie można
+odczytać lub zapisać. Z kilkoma tabelami błąd jednej nie wstrzymuje pozostałych.
+</source>
+        <translation>Використання: lumvar-cli report ФАЙЛ.smt ТАБЛИЦЯ.uis [ТАБЛИЦЯ.uis ...] -o ВИХІД
+                          [--x СТОВПЕЦЬ --y СТОВПЕЦЬ] [--fit line|power]
+                          [--name ІМ’Я] [--class КЛАС] [--title ТЕМА] [--date ДАТА]
+
+Зберігає звіт про лабораторну роботу як PDF (A4), як кнопка &quot;Sprawozdanie&quot; програми:
+заголовок, дошку кола, таблицю вимірів, графік із підібраною прямою і результати
+підбору. Текст у файлі PDF можна шукати й копіювати.
+
+З однією таблицею ВИХІД — це файл .pdf. З кількома таблицями (увесь клас) ВИХІД — це
+тека (створюється, якщо її немає): кожна таблиця дає в ній власний звіт із назвою
+таблиці та розширенням .pdf (jan.uis -&gt; ВИХІД/jan.pdf).
+
+Параметри:
+  -o ВИХІД        файл .pdf або тека (обов’язково)
+  --x СТОВПЕЦЬ    стовпець осі X, як у команді plot; без --x і --y графік
+  --y СТОВПЕЦЬ    показує перший прилад на осі X і наступний на осі Y
+  --fit line      пряма y = a·x + b (типово); --fit power: y = c·x^n
+  --name ІМ’Я     ім’я та прізвище учня
+  --class КЛАС    клас
+  --title ТЕМА    тема (типово назва завдання, збереженого в колі)
+  --date ДАТА     дата (типово сьогоднішня)
+
+Код виходу: 0 збережено, 1 у якійсь таблиці не вдається підібрати пряму (звіт усе
+одно створюється), 2 неправильні параметри або невідомий стовпець, 3 файл не вдається
+прочитати або записати. З кількома таблицями помилка однієї не зупиняє інших.
+</translation>
+    </message>
+    <message>
+        <source>podaj obie kolumny wykresu (--x i --y) albo żadnej</source>
+        <translation>вкажіть обидва стовпці графіка (--x і --y) або жодного</translation>
+    </message>
+    <message>
+        <source>plik sprawozdania musi mieć rozszerzenie .pdf: %1</source>
+        <translation>файл звіту повинен мати розширення .pdf: %1</translation>
+    </message>
+    <message>
+        <source>dwie tabele dałyby sprawozdanie o tej samej nazwie: %1</source>
+        <translation>дві таблиці дали б звіти з однаковою назвою: %1</translation>
+    </message>
+    <message>
+        <source>lumvar-cli report: nie można utworzyć folderu %1</source>
+        <translation>lumvar-cli report: не вдається створити теку %1</translation>
+    </message>
+    <message>
+        <source>lumvar-cli report: nie można odczytać tabeli %1:</source>
+        <translation>lumvar-cli report: не вдається прочитати таблицю %1:</translation>
+    </message>
+    <message>
+        <source>Nie udało się utworzyć sprawozdania.</source>
+        <translation>Не вдалося створити звіт.</translation>
+    </message>
+    <message>
+        <source>lumvar-cli report: nie można zapisać sprawozdania: %1 (%2)</source>
+        <translation>lumvar-cli report: не вдається записати звіт: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1572,6 +1741,65 @@ uszkodzony: mówi o tym jego wiersz), 2 złe opcje, 3 klucza nie można odczyta�
     <message>
         <source>&amp;Wstaw do odpowiedzi</source>
         <translation>&amp;Вставити у відповідь</translation>
+    </message>
+    <message>
+        <source>Sprawozdanie…</source>
+        <translation>Звіт…</translation>
+    </message>
+    <message>
+        <source>Sprawozdanie z planszą, tabelą, wykresem i wynikami: do druku albo jako PDF</source>
+        <translation>Звіт із дошкою, таблицею, графіком і результатами: для друку або як PDF</translation>
+    </message>
+</context>
+<context>
+    <name>lumvar::ReportDialog</name>
+    <message>
+        <source>Sprawozdanie</source>
+        <translation>Звіт</translation>
+    </message>
+    <message>
+        <source>&amp;Imię i nazwisko:</source>
+        <translation>&amp;Ім’я та прізвище:</translation>
+    </message>
+    <message>
+        <source>&amp;Klasa:</source>
+        <translation>&amp;Клас:</translation>
+    </message>
+    <message>
+        <source>&amp;Data:</source>
+        <translation>&amp;Дата:</translation>
+    </message>
+    <message>
+        <source>&amp;Temat:</source>
+        <translation>&amp;Тема:</translation>
+    </message>
+    <message>
+        <source>&amp;Wnioski (niewymagane):</source>
+        <translation>&amp;Висновки (необов’язково):</translation>
+    </message>
+    <message>
+        <source>Drukuj</source>
+        <translation>Друкувати</translation>
+    </message>
+    <message>
+        <source>Zapisz PDF</source>
+        <translation>Зберегти PDF</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Dokument PDF (*.pdf)|*.pdf|Wszystkie pliki (*.*)|*.*</source>
+        <translation>Документ PDF (*.pdf)|*.pdf|Усі файли (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Nie udało się wydrukować sprawozdania.</source>
+        <translation>Не вдалося надрукувати звіт.</translation>
+    </message>
+    <message>
+        <source>Drukuj sprawozdanie</source>
+        <translation>Друк звіту</translation>
     </message>
 </context>
 <context>

@@ -247,49 +247,6 @@ void paintPlot(const Plot& plot, QPainter& painter) {
 
 }  // namespace
 
-LogTicks logTicks(double low, double high) {
-    LogTicks out;
-    if (!(low > 0) || !(high > low) || !std::isfinite(high)) return out;
-    // From the coarsest: the decades alone, then 1-2-5, then every whole mantissa, then finer,
-    // until at least three values lie on the axis.
-    static constexpr std::array<std::array<double, 12>, 4> Mantissas{{
-        {1},
-        {1, 2, 5},
-        {1, 2, 3, 4, 5, 6, 7, 8, 9},
-        {1, 1.2, 1.4, 1.6, 1.8, 2, 2.5, 3, 4, 5, 6, 8},
-    }};
-    const int first = static_cast<int>(std::floor(std::log10(low))) - 1;
-    const int last = static_cast<int>(std::ceil(std::log10(high))) + 1;
-    auto within = [&](double v) { return v >= low * (1 - 1e-9) && v <= high * (1 + 1e-9); };
-    auto valuesOf = [&](const std::array<double, 12>& set, int step) {
-        std::vector<double> values;
-        for (int d = first; d <= last; ++d) {
-            if (step > 1 && d % step != 0) continue;
-            for (double m : set)
-                if (m > 0 && within(m * std::pow(10.0, d))) values.push_back(m * std::pow(10.0, d));
-        }
-        return values;
-    };
-    size_t chosen = 0;
-    while (chosen + 1 < Mantissas.size() && valuesOf(Mantissas[chosen], 1).size() < 3)
-        ++chosen;
-    // Over many decades only every second, fifth... decade is named.
-    int step = 1;
-    for (int s : {1, 2, 3, 5, 10, 20, 50}) {
-        step = s;
-        if (valuesOf(Mantissas[0], s).size() <= 10) break;
-    }
-    out.labelled = valuesOf(Mantissas[chosen], chosen == 0 ? step : 1);
-    // Log paper's lines between: the other whole mantissas of each decade, while there are few
-    // decades.
-    if (chosen <= 1 && last - first <= 8) {
-        for (double v : valuesOf({1, 2, 3, 4, 5, 6, 7, 8, 9}, 1))
-            if (std::find(out.labelled.begin(), out.labelled.end(), v) == out.labelled.end())
-                out.unlabelled.push_back(v);
-    }
-    return out;
-}
-
 void showPlot(QChart& chart, const Plot& plot, PlotText text) {
     chart.removeAllSeries();
     for (QAbstractAxis* axis : chart.axes()) {

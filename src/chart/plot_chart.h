@@ -35,15 +35,6 @@ int errorBarCount(const QChart& chart);
 // The points the chart shows, in its values (logarithms on logarithmic axes).
 std::vector<QPointF> plottedPoints(const QChart& chart);
 
-// The lines of a logarithmic axis from `low` to `high`, as on log paper: the values named
-// (decades; 1, 2, 5 in each; or more where the axis spans less), and the lines between
-// that carry no number.
-struct LogTicks {
-    std::vector<double> labelled;
-    std::vector<double> unlabelled;
-};
-LogTicks logTicks(double low, double high);
-
 // The size of a saved picture (an SVG drawing has it as its view box).
 inline constexpr QSize SavedPlotSize{1000, 720};
 

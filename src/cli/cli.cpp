@@ -22,6 +22,7 @@ constexpr const char* Usage = QT_TRANSLATE_NOOP(
     "Użycie: lumvar-cli [--help] [--version]\n"
     "       lumvar-cli POLECENIE PLIK.smt [opcje]\n"
     "       lumvar-cli plot TABELA.uis --x KOLUMNA --y KOLUMNA [opcje]\n"
+    "       lumvar-cli report PLIK.smt TABELA.uis... -o WYJŚCIE [opcje]\n"
     "       lumvar-cli task OBWÓD.smt -o ZADANIE.smt --key KLUCZ.json [opcje]\n"
     "       lumvar-cli grade KLUCZ.json ODPOWIEDŹ.odp.json... [--json]\n"
     "\n"
@@ -33,6 +34,7 @@ constexpr const char* Usage = QT_TRANSLATE_NOOP(
     "  render     rysuje planszę do pliku PNG\n"
     "  upgrade    zapisuje plik schematu w wersji 1.4 (zadanie: 1.5)\n"
     "  plot       rysuje wykres z tabeli pomiarów (.uis) i dopasowuje prostą\n"
+    "  report     zapisuje sprawozdanie (PDF): plansza, tabela, wykres, wyniki\n"
     "  task       robi z obwodu zadanie z ukrytymi wartościami i klucz odpowiedzi\n"
     "  grade      ocenia odpowiedzi uczniów według klucza\n"
     "\n"
@@ -42,7 +44,8 @@ constexpr const char* Usage = QT_TRANSLATE_NOOP(
 
 }  // namespace
 
-int run(int argc, char** argv, CommandFunction render, CommandFunction drawPlot) {
+int run(int argc, char** argv, CommandFunction render, CommandFunction drawPlot,
+        CommandFunction report) {
     // No GUI application: checking, solving and upgrading need none, and starting one (or only
     // loading its libraries) would cost more than the work itself. Only "render" and the
     // drawing of "plot" start one.
@@ -79,6 +82,7 @@ int run(int argc, char** argv, CommandFunction render, CommandFunction drawPlot)
     if (command == QLatin1String("plot")) return plot(rest, out, err, drawPlot);
     if (command == QLatin1String("task")) return task(rest, out, err);
     if (command == QLatin1String("grade")) return grade(rest, out, err);
+    if (command == QLatin1String("report")) return report(rest, out, err);
     err << QCoreApplication::translate("lumvar-cli", "lumvar-cli: nieznane polecenie: %1")
                .arg(args.first())
         << "\n"

@@ -1,5 +1,5 @@
 // lumvar-cli's commands: check, solve, render and upgrade of a schematic file, the plot of a
-// measurement table, and a teacher's task and grading.
+// measurement table, the lab report of both, and a teacher's task and grading.
 #pragma once
 
 #include <QString>
@@ -51,5 +51,7 @@ int grade(const QStringList& args, QTextStream& out, QTextStream& err);
 int plot(const QStringList& args, QTextStream& out, QTextStream& err, CommandFunction draw);
 // The drawing half of the plot command: the picture written to -o.
 int drawPlot(const QStringList& args, QTextStream& out, QTextStream& err);
+// The pupils' lab reports as PDF, from a circuit and one or more table files.
+int report(const QStringList& args, QTextStream& out, QTextStream& err);
 
 }  // namespace lumvar::cli

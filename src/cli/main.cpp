@@ -11,9 +11,9 @@
 
 namespace {
 
-// The render command and the plot command's drawing live in modules of their own, beside the
-// program in the build tree and under the library folder once installed, so that the other
-// commands do not load the GUI libraries they need: loading them costs more than checking or
+// The render and report commands and the plot command's drawing live in modules of their own,
+// beside the program in the build tree and under the library folder once installed, so that the
+// other commands do not load the GUI libraries they need: loading them costs more than checking or
 // solving a circuit.
 int fromModule(const char* file, const char* entry, const char* command, const QStringList& args,
                QTextStream& out, QTextStream& err) {
@@ -40,11 +40,15 @@ int plotFromModule(const QStringList& args, QTextStream& out, QTextStream& err) 
     return fromModule("lumvar-cli-plot.so", "lumvar_cli_plot", "plot", args, out, err);
 }
 
+int reportFromModule(const QStringList& args, QTextStream& out, QTextStream& err) {
+    return fromModule("lumvar-cli-report.so", "lumvar_cli_report", "report", args, out, err);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     // A file-size limit would kill the program in the middle of a write, without a word; ignored,
     // the write fails with EFBIG and is reported like a full disk.
     std::signal(SIGXFSZ, SIG_IGN);
-    return lumvar::cli::run(argc, argv, renderFromModule, plotFromModule);
+    return lumvar::cli::run(argc, argv, renderFromModule, plotFromModule, reportFromModule);
 }

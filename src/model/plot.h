@@ -54,6 +54,15 @@ struct AxisChoice {
 // source's or the resistor's line).
 AxisChoice followAxes(const ColumnTable& before, AxisChoice chosen, const ColumnTable& now);
 
+// The lines of a logarithmic axis from `low` to `high`, as on log paper: the values named
+// (decades; 1, 2, 5 in each; or more where the axis spans less), and the lines between
+// that carry no number.
+struct LogTicks {
+    std::vector<double> labelled;
+    std::vector<double> unlabelled;
+};
+LogTicks logTicks(double low, double high);
+
 // A value and its standard uncertainty, the uncertainty rounded to two significant digits and
 // the value to the same decimal place ("-0,01021 ± 0,00005"); without an uncertainty, five
 // significant digits. Never "nan" or "inf".

@@ -123,6 +123,50 @@ void drawGridLines(QPainter& painter, double scale, const QRect& area) {
     painter.restore();
 }
 
+QRect usedCells(const Circuit& circuit) {
+    QRect used;
+    circuit.forEach([&](const Element&, Cell c) { used |= QRect(c.column, c.row, 1, 1); });
+    return used;
+}
+
+void paintBoard(QPainter& painter, const Circuit& circuit, const QRect& cells) {
+    if (cells.isEmpty()) return;
+    const QPoint origin = cellRect({cells.top(), cells.left()}).topLeft();
+    const QSizeF size(cells.width() * CellPitch - 1, cells.height() * CellPitch - 1);
+    painter.save();
+    painter.fillRect(QRectF(QPointF(0, 0), size), QColor(GridLineColor));
+    for (int r = cells.top(); r <= cells.bottom(); ++r)
+        for (int c = cells.left(); c <= cells.right(); ++c)
+            painter.fillRect(QRectF(cellRect({r, c}).translated(-origin)), Qt::white);
+    // The numbers at the size they have on the screen: 6 points at 96 dots an inch.
+    QFont font = numberFont(NumberPointSize);
+    font.setPixelSize(8);
+    const QFontMetricsF fm(font);
+    circuit.forEach([&](const Element& e, Cell c) {
+        if (!cells.contains(c.column, c.row)) return;
+        const QPointF topLeft = cellRect(c).translated(-origin).topLeft();
+        painter.save();
+        painter.translate(topLeft);
+        paintPiece(painter, e.piece(), e.orientation(),
+                   e.piece() == Piece::PushButton && e.closed());
+        painter.restore();
+        if (e.isWire()) return;
+        const QString number = QString::number(e.number());
+        const bool source = e.piece() == Piece::Source;
+        const double top = topLeft.y() + (source ? NumberTopSource : NumberTop);
+        const double w = fm.horizontalAdvance(number);
+        // A standing source's number goes left, away from its signs (drawElement()).
+        const double left = source && e.orientation() % 2 == 1
+                                ? topLeft.x() + NumberInset
+                                : topLeft.x() + CellSize - NumberInset - w;
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(left, top, w + 1, fm.height()), Qt::AlignLeft | Qt::AlignTop,
+                         number);
+    });
+    painter.restore();
+}
+
 QImage paletteCell(Piece piece, bool tinted, const QColor& selection, const PieceImages& images) {
     const QImage& picture = images.picture(piece);
     if (!isWire(piece)) return tinted ? selectedStyle(picture, selection) : picture;

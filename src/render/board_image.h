@@ -52,6 +52,14 @@ void drawGridLines(QPainter& painter, double scale, const QRect& area);
 // The whole board, every cell unselected, with the grid lines: 1229 x 1229 pixels.
 QImage renderBoard(const Circuit& circuit, const PieceImages& images);
 
+// The columns (x) and rows (y) of the cells that hold an element; empty on an empty board.
+QRect usedCells(const Circuit& circuit);
+
+// The `cells` of the board (columns and rows) drawn as vectors with `painter` in the design's
+// pixels, their top-left corner at (0, 0): white cells, the grid lines between them, the
+// pieces and the elements' numbers as text. A report's page holds it at any scale.
+void paintBoard(QPainter& painter, const Circuit& circuit, const QRect& cells);
+
 // A palette cell: an element's picture (tinted with the selection colour when `tinted`), or a
 // wire piece inside a white 5-pixel frame.
 QImage paletteCell(Piece piece, bool tinted, const QColor& selection, const PieceImages& images);

@@ -80,11 +80,15 @@ void plusMarkTopLeft(PixelPainter& p) {
     p.rect(3, 5, 9, 7, Black, Black, 1);
 }
 
+void drawResistor(PixelPainter& p) {
+    turnRect(p, 2, Black, White);
+    turnRect(p, 0, Black, White);
+}
+
 QImage resistor(double scale) {
     QImage img = blank(scale);
     PixelPainter p(img);
-    turnRect(p, 2, Black, White);
-    turnRect(p, 0, Black, White);
+    drawResistor(p);
     return img;
 }
 
@@ -99,14 +103,14 @@ void minus(PixelPainter& p, int cx, int cy) {
 
 // Source with its plus terminal on the right, turned; the signs are added per orientation so
 // that they stay upright.
-QImage source(double scale, int turns) {
-    QImage img = drawnTurned(scale, turns, [](PixelPainter& p) {
-        p.fill(0, 19, 15, 21, Black);   // minus lead
-        p.fill(15, 13, 19, 27, Black);  // thick short plate
-        p.fill(23, 7, 25, 33, Black);   // thin long plate
-        p.fill(25, 19, 40, 21, Black);  // plus lead
-    });
-    PixelPainter p(img);
+void drawSourceBody(PixelPainter& p) {
+    p.fill(0, 19, 15, 21, Black);   // minus lead
+    p.fill(15, 13, 19, 27, Black);  // thick short plate
+    p.fill(23, 7, 25, 33, Black);   // thin long plate
+    p.fill(25, 19, 40, 21, Black);  // plus lead
+}
+
+void drawSourceSigns(PixelPainter& p, int turns) {
     switch (turns) {
         case 0:  // plus right
             minus(p, 7, 9);
@@ -125,22 +129,30 @@ QImage source(double scale, int turns) {
             plus(p, 31, 33);
             break;
     }
+}
+
+QImage source(double scale, int turns) {
+    QImage img = drawnTurned(scale, turns, drawSourceBody);
+    PixelPainter p(img);
+    drawSourceSigns(p, turns);
     return img;
+}
+
+void drawBulb(PixelPainter& p) {
+    roundSymbolLeads(p);
+    p.ellipse(QRectF(7.5, 7.5, 24, 24), 2, Black);
+    p.line(12, 12, 28, 28, Black);
+    p.line(27, 12, 11, 28, Black);
 }
 
 QImage bulb(double scale) {
     QImage img = blank(scale);
     PixelPainter p(img);
-    roundSymbolLeads(p);
-    p.ellipse(QRectF(7.5, 7.5, 24, 24), 2, Black);
-    p.line(12, 12, 28, 28, Black);
-    p.line(27, 12, 11, 28, Black);
+    drawBulb(p);
     return img;
 }
 
-QImage meter(double scale, bool voltmeter) {
-    QImage img = blank(scale);
-    PixelPainter p(img);
+void drawMeter(PixelPainter& p, bool voltmeter) {
     roundSymbolLeads(p);
     p.ellipse(QRectF(7.5, 7.5, 24, 24), 2, Black);
     if (voltmeter) {
@@ -152,25 +164,31 @@ QImage meter(double scale, bool voltmeter) {
         p.fill(16, 21, 23, 23, Black);
     }
     plusMarkTopLeft(p);
+}
+
+QImage meter(double scale, bool voltmeter) {
+    QImage img = blank(scale);
+    PixelPainter p(img);
+    drawMeter(p, voltmeter);
     return img;
 }
 
-QImage pushButton(double scale, bool closed, int turns) {
-    return drawnTurned(scale, turns, [closed](PixelPainter& p) {
-        if (closed) {
-            p.fill(0, 19, 28, 21, Black);
-        } else {
-            p.fill(0, 19, 11, 21, Black);
-            thick(p, 10, 19, 27, 10);  // the blade, slanting up to the right
-        }
-        p.ellipse(QRectF(28, 18, 4, 4), 1, Black);  // the contact
-        p.fill(33, 19, 40, 21, Black);              // right lead
-    });
+void drawPushButton(PixelPainter& p, bool closed) {
+    if (closed) {
+        p.fill(0, 19, 28, 21, Black);
+    } else {
+        p.fill(0, 19, 11, 21, Black);
+        thick(p, 10, 19, 27, 10);  // the blade, slanting up to the right
+    }
+    p.ellipse(QRectF(28, 18, 4, 4), 1, Black);  // the contact
+    p.fill(33, 19, 40, 21, Black);              // right lead
 }
 
-QImage wire(double scale, Piece piece) {
-    QImage img = blank(scale);
-    PixelPainter p(img);
+QImage pushButton(double scale, bool closed, int turns) {
+    return drawnTurned(scale, turns, [closed](PixelPainter& p) { drawPushButton(p, closed); });
+}
+
+void drawWire(PixelPainter& p, Piece piece) {
     const SideFlags flags = wireSides(piece);
     if (piece == Piece::Crossing) {
         p.fill(0, 19, 40, 21, Black);  // the horizontal path runs straight through
@@ -178,7 +196,7 @@ QImage wire(double scale, Piece piece) {
         p.fill(19, 28, 21, 40, Black);
         p.fill(14, 12, 26, 14, Black);  // short bars on both sides of the break
         p.fill(14, 26, 26, 28, Black);
-        return img;
+        return;
     }
     if (flags & side::Left) p.fill(0, 19, 21, 21, Black);
     if (flags & side::Right) p.fill(19, 19, 40, 21, Black);
@@ -194,13 +212,18 @@ QImage wire(double scale, Piece piece) {
             p.polygon(QPolygonF({{20, 14.5}, {25.5, 20}, {20, 25.5}, {14.5, 20}}), Black);
         }
     }
+}
+
+QImage wire(double scale, Piece piece) {
+    QImage img = blank(scale);
+    PixelPainter p(img);
+    drawWire(p, piece);
     return img;
 }
 
 // The resistor's quarter turn: the picture is drawn anew standing or lying.
-void turnResistor(QImage& img, SideFlags& flags) {
-    img.fill(White);
-    PixelPainter p(img);
+void turnResistor(PixelPainter& p, SideFlags& flags) {
+    p.fill(0, 0, PictureSize, PictureSize, White);
     if (flags & side::Left) {
         turnRect(p, 3, Black, White);
         turnRect(p, 1, Black, White);
@@ -214,8 +237,7 @@ void turnResistor(QImage& img, SideFlags& flags) {
 
 // The round symbols' quarter turn: the lead stubs move, and a meter's "+" mark sits top-left
 // while its plus terminal is at the top or the left, bottom-right otherwise.
-void turnRoundSymbol(QImage& img, bool bulb, SideFlags& flags, int& forwardSide) {
-    PixelPainter p(img);
+void turnRoundSymbol(PixelPainter& p, bool bulb, SideFlags& flags, int& forwardSide) {
     if (flags & side::Left) {
         turnRect(p, 4, White, White);
         turnRect(p, 5, White, White);
@@ -282,10 +304,12 @@ PieceImages::PieceImages(double scale) : scale_(scale) {
             else if (piece == Piece::PushButton)
                 img = e[static_cast<size_t>(OpenButtonTurns[o])];
             turns[static_cast<size_t>(o)] = img.copy();
+            if (piece != Piece::Resistor && piece != Piece::Bulb && !isMeter(piece)) continue;
+            PixelPainter p(img);
             if (piece == Piece::Resistor)
-                turnResistor(img, flags);
-            else if (piece == Piece::Bulb || isMeter(piece))
-                turnRoundSymbol(img, piece == Piece::Bulb, flags, forwardSide);
+                turnResistor(p, flags);
+            else
+                turnRoundSymbol(p, piece == Piece::Bulb, flags, forwardSide);
         }
     }
     for (int o = 0; o < 4; ++o)
@@ -308,6 +332,48 @@ QImage pieceImage(Piece piece, double scale) {
             return pushButton(scale, false, 0);
         default:
             return wire(scale, piece);
+    }
+}
+
+void paintPiece(QPainter& painter, Piece piece, int orientation, bool closed) {
+    const int turns = orientation & 3;
+    PixelPainter p(painter);
+    p.fill(0, 0, PictureSize, PictureSize, White);
+    switch (piece) {
+        case Piece::Source:
+            p.setTurns(turns);
+            drawSourceBody(p);
+            p.setTurns(0);
+            drawSourceSigns(p, turns);
+            return;
+        case Piece::PushButton:
+            p.setTurns(turns);
+            drawPushButton(p, closed);
+            return;
+        case Piece::Resistor: {
+            // The turns as the picture set makes them, one after the other.
+            drawResistor(p);
+            SideFlags flags = side::Horizontal;
+            for (int t = 0; t < turns; ++t)
+                turnResistor(p, flags);
+            return;
+        }
+        case Piece::Bulb:
+        case Piece::Ammeter:
+        case Piece::Voltmeter: {
+            const bool isBulb = piece == Piece::Bulb;
+            if (isBulb)
+                drawBulb(p);
+            else
+                drawMeter(p, piece == Piece::Voltmeter);
+            SideFlags flags = side::Horizontal;
+            int forwardSide = 2;
+            for (int t = 0; t < turns; ++t)
+                turnRoundSymbol(p, isBulb, flags, forwardSide);
+            return;
+        }
+        default:
+            drawWire(p, piece);
     }
 }
 

@@ -9,6 +9,8 @@
 #include <array>
 #include <vector>
 
+class QPainter;
+
 #include "model/element.h"
 
 namespace lumvar {
@@ -43,6 +45,10 @@ class PieceImages {
 // One piece's picture as it is first placed (unturned, a push-button open), drawn alone: for a
 // picture or two, where drawing the whole set would cost more than the picture needs.
 QImage pieceImage(Piece piece, double scale = 1.0);
+
+// A piece drawn as vectors in the 40 x 40 square of `painter`'s design pixels (a report's
+// page): the same strokes as its picture, turned and, for a push-button, open or closed.
+void paintPiece(QPainter& painter, Piece piece, int orientation = 0, bool closed = false);
 
 // A picture blended with the selection colour, as an image list draws in its "selected" style.
 QImage selectedStyle(const QImage& picture, const QColor& selection);

@@ -28,7 +28,7 @@ QImage scaledImage(int width, int height, double scale) {
 }
 
 PixelPainter::PixelPainter(QImage& img, int turns, int size)
-    : img_(img), size_(size), width_(img.width()), height_(img.height()) {
+    : img_(&img), size_(size), width_(img.width()), height_(img.height()) {
     if (img.devicePixelRatio() == 1.0) {
         if (img.format() == QImage::Format_RGB32 || img.format() == QImage::Format_ARGB32) {
             bits_ = reinterpret_cast<QRgb*>(img.bits());
@@ -38,15 +38,26 @@ PixelPainter::PixelPainter(QImage& img, int turns, int size)
     }
     width_ = static_cast<int>(std::lround(img.deviceIndependentSize().width()));
     height_ = static_cast<int>(std::lround(img.deviceIndependentSize().height()));
-    painter_ = std::make_unique<QPainter>(&img);
+    ownPainter_ = std::make_unique<QPainter>(&img);
+    painter_ = ownPainter_.get();
     painter_->setRenderHint(QPainter::Antialiasing, true);
     setTurns(turns);
 }
 
-PixelPainter::~PixelPainter() = default;
+PixelPainter::PixelPainter(QPainter& painter, int turns, int size)
+    : size_(size), width_(size), height_(size), painter_(&painter) {
+    painter.save();
+    base_ = painter.transform();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    setTurns(turns);
+}
+
+PixelPainter::~PixelPainter() {
+    if (!ownPainter_ && painter_) painter_->restore();
+}
 
 void PixelPainter::setTurns(int turns) {
-    if (painter_) painter_->setTransform(turned(turns, size_));
+    if (painter_) painter_->setTransform(turned(turns, size_) * base_);
 }
 
 void PixelPainter::set(int x, int y, QRgb c) {
@@ -54,7 +65,7 @@ void PixelPainter::set(int x, int y, QRgb c) {
     if (bits_)
         bits_[y * stride_ + x] = c;
     else
-        img_.setPixel(x, y, c);
+        img_->setPixel(x, y, c);
 }
 
 void PixelPainter::fill(int left, int top, int right, int bottom, QColor color) {
@@ -124,10 +135,10 @@ void PixelPainter::put(int x, int y, QColor color) {
 }
 
 void PixelPainter::ellipse(const QRectF& r, int penWidth, QColor pen) {
-    QPainter* p = painter_.get();
+    QPainter* p = painter_;
     std::unique_ptr<QPainter> exact;
     if (!p) {
-        exact = std::make_unique<QPainter>(&img_);
+        exact = std::make_unique<QPainter>(img_);
         exact->setRenderHint(QPainter::Antialiasing, false);
         p = exact.get();
     }

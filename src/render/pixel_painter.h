@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPolygonF>
 #include <QRectF>
+#include <QTransform>
 #include <memory>
 
 class QPainter;
@@ -22,6 +23,9 @@ class PixelPainter {
     // `turns` quarter turns counter-clockwise of a `size` x `size` picture, on a fine image
     // only: at scale 1 the pictures are turned by their pixels.
     explicit PixelPainter(QImage& img, int turns = 0, int size = 40);
+    // Vectors on `painter` (a page of a report), whose transform maps the design's pixels;
+    // its state is given back when this one ends.
+    explicit PixelPainter(QPainter& painter, int turns = 0, int size = 40);
     ~PixelPainter();
     PixelPainter(const PixelPainter&) = delete;
     PixelPainter& operator=(const PixelPainter&) = delete;
@@ -49,12 +53,14 @@ class PixelPainter {
   private:
     void set(int x, int y, QRgb c);
 
-    QImage& img_;
+    QImage* img_ = nullptr;  // none when drawing on another's painter
     int size_;
     int width_;
     int height_;
-    std::unique_ptr<QPainter> painter_;
-    QRgb* bits_ = nullptr;  // a 32-bit image's pixels at scale 1; others go through setPixel
+    std::unique_ptr<QPainter> ownPainter_;
+    QPainter* painter_ = nullptr;  // the image's own painter on a fine image, or the one given
+    QTransform base_;              // the given painter's transform, under the turns
+    QRgb* bits_ = nullptr;         // a 32-bit image's pixels at scale 1; others go through setPixel
     int stride_ = 0;
 };
 

@@ -76,6 +76,11 @@ void MainWindow::buildTaskActions() {
     connect(taskPanel_, &TaskPanel::taskShown, this, show);
     connect(plotPage_, &PlotPage::answerWanted, this,
             [this](ElementId id) { taskPanel_->fillFromPlot(plotPage_->plot(), id); });
+    // The report carries the answer as the task panel holds it, while a task is open.
+    connect(plotPage_, &PlotPage::reportWanted, this, [this] {
+        plotPage_->openReport(document_->circuit().task() ? std::optional(taskPanel_->answer())
+                                                          : std::nullopt);
+    });
     connect(document_.get(), &Document::teacherModeChanged, this, &MainWindow::updateTaskActions);
     updateTaskActions();
 }

@@ -11,6 +11,7 @@
 #include "app/document.h"
 #include "app/document_files.h"
 #include "chart/chart_module.h"
+#include "ui/report_dialog.h"
 
 namespace lumvar {
 
@@ -42,6 +43,11 @@ PlotPage::PlotPage(Document& document, DocumentFiles& files, QWidget* parent)
     fitBox_->setToolTip(tr("Zależność potęgowa rysuje się na osiach logarytmicznych."));
     saveButton_ = new QPushButton(tr("Zapisz wykres"));
     saveButton_->setObjectName(QStringLiteral("btZapiszWykres"));
+    reportButton_ = new QPushButton(tr("Sprawozdanie…"));
+    reportButton_->setObjectName(QStringLiteral("btSprawozdanie"));
+    reportButton_->setToolTip(
+        tr("Sprawozdanie z planszą, tabelą, wykresem i wynikami: do druku "
+           "albo jako PDF"));
 
     auto* choices = new QHBoxLayout;
     choices->addWidget(labelFor(tr("Oś &X:"), xBox_));
@@ -61,6 +67,7 @@ PlotPage::PlotPage(Document& document, DocumentFiles& files, QWidget* parent)
     answerButton_ = new QPushButton(tr("&Wstaw do odpowiedzi"));
     answerButton_->setObjectName(QStringLiteral("btWstawOdpowiedz"));
     buttons->addWidget(answerButton_);
+    buttons->addWidget(reportButton_);
     buttons->addWidget(saveButton_);
 
     // The chart's place: its view comes with the chart module, when the page is first shown.
@@ -93,6 +100,7 @@ PlotPage::PlotPage(Document& document, DocumentFiles& files, QWidget* parent)
     for (QComboBox* box : {xBox_, yBox_, fitBox_})
         connect(box, &QComboBox::currentIndexChanged, this, [this] { replot(); });
     connect(saveButton_, &QPushButton::clicked, this, &PlotPage::save);
+    connect(reportButton_, &QPushButton::clicked, this, &PlotPage::reportWanted);
     connect(&document_, &Document::tableChanged, this, &PlotPage::followTable);
     connect(answerButton_, &QPushButton::clicked, this, &PlotPage::chooseAnswerTarget);
     connect(&document_, &Document::taskChanged, this, &PlotPage::followTask);
@@ -220,6 +228,13 @@ void PlotPage::save() {
         return path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ? chart->plotSvg(plot)
                                                                           : chart->plotPng(plot);
     });
+}
+
+void PlotPage::openReport(std::optional<TaskAnswer> answer) {
+    auto* dialog = new ReportDialog(
+        document_, files_, [this] { return plot(); }, std::move(answer), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 }  // namespace lumvar

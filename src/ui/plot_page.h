@@ -1,18 +1,20 @@
 // The "Wykres" page: two columns of the measurement table plotted against each other, the
 // points with the meters' error bars, a fitted straight line (or a power law on logarithmic
 // axes) with its equation, the fit's results as a text beside the chart that the pupil can
-// select and copy, and "Zapisz wykres". It follows the table as rows are recorded and
-// cleared; while the page is hidden it catches up only when it is shown again, so that
-// recording a long table does not redraw the plot at every row. The chart comes from the chart
-// module, loaded when the page is first shown.
+// select and copy, "Zapisz wykres" and "Sprawozdanie" (the lab report, printed or as PDF). It
+// follows the table as rows are recorded and cleared; while the page is hidden it catches up only
+// when it is shown again, so that recording a long table does not redraw the plot at every row. The
+// chart comes from the chart module, loaded when the page is first shown.
 #pragma once
 
 #include <QLibrary>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "model/element.h"
 #include "model/plot.h"
+#include "model/task.h"
 
 class QComboBox;
 class QLabel;
@@ -31,10 +33,15 @@ class PlotPage : public QWidget {
 
     // The plot of the table as it is now (the chart shows it while the page is shown).
     const Plot& plot();
+    // "Sprawozdanie": the report's dialog, over the window but not blocking it; it prints and
+    // saves this page's plot, and the pupil's answer when a task is open.
+    void openReport(std::optional<TaskAnswer> answer = std::nullopt);
 
   signals:
     // "Wstaw do odpowiedzi": the pupil wants the fit as the answer for this hidden element.
     void answerWanted(ElementId element);
+    // "Sprawozdanie…": whoever knows the pupil's answer to an open task opens the report with it.
+    void reportWanted();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -66,6 +73,7 @@ class PlotPage : public QWidget {
     QPushButton* saveButton_ = nullptr;
     QPushButton* answerButton_ = nullptr;
     std::vector<ElementId> answerTargets_;  // the hidden elements, in board order
+    QPushButton* reportButton_ = nullptr;
     QWidget* chartArea_ = nullptr;
     QWidget* view_ = nullptr;
     QLibrary chartLibrary_;

@@ -9,12 +9,16 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
+#include <QLocale>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -31,7 +35,9 @@
 #include "main_window_fixture.h"
 #include "model/meter.h"
 #include "support/file_size_limit.h"
+#include "support/pdf_tools.h"
 #include "ui/plot_page.h"
+#include "ui/report_dialog.h"
 
 namespace lumvar {
 namespace {
@@ -400,6 +406,71 @@ TEST_F(PlotPageTest, SavedPlotIsTheOneLumvarCliDrawsFromTheSavedTable) {
     ASSERT_TRUE(cli.waitForFinished(60000));
     EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().constData();
     EXPECT_EQ(QImage(cliPng), picture);
+}
+
+// "Sprawozdanie" on the plot page: the pupil fills in the header, prints and saves the report;
+// lumvar-cli's report of the circuit and the table the window saved holds the same text.
+TEST_F(PlotPageTest, TheWindowsReportIsLumvarClisForTheSameCircuitAndTable) {
+    measure();
+    recordRows({50, 100, 150, 200});
+    const QString circuit = dir.filePath(QStringLiteral("obwod.smt"));
+    dialogs.answerFile(circuit);
+    ASSERT_TRUE(files().saveAs());
+    const QString table = dir.filePath(QStringLiteral("tabela.uis"));
+    dialogs.answerFile(table);
+    showPage("tsPomiary");
+    QTest::mouseClick(child<QPushButton>("btZapisz"), Qt::LeftButton);
+
+    showPage("tsWykres");
+    QTest::mouseClick(child<QPushButton>("btSprawozdanie"), Qt::LeftButton);
+    auto* dialog = window->findChild<ReportDialog*>();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    auto* date = dialog->findChild<QLineEdit*>(QStringLiteral("edData"));
+    EXPECT_EQ(date->text(), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    EXPECT_TRUE(dialog->findChild<QLineEdit*>(QStringLiteral("edTemat"))->text().isEmpty());
+    QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("edImie")), "Ala Nowak");
+    QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("edKlasa")), "3b");
+    // QTest types ASCII alone.
+    dialog->findChild<QLineEdit*>(QStringLiteral("edTemat"))
+        ->setText(QStringLiteral("Opór wewnętrzny"));
+    const QString dateText = date->text();
+
+    // "Drukuj" draws the same report on the printer the pupil chose (here one into a file).
+    const QString printed = dir.filePath(QStringLiteral("wydruk.pdf"));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        ASSERT_TRUE(dialog->printOn(printer));
+    }
+    const QString saved = dir.filePath(QStringLiteral("okno.pdf"));
+    dialogs.answerFile(saved);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btZapiszPdf")),
+                      Qt::LeftButton);
+    EXPECT_EQ(dialogs.count(Kind::Message), 0);
+    ASSERT_TRUE(test::readAll(saved).startsWith("%PDF"));
+
+    const QString cliPdf = dir.filePath(QStringLiteral("cli.pdf"));
+    QProcess cli;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("pl_PL.UTF-8"));
+    cli.setProcessEnvironment(env);
+    cli.start(QStringLiteral(LUMVAR_CLI),
+              {QStringLiteral("report"), circuit, table, QStringLiteral("-o"), cliPdf,
+               QStringLiteral("--name"), QStringLiteral("Ala Nowak"), QStringLiteral("--class"),
+               QStringLiteral("3b"), QStringLiteral("--title"), QStringLiteral("Opór wewnętrzny"),
+               QStringLiteral("--date"), dateText});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().constData();
+    if (!test::havePdfTools()) GTEST_SKIP() << "poppler-utils not installed";
+    const QString text = test::pdfText(saved);
+    EXPECT_TRUE(text.contains(QStringLiteral("Ala Nowak"))) << text.toStdString();
+    const QString equation = child<PlotPage>("tsWykres")->plot().equation;
+    EXPECT_TRUE(text.contains(equation)) << equation.toStdString();
+    EXPECT_EQ(text, test::pdfText(cliPdf));
+    EXPECT_EQ(test::pdfText(printed).simplified(), text.simplified());
+    EXPECT_EQ(test::pdfImageCount(saved), 0);
 }
 
 }  // namespace

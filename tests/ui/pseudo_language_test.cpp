@@ -21,6 +21,7 @@
 #include "main_window_fixture.h"
 #include "platform/language.h"
 #include "ui/about_dialog.h"
+#include "ui/report_dialog.h"
 #include "ui/results_window.h"
 
 namespace lumvar::test {
@@ -216,6 +217,19 @@ TEST_P(Translated, TheAboutWindow) {
     about.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
     const QStringList found = problems(&about);
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_P(Translated, TheReportDialog) {
+    // Opened as the pupil opens it, from the "Wykres" page.
+    window->findChild<QTabWidget*>()->setCurrentWidget(
+        window->findChild<QWidget*>(QStringLiteral("tsWykres")));
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btSprawozdanie")),
+                      Qt::LeftButton);
+    auto* report = window->findChild<ReportDialog*>();
+    ASSERT_NE(report, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(report));
+    const QStringList found = problems(report);
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 
