@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "analysis/description.h"
 #include "app/document.h"
 #include "app/document_files.h"
 #include "platform/language.h"
@@ -30,6 +31,7 @@
 #include "render/board_image.h"
 #include "render/piece_images.h"
 #include "ui/about_dialog.h"
+#include "ui/board_accessible.h"
 #include "ui/board_editor.h"
 #include "ui/board_view.h"
 #include "ui/element_windows.h"
@@ -37,6 +39,7 @@
 #include "ui/results_window.h"
 #include "ui/table_model.h"
 #include "ui/table_page_export.h"
+#include "ui/zoom.h"
 
 namespace lumvar {
 
@@ -117,6 +120,12 @@ MainWindow::MainWindow(DialogService* dialogs, QWidget* parent) : QMainWindow(pa
                                boardMenu_->actions().at(2), elementWindows_.get()},
                               this);
 
+    connect(editor_, &BoardEditor::zoomRequested, this,
+            [this](int direction) { setZoom(zoomStep(zoom_, direction)); });
+    connect(editor_, &BoardEditor::pinched, this,
+            [this](double factor) { setZoom(static_cast<int>(std::lround(zoom_ * factor))); });
+    setZoom(storedZoom());
+
     connect(document_.get(), &Document::modeChanged, this, &MainWindow::showModeButtons);
     connect(document_.get(), &Document::tableChanged, this, &MainWindow::refreshTable);
     connect(document_.get(), &Document::fileStateChanged, this, &MainWindow::updateActions);
@@ -151,6 +160,7 @@ void MainWindow::buildCircuitPage() {
     boardScroll_ = new BoardScrollArea;
     boardScroll_->setObjectName(QStringLiteral("boardScroll"));
     boardScroll_->setFrameShape(QFrame::NoFrame);
+    installBoardAccessibility();
     board_ = new BoardView(*document_, *images_);
     boardScroll_->setWidget(board_);
     boardScroll_->horizontalScrollBar()->setSingleStep(20);
@@ -158,8 +168,9 @@ void MainWindow::buildCircuitPage() {
     layout->addWidget(boardScroll_, 1);
     // The keyboard's current cell stays in view.
     connect(board_, &BoardView::currentCellChanged, this, [this](Cell c) {
-        const QPoint centre = cellRect(c).center();
-        boardScroll_->ensureVisible(centre.x(), centre.y(), CellPitch, CellPitch);
+        const QRect area = board_->cellArea(c);
+        boardScroll_->ensureVisible(area.center().x(), area.center().y(), area.width(),
+                                    area.height());
     });
 
     auto* panelWidget = new QWidget;
@@ -192,6 +203,36 @@ void MainWindow::buildCircuitPage() {
          {recordButton_, openButton_, saveButton_, clearButton_, infoButton_})
         needs = std::max(needs, caption(b, false));
     panelWidget->setFixedWidth(std::max(148, needs + margins.left() + margins.right()));
+    panel_ = panelWidget;
+    panelWidth_ = panelWidget->width();
+}
+
+void MainWindow::setZoom(int percent) {
+    percent = clampZoom(percent);
+    zoom_ = percent;
+    // The cell under the middle of the view stays there.
+    const QPointF middle(
+        boardScroll_->horizontalScrollBar()->value() + boardScroll_->viewport()->width() / 2.0,
+        boardScroll_->verticalScrollBar()->value() + boardScroll_->viewport()->height() / 2.0);
+    const double before = board_->zoom();
+    const double factor = percent / 100.0;
+    board_->setZoom(factor);
+    elementPalette_->setZoom(factor);
+    wirePalette_->setZoom(factor);
+    // Room for the palettes in their group boxes.
+    const int extra = elementPalette_->width() - (PaletteView::Columns * CellPitch - 1);
+    panel_->setFixedWidth(panelWidth_ + std::max(0, extra));
+    const QPointF after = middle * (factor / before);
+    boardScroll_->horizontalScrollBar()->setValue(
+        static_cast<int>(after.x() - boardScroll_->viewport()->width() / 2.0));
+    boardScroll_->verticalScrollBar()->setValue(
+        static_cast<int>(after.y() - boardScroll_->viewport()->height() / 2.0));
+    storeZoom(percent);
+}
+
+void MainWindow::tellCircuit() {
+    document_->dialogs().message(describeCircuit(document_->circuit()), tr("Opis obwodu"),
+                                 MsgIcon::Information, MsgButtons::Ok);
 }
 
 namespace {

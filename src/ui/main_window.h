@@ -49,6 +49,11 @@ class MainWindow : public QMainWindow {
     // The size and place the window had when it was last closed; false when there are none.
     bool restoreSavedGeometry();
     BoardEditor& editor() { return *editor_; }
+    // The board and its palettes at `percent` (50 to 300) of their size; remembered.
+    void setZoom(int percent);
+    int zoom() const { return zoom_; }
+    // The circuit's short description, told in a message (Ctrl+Shift+D).
+    void tellCircuit();
     ElementWindows& elementWindows() { return *elementWindows_; }
 
   signals:
@@ -130,6 +135,9 @@ class MainWindow : public QMainWindow {
     QMenu* boardMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     QTimer* needleTimer_ = nullptr;
+    QWidget* panel_ = nullptr;  // beside the board; as wide as its palettes need
+    int panelWidth_ = 0;        // at 100 %
+    int zoom_ = 100;
 };
 
 }  // namespace lumvar
