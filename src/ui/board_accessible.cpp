@@ -123,6 +123,15 @@ QAccessibleInterface* boardFactory(const QString& className, QObject* object) {
 
 }  // namespace
 
+QString meterSpokenReading(const Document& document, const Element& meter) {
+    if (meter.hidden()) return QStringLiteral("?");
+    if (!document.readings().meter(meter.id())) return tr("brak odczytu");
+    const QString shown = document.readings().display(meter.id());
+    if (shown.isEmpty()) return tr("poza zakresem");
+    return tr("odczyt ") + shown + QLatin1Char(' ') + prefixFor(meter.fullScale()).text +
+           unitLetter(meter.piece());
+}
+
 QString elementSpokenValue(const Document& document, Cell c) {
     const Element* e = document.circuit().at(c);
     if (!e || e->isWire()) return {};
@@ -143,18 +152,10 @@ QString elementSpokenValue(const Document& document, Cell c) {
         case Piece::PushButton:
             value = e->closed() ? tr("zamknięty") : tr("otwarty");
             break;
-        default: {  // meters: the range, and in measurement mode what the display shows
+        default:  // meters: the range, and in measurement mode what the display shows
             value = tr("zakres ") + quantity(e->fullScale(), unitLetter(e->piece()));
-            if (!document.isEditMode()) {
-                const QString shown = document.readings().display(e->id());
-                const UnitPrefix prefix = prefixFor(e->fullScale());
-                value += QStringLiteral(", ") +
-                         (document.readings().meter(e->id()) == nullptr ? tr("brak odczytu")
-                          : shown.isEmpty()                             ? tr("poza zakresem")
-                                            : tr("odczyt ") + shown + QLatin1Char(' ') +
-                                                  prefix.text + unitLetter(e->piece()));
-            }
-        }
+            if (!document.isEditMode())
+                value += QStringLiteral(", ") + meterSpokenReading(document, *e);
     }
     return value;
 }
@@ -170,7 +171,7 @@ QString cellSpokenName(const Document& document, Cell c) {
 
 BoardAccessible::BoardAccessible(BoardView* board) : QAccessibleWidget(board, QAccessible::Table) {
     // From now on the board tells what changes against what it says now.
-    board->announceChanges();
+    board->startAnnouncing();
 }
 
 BoardAccessible::~BoardAccessible() {

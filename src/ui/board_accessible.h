@@ -15,12 +15,17 @@ namespace lumvar {
 
 class BoardView;
 class Document;
+class Element;
 
 // What a cell says: the element's name and value (a meter's reading too, in measurement mode),
 // a wire piece's shape, or "puste"; then its row and column, counted from 1.
 QString cellSpokenName(const Document& document, Cell c);
 // The value part alone ("100 Ω", "?" for a hidden element); empty for a wire piece.
 QString elementSpokenValue(const Document& document, Cell c);
+
+// A meter's reading as its display shows it ("odczyt 45,0 mA", "poza zakresem", "?" when a task
+// hides it).
+QString meterSpokenReading(const Document& document, const Element& meter);
 
 // The board's accessible interface; Qt makes one for each board through the factory.
 class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {

@@ -6,6 +6,7 @@
 #include <QLineF>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointingDevice>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -187,6 +188,9 @@ bool BoardEditor::touch(QWidget* watched, QTouchEvent* event) {
     }
     pinchDistance_ = 0;
     const QEventPoint& p = points.front();
+    // The mouse events stand for the finger; made on the touch screen's device they would
+    // take over the finger's own point and its grab.
+    const QPointingDevice* mouse = QPointingDevice::primaryPointingDevice();
     const QPointF local = p.position();
     const QPointF global = p.globalPosition();
     switch (event->type()) {
@@ -194,8 +198,9 @@ bool BoardEditor::touch(QWidget* watched, QTouchEvent* event) {
             touched_ = watched;
             touchGlobal_ = global.toPoint();
             touchUsed_ = false;
+            longPressed_ = false;
             QMouseEvent press(QEvent::MouseButtonPress, local, local, global, Qt::LeftButton,
-                              Qt::LeftButton, Qt::NoModifier, event->pointingDevice());
+                              Qt::LeftButton, Qt::NoModifier, mouse);
             mousePress(watched, &press);
             if (watched == w_.board) longPress_->start();
             break;
@@ -205,7 +210,7 @@ bool BoardEditor::touch(QWidget* watched, QTouchEvent* event) {
             const QPoint d = global.toPoint() - touchGlobal_;
             if (std::abs(d.x()) > TouchSlop || std::abs(d.y()) > TouchSlop) longPress_->stop();
             QMouseEvent move(QEvent::MouseMove, local, local, global, Qt::NoButton, Qt::LeftButton,
-                             Qt::NoModifier, event->pointingDevice());
+                             Qt::NoModifier, mouse);
             mouseMove(watched, &move);
             break;
         }
@@ -213,9 +218,14 @@ bool BoardEditor::touch(QWidget* watched, QTouchEvent* event) {
             longPress_->stop();
             if (touchUsed_) break;
             QMouseEvent release(QEvent::MouseButtonRelease, local, local, global, Qt::LeftButton,
-                                Qt::NoButton, Qt::NoModifier, event->pointingDevice());
+                                Qt::NoButton, Qt::NoModifier, mouse);
             mouseRelease(watched, &release);
         }
+    }
+    if (longPressed_ && event->type() == QEvent::TouchEnd) {
+        // The menu opens as the finger lifts, so that the lifting chooses nothing in it.
+        longPressed_ = false;
+        w_.menu->popup(touchGlobal_);
     }
     return true;
 }
@@ -230,7 +240,8 @@ void BoardEditor::longPressed() {
     touchUsed_ = true;
     phase_ = Phase::Idle;
     lastGlobal_ = touchGlobal_;
-    w_.menu->popup(touchGlobal_);
+    w_.board->selectCell(*cell);
+    longPressed_ = true;
 }
 
 // --- The drag ---------------------------------------------------------------------------------

@@ -121,7 +121,9 @@ class BoardEditor : public QObject {
     QTimer* longPress_ = nullptr;
     QWidget* touched_ = nullptr;  // where the finger went down
     QPoint touchGlobal_;
-    bool touchUsed_ = false;    // the long press or a pinch had the finger
+    bool touchUsed_ = false;
+    bool longPressed_ = false;  // held long on an element: its menu opens as the finger lifts    //
+                                // the long press or a pinch had the finger
     double pinchDistance_ = 0;  // between two fingers at the last zoom step
 };
 

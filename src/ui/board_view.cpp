@@ -99,20 +99,20 @@ void BoardView::selectRange(Cell current, Cell anchor) {
     if (moved) {
         emit currentCellChanged(current_);
         // A screen reader follows the current cell.
-        if (hasFocus() && QAccessible::isActive()) {
+        if (hasFocus() && listened()) {
             QAccessibleEvent focus(this, QAccessible::Focus);
             focus.setChild(BoardAccessible::indexOf(current_));
-            QAccessible::updateAccessibility(&focus);
+            tell(focus);
         }
     }
 }
 
 void BoardView::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    if (QAccessible::isActive()) {
+    if (listened()) {
         QAccessibleEvent focus(this, QAccessible::Focus);
         focus.setChild(BoardAccessible::indexOf(current_));
-        QAccessible::updateAccessibility(&focus);
+        tell(focus);
     }
 }
 
@@ -120,14 +120,28 @@ QString BoardView::accessibleCellName(Cell c) const {
     return cellSpokenName(document_, c);
 }
 
-void BoardView::announceChanges() {
-    // Only while something listens: 900 names per change is a screen reader's price.
-    if (!QAccessible::isActive()) {
-        spokenNames_.clear();
-        return;
-    }
-    const bool first = spokenNames_.empty();
+bool BoardView::listened() const {
+    return listener_ || !spokenNames_.empty() || QAccessible::isActive();
+}
+
+void BoardView::tell(QAccessibleEvent& event) {
+    if (listener_)
+        listener_(&event);
+    else
+        QAccessible::updateAccessibility(&event);
+}
+
+void BoardView::startAnnouncing() {
+    spokenNames_.clear();
     spokenNames_.resize(static_cast<size_t>(Circuit::Rows * Circuit::Columns));
+    for (int i = 0; i < Circuit::Rows * Circuit::Columns; ++i)
+        spokenNames_[static_cast<size_t>(i)] =
+            cellSpokenName(document_, {i / Circuit::Columns, i % Circuit::Columns});
+}
+
+void BoardView::announceChanges() {
+    // Only once a screen reader asked for the board: 900 names per change is its price.
+    if (spokenNames_.empty()) return;
     for (int row = 0; row < Circuit::Rows; ++row) {
         for (int column = 0; column < Circuit::Columns; ++column) {
             const Cell c{row, column};
@@ -135,15 +149,13 @@ void BoardView::announceChanges() {
             QString& spoken = spokenNames_[static_cast<size_t>(BoardAccessible::indexOf(c))];
             if (name == spoken) continue;
             spoken = std::move(name);
-            if (first) continue;
             QAccessibleEvent changed(this, QAccessible::NameChanged);
             changed.setChild(BoardAccessible::indexOf(c));
-            QAccessible::updateAccessibility(&changed);
+            tell(changed);
         }
     }
-    if (first) return;
     QAccessibleEvent description(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&description);
+    tell(description);
 }
 
 int BoardView::visibleRows() const {

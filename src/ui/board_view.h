@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QImage>
+
+class QAccessibleEvent;
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -53,7 +55,12 @@ class BoardView : public QWidget {
 
     // What the cells say to a screen reader, and the events that tell it what changed.
     QString accessibleCellName(Cell c) const;
+    // From the first question of a screen reader on, every change of a cell's name is told.
+    void startAnnouncing();
     void announceChanges();
+    bool listened() const;
+    // Where the board's accessibility events go instead of the platform's bridge (tests).
+    void setAccessibilityListener(void (*listener)(QAccessibleEvent*)) { listener_ = listener; }
 
   signals:
     // The current cell moved (the window keeps it in view).
@@ -79,6 +86,8 @@ class BoardView : public QWidget {
     double zoom_ = 1.0;
     // The names a screen reader was last told, by cell; empty until one asks.
     std::vector<QString> spokenNames_;
+    void (*listener_)(QAccessibleEvent*) = nullptr;
+    void tell(QAccessibleEvent& event);
 };
 
 class PaletteView : public QWidget {

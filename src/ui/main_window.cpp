@@ -82,6 +82,7 @@ MainWindow::MainWindow(DialogService* dialogs, QWidget* parent) : QMainWindow(pa
 
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("pages"));
+    pages_->setAccessibleName(tr("Strony okna"));
     setCentralWidget(pages_);
     circuitPage_ = new QWidget;
     circuitPage_->setObjectName(QStringLiteral("tsObwod"));
