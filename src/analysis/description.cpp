@@ -14,14 +14,11 @@ namespace lumvar {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("CircuitDescription", text);
-}
-
 // "A", "A i B", "A, B i C".
 QString joined(const QStringList& names) {
     if (names.size() < 2) return names.value(0);
-    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + tr(" i ") + names.last();
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) +
+           QCoreApplication::translate("CircuitDescription", " i ") + names.last();
 }
 
 // One unbranched path of elements: its branches in order and the nodes between them
@@ -54,7 +51,9 @@ class Describer {
             QStringList rest;
             for (size_t i = 1; i < p.branches.size(); ++i)
                 rest << name(p.branches[i]);
-            parts << name(p.branches.front()) + tr(" w szeregu z ") + joined(rest);
+            parts << name(p.branches.front()) +
+                         QCoreApplication::translate("CircuitDescription", " w szeregu z ") +
+                         joined(rest);
         }
         // Paths between the same two nodes.
         std::map<std::pair<int, int>, std::vector<size_t>> between;
@@ -67,11 +66,16 @@ class Describer {
             QStringList rest;
             for (size_t i = 1; i < group.size(); ++i)
                 rest << pathName(paths_[group[i]]);
-            parts << pathName(paths_[group.front()]) + tr(" równolegle do ") + joined(rest);
+            parts << pathName(paths_[group.front()]) +
+                         QCoreApplication::translate("CircuitDescription", " równolegle do ") +
+                         joined(rest);
         }
         for (int v : voltmeters_) {
             const QString across = acrossOf(v);
-            if (!across.isEmpty()) parts << name(v) + tr(" równolegle do ") + across;
+            if (!across.isEmpty())
+                parts << name(v) +
+                             QCoreApplication::translate("CircuitDescription", " równolegle do ") +
+                             across;
         }
         return parts.join(QStringLiteral("; "));
     }

@@ -15,10 +15,6 @@ namespace lumvar {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("BoardAccessible", text);
-}
-
 // A value with the prefix a pupil would write: "4,7 kΩ", "200 mA".
 QString quantity(double v, const QString& unit) {
     const double a = std::fabs(v);
@@ -33,25 +29,27 @@ QString quantity(double v, const QString& unit) {
 
 QString sidesText(SideFlags sides) {
     QStringList names;
-    if (sides & side::Left) names << tr("lewo");
-    if (sides & side::Top) names << tr("góra");
-    if (sides & side::Right) names << tr("prawo");
-    if (sides & side::Bottom) names << tr("dół");
+    if (sides & side::Left) names << QCoreApplication::translate("BoardAccessible", "lewo");
+    if (sides & side::Top) names << QCoreApplication::translate("BoardAccessible", "góra");
+    if (sides & side::Right) names << QCoreApplication::translate("BoardAccessible", "prawo");
+    if (sides & side::Bottom) names << QCoreApplication::translate("BoardAccessible", "dół");
     return names.join(QLatin1Char('-'));
 }
 
 QString wireText(const Element& e) {
     switch (e.piece()) {
         case Piece::Horizontal:
-            return tr("przewód poziomy");
+            return QCoreApplication::translate("BoardAccessible", "przewód poziomy");
         case Piece::Vertical:
-            return tr("przewód pionowy");
+            return QCoreApplication::translate("BoardAccessible", "przewód pionowy");
         case Piece::Crossing:
-            return tr("skrzyżowanie bez połączenia");
+            return QCoreApplication::translate("BoardAccessible", "skrzyżowanie bez połączenia");
         case Piece::Junction:
-            return tr("węzeł");
+            return QCoreApplication::translate("BoardAccessible", "węzeł");
         default:
-            return (isJunction(e.piece()) ? tr("rozgałęzienie ") : tr("narożnik ")) +
+            return (isJunction(e.piece())
+                        ? QCoreApplication::translate("BoardAccessible", "rozgałęzienie ")
+                        : QCoreApplication::translate("BoardAccessible", "narożnik ")) +
                    sidesText(e.sides());
     }
 }
@@ -125,11 +123,12 @@ QAccessibleInterface* boardFactory(const QString& className, QObject* object) {
 
 QString meterSpokenReading(const Document& document, const Element& meter) {
     if (meter.hidden()) return QStringLiteral("?");
-    if (!document.readings().meter(meter.id())) return tr("brak odczytu");
+    if (!document.readings().meter(meter.id()))
+        return QCoreApplication::translate("BoardAccessible", "brak odczytu");
     const QString shown = document.readings().display(meter.id());
-    if (shown.isEmpty()) return tr("poza zakresem");
-    return tr("odczyt ") + shown + QLatin1Char(' ') + prefixFor(meter.fullScale()).text +
-           unitLetter(meter.piece());
+    if (shown.isEmpty()) return QCoreApplication::translate("BoardAccessible", "poza zakresem");
+    return QCoreApplication::translate("BoardAccessible", "odczyt ") + shown + QLatin1Char(' ') +
+           prefixFor(meter.fullScale()).text + unitLetter(meter.piece());
 }
 
 QString elementSpokenValue(const Document& document, Cell c) {
@@ -150,10 +149,12 @@ QString elementSpokenValue(const Document& document, Cell c) {
                     quantity(e->ratedPower(), QStringLiteral("W"));
             break;
         case Piece::PushButton:
-            value = e->closed() ? tr("zamknięty") : tr("otwarty");
+            value = e->closed() ? QCoreApplication::translate("BoardAccessible", "zamknięty")
+                                : QCoreApplication::translate("BoardAccessible", "otwarty");
             break;
         default:  // meters: the range, and in measurement mode what the display shows
-            value = tr("zakres ") + quantity(e->fullScale(), unitLetter(e->piece()));
+            value = QCoreApplication::translate("BoardAccessible", "zakres ") +
+                    quantity(e->fullScale(), unitLetter(e->piece()));
             if (!document.isEditMode())
                 value += QStringLiteral(", ") + meterSpokenReading(document, *e);
     }
@@ -162,11 +163,13 @@ QString elementSpokenValue(const Document& document, Cell c) {
 
 QString cellSpokenName(const Document& document, Cell c) {
     const Element* e = document.circuit().at(c);
-    const QString what = !e ? tr("puste")
+    const QString what = !e ? QCoreApplication::translate("BoardAccessible", "puste")
                          : e->isWire()
                              ? wireText(*e)
                              : e->name() + QStringLiteral(", ") + elementSpokenValue(document, c);
-    return what + tr(", wiersz %1, kolumna %2").arg(c.row + 1).arg(c.column + 1);
+    return what + QCoreApplication::translate("BoardAccessible", ", wiersz %1, kolumna %2")
+                      .arg(c.row + 1)
+                      .arg(c.column + 1);
 }
 
 BoardAccessible::BoardAccessible(BoardView* board) : QAccessibleWidget(board, QAccessible::Table) {
@@ -233,11 +236,11 @@ QAccessibleInterface* BoardAccessible::summary() const {
 }
 
 QString BoardAccessible::columnDescription(int column) const {
-    return tr("kolumna %1").arg(column + 1);
+    return QCoreApplication::translate("BoardAccessible", "kolumna %1").arg(column + 1);
 }
 
 QString BoardAccessible::rowDescription(int row) const {
-    return tr("wiersz %1").arg(row + 1);
+    return QCoreApplication::translate("BoardAccessible", "wiersz %1").arg(row + 1);
 }
 
 int BoardAccessible::columnCount() const {
