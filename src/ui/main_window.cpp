@@ -126,6 +126,9 @@ MainWindow::MainWindow(DialogService* dialogs, QWidget* parent) : QMainWindow(pa
     connect(editor_, &BoardEditor::pinched, this,
             [this](double factor) { setZoom(static_cast<int>(std::lround(zoom_ * factor))); });
     setZoom(storedZoom());
+    // A new window shows the board from its top left, whatever the zoom.
+    boardScroll_->horizontalScrollBar()->setValue(0);
+    boardScroll_->verticalScrollBar()->setValue(0);
 
     connect(document_.get(), &Document::modeChanged, this, &MainWindow::showModeButtons);
     connect(document_.get(), &Document::tableChanged, this, &MainWindow::refreshTable);
