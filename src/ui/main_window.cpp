@@ -180,7 +180,14 @@ void MainWindow::buildCircuitPage() {
     auto* panelWidget = new QWidget;
     panelWidget->setObjectName(QStringLiteral("circuitPanel"));
     panelWidget->setFixedWidth(148);
-    layout->addWidget(panelWidget);
+    // Zoomed palettes may need more height than the window has: the panel scrolls then.
+    panelScroll_ = new QScrollArea;
+    panelScroll_->setObjectName(QStringLiteral("panelScroll"));
+    panelScroll_->setFrameShape(QFrame::NoFrame);
+    panelScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panelScroll_->setFocusPolicy(Qt::NoFocus);
+    panelScroll_->setWidgetResizable(true);
+    layout->addWidget(panelScroll_);
     auto* panel = new QVBoxLayout(panelWidget);
     panel->setContentsMargins(6, 6, 6, 6);
     buildPalettes(panel);
@@ -209,6 +216,10 @@ void MainWindow::buildCircuitPage() {
     panelWidget->setFixedWidth(std::max(148, needs + margins.left() + margins.right()));
     panel_ = panelWidget;
     panelWidth_ = panelWidget->width();
+    panelScroll_->setWidget(panelWidget);
+    panelScroll_->setFixedWidth(panelWidth_);
+    // At 100 % the whole panel shows, as it did before it could scroll.
+    panelScroll_->setMinimumHeight(panelWidget->minimumSizeHint().height());
 }
 
 void MainWindow::setZoom(int percent) {
@@ -226,6 +237,9 @@ void MainWindow::setZoom(int percent) {
     // Room for the palettes in their group boxes.
     const int extra = elementPalette_->width() - (PaletteView::Columns * CellPitch - 1);
     panel_->setFixedWidth(panelWidth_ + std::max(0, extra));
+    panelScroll_->setFixedWidth(
+        panel_->width() +
+        (percent > 100 ? panelScroll_->verticalScrollBar()->sizeHint().width() : 0));
     const QPointF after = middle * (factor / before);
     boardScroll_->horizontalScrollBar()->setValue(
         static_cast<int>(after.x() - boardScroll_->viewport()->width() / 2.0));

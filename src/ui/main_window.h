@@ -136,7 +136,8 @@ class MainWindow : public QMainWindow {
     QMenu* helpMenu_ = nullptr;
     QTimer* needleTimer_ = nullptr;
     QWidget* panel_ = nullptr;  // beside the board; as wide as its palettes need
-    int panelWidth_ = 0;        // at 100 %
+    QScrollArea* panelScroll_ = nullptr;
+    int panelWidth_ = 0;  // at 100 %
     int zoom_ = 100;
 };
 

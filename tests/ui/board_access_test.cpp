@@ -252,6 +252,7 @@ TEST_F(MainWindowTest, AZoomedCellIsDrawnAsFinelyAsItIsShown) {
 
 TEST_F(MainWindowTest, DropsClicksAndMenusLandOnTheCellUnderThePointerAtEveryZoom) {
     const auto atFullSize = qScopeGuard([this] { window->setZoom(100); });
+    window->resize(1200, 900);  // a whiteboard's window: room for a few cells at 300 %
     for (const int percent : {50, 200, 300}) {
         SCOPED_TRACE(percent);
         document().clearBoard(false);
@@ -261,8 +262,8 @@ TEST_F(MainWindowTest, DropsClicksAndMenusLandOnTheCellUnderThePointerAtEveryZoo
         auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("boardScroll"));
         const auto bringIntoView = [&](Cell c) {
             const QPoint centre = board()->cellArea(c).center();
-            scroll->ensureVisible(centre.x(), centre.y(), 2 * CellSize * percent / 100,
-                                  2 * CellSize * percent / 100);
+            scroll->ensureVisible(centre.x(), centre.y(), CellSize * percent / 100,
+                                  CellSize * percent / 100);
             QApplication::processEvents();
         };
         bringIntoView(target);
@@ -272,6 +273,11 @@ TEST_F(MainWindowTest, DropsClicksAndMenusLandOnTheCellUnderThePointerAtEveryZoo
                    QSizeF(CellSize, CellSize) * percent / 100)
                 .toAlignedRect()
                 .center();
+        // The panel scrolls when the zoomed palettes need more than the window's height.
+        auto* panel = window->findChild<QScrollArea*>(QStringLiteral("panelScroll"));
+        const QPoint inPanel = elementPalette()->mapTo(panel->widget(), palettePoint);
+        panel->ensureVisible(inPanel.x(), inPanel.y());
+        QApplication::processEvents();
         drag(elementPalette(), palettePoint, board(), board()->cellArea(target).center());
         ASSERT_NE(circuit().at(target), nullptr);
         EXPECT_EQ(circuit().at(target)->piece(), Piece::Resistor);
