@@ -1229,6 +1229,10 @@ cannot be read or written.
         <source>Plansza w rzeczywistej wielkości</source>
         <translation>Board at actual size</translation>
     </message>
+    <message>
+        <source>Tablica pomiarów</source>
+        <translation>Measurement table</translation>
+    </message>
 </context>
 <context>
     <name>lumvar::MeterWindow</name>
@@ -1352,6 +1356,10 @@ cannot be read or written.
     <message>
         <source>Nie można wczytać modułu wykresu: </source>
         <translation>Cannot load the plot module: </translation>
+    </message>
+    <message>
+        <source>Wykres</source>
+        <translation>Chart</translation>
     </message>
 </context>
 <context>

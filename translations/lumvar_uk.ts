@@ -1229,6 +1229,10 @@ x рівні; графік із точками все одно створюєт�
         <source>Plansza w rzeczywistej wielkości</source>
         <translation>Дошка у справжньому розмірі</translation>
     </message>
+    <message>
+        <source>Tablica pomiarów</source>
+        <translation>Таблиця вимірювань</translation>
+    </message>
 </context>
 <context>
     <name>lumvar::MeterWindow</name>
@@ -1352,6 +1356,10 @@ x рівні; графік із точками все одно створюєт�
     <message>
         <source>Nie można wczytać modułu wykresu: </source>
         <translation>Не вдається завантажити модуль графіка: </translation>
+    </message>
+    <message>
+        <source>Wykres</source>
+        <translation>Графік</translation>
     </message>
 </context>
 <context>

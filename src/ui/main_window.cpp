@@ -364,6 +364,7 @@ void MainWindow::buildMeasurementsPage() {
     table_ = new QTableView;
     table_->setModel(tableModel_);
     table_->setObjectName(QStringLiteral("sgPomiary"));
+    table_->setAccessibleName(tr("Tablica pomiarów"));
     table_->horizontalHeader()->setVisible(false);
     table_->verticalHeader()->setVisible(false);
     table_->horizontalHeader()->setDefaultSectionSize(80);

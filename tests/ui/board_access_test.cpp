@@ -1,10 +1,12 @@
 // The board for every pupil: what a screen reader hears of it, the zoom, and the fingers.
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QPointingDevice>
 #include <QScopeGuard>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QWheelEvent>
 #include <vector>
 
@@ -181,19 +183,35 @@ TEST_F(BoardAccessTest, NoFocusableControlIsUnnamed) {
         window->elementWindows().show(c);
     QApplication::processEvents();
     QStringList unnamed;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (!top->isVisible()) continue;
-        for (QWidget* w : top->findChildren<QWidget*>()) {
-            if (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(top)) continue;
-            // A spin box's text field speaks for the spin box that hands it the focus.
-            QWidget* named = w->parentWidget() && w->parentWidget()->inherits("QAbstractSpinBox")
-                                 ? w->parentWidget()
-                                 : w;
-            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(named);
-            if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty())
-                unnamed << top->objectName() + QLatin1Char('/') + w->metaObject()->className() +
-                               QLatin1Char(' ') + w->objectName();
+    const auto walk = [&unnamed] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible()) continue;
+            for (QWidget* w : top->findChildren<QWidget*>()) {
+                if (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(top)) continue;
+                // A spin box's text field and a view's viewport speak for the spin box and
+                // the view.
+                QWidget* parent = w->parentWidget();
+                const auto* view = qobject_cast<QAbstractScrollArea*>(parent);
+                QWidget* named = parent && (parent->inherits("QAbstractSpinBox") ||
+                                            (view && view->viewport() == w))
+                                     ? parent
+                                     : w;
+                QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(named);
+                const QString entry = top->objectName() + QLatin1Char('/') +
+                                      w->metaObject()->className() + QLatin1Char(' ') +
+                                      w->objectName();
+                if ((!iface || iface->text(QAccessible::Name).trimmed().isEmpty()) &&
+                    !unnamed.contains(entry))
+                    unnamed << entry;
+            }
         }
+    };
+    // Each page of the main window in turn: "Obwód", "Pomiary", "Wykres".
+    auto* pages = child<QTabWidget>("pages");
+    for (int i = 0; i < pages->count(); ++i) {
+        pages->setCurrentIndex(i);
+        QApplication::processEvents();
+        walk();
     }
     EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QStringLiteral("\n")).toStdString();
 }
