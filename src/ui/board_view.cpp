@@ -121,7 +121,7 @@ QString BoardView::accessibleCellName(Cell c) const {
 }
 
 bool BoardView::listened() const {
-    return listener_ || !spokenNames_.empty() || QAccessible::isActive();
+    return static_cast<bool>(listener_) || !spokenNames_.empty() || QAccessible::isActive();
 }
 
 void BoardView::tell(QAccessibleEvent& event) {

@@ -7,8 +7,10 @@
 
 class QAccessibleEvent;
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "model/circuit.h"
@@ -60,7 +62,9 @@ class BoardView : public QWidget {
     void announceChanges();
     bool listened() const;
     // Where the board's accessibility events go instead of the platform's bridge (tests).
-    void setAccessibilityListener(void (*listener)(QAccessibleEvent*)) { listener_ = listener; }
+    void setAccessibilityListener(std::function<void(QAccessibleEvent*)> listener) {
+        listener_ = std::move(listener);
+    }
 
   signals:
     // The current cell moved (the window keeps it in view).
@@ -86,7 +90,7 @@ class BoardView : public QWidget {
     double zoom_ = 1.0;
     // The names a screen reader was last told, by cell; empty until one asks.
     std::vector<QString> spokenNames_;
-    void (*listener_)(QAccessibleEvent*) = nullptr;
+    std::function<void(QAccessibleEvent*)> listener_;
     void tell(QAccessibleEvent& event);
 };
 

@@ -23,14 +23,6 @@ struct Heard {
     int child;
     QString name;
 };
-std::vector<Heard>* heard = nullptr;  // the running test's list, while one listens
-
-void listen(QAccessibleEvent* event) {
-    if (!heard) return;
-    QAccessibleInterface* iface = event->accessibleInterface();
-    heard->push_back(
-        {event->type(), event->child(), iface ? iface->text(QAccessible::Name) : QString()});
-}
 
 class BoardAccessTest : public MainWindowTest {
   protected:
@@ -38,11 +30,12 @@ class BoardAccessTest : public MainWindowTest {
         MainWindowTest::SetUp();
         // What the board tells the platform's bridge, heard here: the offscreen platform has
         // no bridge of its own.
-        board()->setAccessibilityListener(listen);
-    }
-    void TearDown() override {
-        heard = nullptr;
-        MainWindowTest::TearDown();
+        board()->setAccessibilityListener([this](QAccessibleEvent* event) {
+            if (!listening) return;
+            QAccessibleInterface* iface = event->accessibleInterface();
+            events.push_back({event->type(), event->child(),
+                              iface ? iface->text(QAccessible::Name) : QString()});
+        });
     }
     QAccessibleInterface* boardInterface() {
         return QAccessible::queryAccessibleInterface(board());
@@ -60,6 +53,7 @@ class BoardAccessTest : public MainWindowTest {
         return found;
     }
     std::vector<Heard> events;
+    bool listening = false;
 };
 
 TEST_F(BoardAccessTest, IsATableOfNamedCells) {
@@ -134,7 +128,7 @@ TEST_F(BoardAccessTest, AMetersCellTellsItsReadingInMeasurementMode) {
 TEST_F(BoardAccessTest, TellsTheCurrentCellAndEveryChange) {
     loadPlan("┌ E ┐\n└ R ┘\n");
     boardInterface();  // a screen reader asks first; it is told what changes from now on
-    heard = &events;
+    listening = true;
     board()->setFocus();
     board()->selectCell({0, 0});
     events.clear();
