@@ -8,6 +8,7 @@ LUMVAR_PACKAGES=(
     qt6-base-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev fonts-dejavu-core
     qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
     xvfb xauth poppler-utils
+    python3-pyatspi at-spi2-core dbus-x11 xdotool
     libgtest-dev libbenchmark-dev libgmp-dev
     ngspice libngspice0-dev
     clang libclang-rt-14-dev

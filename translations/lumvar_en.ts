@@ -66,6 +66,89 @@ The previous contents of the file may have been damaged.</translation>
     </message>
 </context>
 <context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>lewo</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>góra</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>prawo</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>dół</source>
+        <translation>bottom</translation>
+    </message>
+    <message>
+        <source>przewód poziomy</source>
+        <translation>horizontal wire</translation>
+    </message>
+    <message>
+        <source>przewód pionowy</source>
+        <translation>vertical wire</translation>
+    </message>
+    <message>
+        <source>skrzyżowanie bez połączenia</source>
+        <translation>crossing without a connection</translation>
+    </message>
+    <message>
+        <source>węzeł</source>
+        <translation>junction</translation>
+    </message>
+    <message>
+        <source>rozgałęzienie </source>
+        <translation>branch </translation>
+    </message>
+    <message>
+        <source>narożnik </source>
+        <translation>corner </translation>
+    </message>
+    <message>
+        <source>brak odczytu</source>
+        <translation>no reading</translation>
+    </message>
+    <message>
+        <source>poza zakresem</source>
+        <translation>over range</translation>
+    </message>
+    <message>
+        <source>odczyt </source>
+        <translation>reading </translation>
+    </message>
+    <message>
+        <source>zamknięty</source>
+        <translation>closed</translation>
+    </message>
+    <message>
+        <source>otwarty</source>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>zakres </source>
+        <translation>range </translation>
+    </message>
+    <message>
+        <source>puste</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>, wiersz %1, kolumna %2</source>
+        <translation>, row %1, column %2</translation>
+    </message>
+    <message>
+        <source>kolumna %1</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>wiersz %1</source>
+        <translation>row %1</translation>
+    </message>
+</context>
+<context>
     <name>BoardView</name>
     <message>
         <source>Połączenie: prosty odcinek</source>
@@ -95,6 +178,21 @@ The previous contents of the file may have been damaged.</translation>
 Nie można dodać kolejnego.</source>
         <translation>The board already holds 255 elements of this kind.
 No more can be added.</translation>
+    </message>
+</context>
+<context>
+    <name>CircuitDescription</name>
+    <message>
+        <source> i </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source> w szeregu z </source>
+        <translation> in series with </translation>
+    </message>
+    <message>
+        <source> równolegle do </source>
+        <translation> in parallel with </translation>
     </message>
 </context>
 <context>
@@ -1350,6 +1448,13 @@ With several tables a failure of one does not stop the others.
     </message>
 </context>
 <context>
+    <name>lumvar::BoardView</name>
+    <message>
+        <source>Plansza</source>
+        <translation>Board</translation>
+    </message>
+</context>
+<context>
     <name>lumvar::Document</name>
     <message>
         <source>Pola parametrów elementu nie mogą być puste.</source>
@@ -1621,6 +1726,30 @@ With several tables a failure of one does not stop the others.
         <source>Anuluj</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Strony okna</source>
+        <translation>Window pages</translation>
+    </message>
+    <message>
+        <source>Opis obwodu</source>
+        <translation>Circuit description</translation>
+    </message>
+    <message>
+        <source>Tablica pomiarów</source>
+        <translation>Measurement table</translation>
+    </message>
+    <message>
+        <source>Powiększ planszę</source>
+        <translation>Zoom in on the board</translation>
+    </message>
+    <message>
+        <source>Pomniejsz planszę</source>
+        <translation>Zoom out of the board</translation>
+    </message>
+    <message>
+        <source>Plansza w rzeczywistej wielkości</source>
+        <translation>Board at actual size</translation>
+    </message>
 </context>
 <context>
     <name>lumvar::MeterWindow</name>
@@ -1639,6 +1768,10 @@ With several tables a failure of one does not stop the others.
     <message>
         <source>Zapisuj pomiary do tablicy</source>
         <translation>Record readings in the table</translation>
+    </message>
+    <message>
+        <source>Wskaźnik</source>
+        <translation>Meter face</translation>
     </message>
 </context>
 <context>
@@ -1752,6 +1885,10 @@ With several tables a failure of one does not stop the others.
     <message>
         <source>Sprawozdanie z planszą, tabelą, wykresem i wynikami: do druku albo jako PDF</source>
         <translation>A lab report with the board, the table, the plot and the results: printed or as PDF</translation>
+    </message>
+    <message>
+        <source>Wykres</source>
+        <translation>Chart</translation>
     </message>
 </context>
 <context>

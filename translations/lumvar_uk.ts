@@ -66,6 +66,89 @@ Poprzednia zawartość pliku mogła zostać uszkodzona.</source>
     </message>
 </context>
 <context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>lewo</source>
+        <translation>ліво</translation>
+    </message>
+    <message>
+        <source>góra</source>
+        <translation>верх</translation>
+    </message>
+    <message>
+        <source>prawo</source>
+        <translation>право</translation>
+    </message>
+    <message>
+        <source>dół</source>
+        <translation>низ</translation>
+    </message>
+    <message>
+        <source>przewód poziomy</source>
+        <translation>горизонтальний провід</translation>
+    </message>
+    <message>
+        <source>przewód pionowy</source>
+        <translation>вертикальний провід</translation>
+    </message>
+    <message>
+        <source>skrzyżowanie bez połączenia</source>
+        <translation>перехрещення без з’єднання</translation>
+    </message>
+    <message>
+        <source>węzeł</source>
+        <translation>вузол</translation>
+    </message>
+    <message>
+        <source>rozgałęzienie </source>
+        <translation>розгалуження </translation>
+    </message>
+    <message>
+        <source>narożnik </source>
+        <translation>кут </translation>
+    </message>
+    <message>
+        <source>brak odczytu</source>
+        <translation>немає показу</translation>
+    </message>
+    <message>
+        <source>poza zakresem</source>
+        <translation>поза діапазоном</translation>
+    </message>
+    <message>
+        <source>odczyt </source>
+        <translation>показ </translation>
+    </message>
+    <message>
+        <source>zamknięty</source>
+        <translation>замкнена</translation>
+    </message>
+    <message>
+        <source>otwarty</source>
+        <translation>розімкнена</translation>
+    </message>
+    <message>
+        <source>zakres </source>
+        <translation>діапазон </translation>
+    </message>
+    <message>
+        <source>puste</source>
+        <translation>порожньо</translation>
+    </message>
+    <message>
+        <source>, wiersz %1, kolumna %2</source>
+        <translation>, рядок %1, стовпець %2</translation>
+    </message>
+    <message>
+        <source>kolumna %1</source>
+        <translation>стовпець %1</translation>
+    </message>
+    <message>
+        <source>wiersz %1</source>
+        <translation>рядок %1</translation>
+    </message>
+</context>
+<context>
     <name>BoardView</name>
     <message>
         <source>Połączenie: prosty odcinek</source>
@@ -95,6 +178,21 @@ Poprzednia zawartość pliku mogła zostać uszkodzona.</source>
 Nie można dodać kolejnego.</source>
         <translation>На дошці вже є 255 елементів цього виду.
 Додати ще один неможливо.</translation>
+    </message>
+</context>
+<context>
+    <name>CircuitDescription</name>
+    <message>
+        <source> i </source>
+        <translation> і </translation>
+    </message>
+    <message>
+        <source> w szeregu z </source>
+        <translation> послідовно з </translation>
+    </message>
+    <message>
+        <source> równolegle do </source>
+        <translation> паралельно до </translation>
     </message>
 </context>
 <context>
@@ -1347,6 +1445,13 @@ odczytać lub zapisać. Z kilkoma tabelami błąd jednej nie wstrzymuje pozosta�
     </message>
 </context>
 <context>
+    <name>lumvar::BoardView</name>
+    <message>
+        <source>Plansza</source>
+        <translation>Дошка</translation>
+    </message>
+</context>
+<context>
     <name>lumvar::Document</name>
     <message>
         <source>Pola parametrów elementu nie mogą być puste.</source>
@@ -1618,6 +1723,30 @@ odczytać lub zapisać. Z kilkoma tabelami błąd jednej nie wstrzymuje pozosta�
         <source>Anuluj</source>
         <translation>Скасувати</translation>
     </message>
+    <message>
+        <source>Strony okna</source>
+        <translation>Сторінки вікна</translation>
+    </message>
+    <message>
+        <source>Opis obwodu</source>
+        <translation>Опис кола</translation>
+    </message>
+    <message>
+        <source>Tablica pomiarów</source>
+        <translation>Таблиця вимірювань</translation>
+    </message>
+    <message>
+        <source>Powiększ planszę</source>
+        <translation>Збільшити дошку</translation>
+    </message>
+    <message>
+        <source>Pomniejsz planszę</source>
+        <translation>Зменшити дошку</translation>
+    </message>
+    <message>
+        <source>Plansza w rzeczywistej wielkości</source>
+        <translation>Дошка у справжньому розмірі</translation>
+    </message>
 </context>
 <context>
     <name>lumvar::MeterWindow</name>
@@ -1636,6 +1765,10 @@ odczytać lub zapisać. Z kilkoma tabelami błąd jednej nie wstrzymuje pozosta�
     <message>
         <source>Zapisuj pomiary do tablicy</source>
         <translation>Записувати в таблицю</translation>
+    </message>
+    <message>
+        <source>Wskaźnik</source>
+        <translation>Шкала</translation>
     </message>
 </context>
 <context>
@@ -1749,6 +1882,10 @@ odczytać lub zapisać. Z kilkoma tabelami błąd jednej nie wstrzymuje pozosta�
     <message>
         <source>Sprawozdanie z planszą, tabelą, wykresem i wynikami: do druku albo jako PDF</source>
         <translation>Звіт із дошкою, таблицею, графіком і результатами: для друку або як PDF</translation>
+    </message>
+    <message>
+        <source>Wykres</source>
+        <translation>Графік</translation>
     </message>
 </context>
 <context>

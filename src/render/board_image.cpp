@@ -111,8 +111,9 @@ void drawGridLines(QPainter& painter, double scale, const QRect& area) {
                        static_cast<int>(std::ceil((area.bottom() + 1) * scale)) -
                            static_cast<int>(std::floor(area.top() * scale)));
     painter.save();
-    // Device pixels: the painter's own scale undone.
-    painter.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
+    // Device pixels: whatever the painter's own scale (a zoomed widget's too), undone.
+    const double deviceRatio = painter.device() ? painter.device()->devicePixelRatioF() : scale;
+    painter.setWorldTransform(QTransform::fromScale(1 / deviceRatio, 1 / deviceRatio));
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (int i = 1; i < Circuit::Columns; ++i)
         painter.fillRect(QRect(start(i), device.top(), width, device.height()),

@@ -3,10 +3,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineF>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointingDevice>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
+#include <QTouchEvent>
+#include <QWheelEvent>
 #include <cstdlib>
 
 #include "app/document.h"
@@ -19,13 +24,21 @@ namespace lumvar {
 namespace {
 constexpr int DragThreshold = 4;  // pixels the pointer moves, button held, before a drag starts
 constexpr int ScrollStep = 2;     // pixels per movement event near the scroll box's edges
+constexpr int LongPressMs = 600;  // a finger held this long on an element opens its menu
+constexpr int TouchSlop = 12;     // pixels a finger may wander and still be held, not dragged
 }  // namespace
 
 BoardEditor::BoardEditor(Document& document, const Widgets& widgets, QObject* parent)
     : QObject(parent), document_(document), w_(widgets) {
     for (QWidget* w : {static_cast<QWidget*>(w_.board), static_cast<QWidget*>(w_.elements),
-                       static_cast<QWidget*>(w_.wires)})
+                       static_cast<QWidget*>(w_.wires)}) {
         w->installEventFilter(this);
+        w->setAttribute(Qt::WA_AcceptTouchEvents);
+    }
+    longPress_ = new QTimer(this);
+    longPress_->setSingleShot(true);
+    longPress_->setInterval(LongPressMs);
+    connect(longPress_, &QTimer::timeout, this, &BoardEditor::longPressed);
     connect(w_.menu, &QMenu::aboutToShow, this, &BoardEditor::menuAboutToShow);
     connect(w_.removeAction, &QAction::triggered, this, &BoardEditor::removeSelected);
     connect(w_.rotateAction, &QAction::triggered, this, &BoardEditor::rotateSelected);
@@ -52,6 +65,18 @@ bool BoardEditor::eventFilter(QObject* watched, QEvent* event) {
             return mouseRelease(w, static_cast<QMouseEvent*>(event));
         case QEvent::MouseButtonDblClick:
             return true;  // its press has been handled already
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+            return touch(w, static_cast<QTouchEvent*>(event));
+        case QEvent::Wheel: {
+            auto* wheel = static_cast<QWheelEvent*>(event);
+            if (!(wheel->modifiers() & Qt::ControlModifier)) return false;
+            if (const int dy = wheel->angleDelta().y(); dy != 0)
+                emit zoomRequested(dy > 0 ? 1 : -1);
+            return true;
+        }
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
             if (phase_ == Phase::Dragging && key->key() == Qt::Key_Escape) {
@@ -133,6 +158,90 @@ bool BoardEditor::mouseRelease(QWidget* watched, QMouseEvent* event) {
     // A release that ended no drag is the board's own.
     if (watched == w_.board) boardReleased(event->button(), event->position().toPoint());
     return true;
+}
+
+bool BoardEditor::touch(QWidget* watched, QTouchEvent* event) {
+    event->accept();
+    const auto& points = event->points();
+    if (event->type() == QEvent::TouchCancel || points.isEmpty()) {
+        longPress_->stop();
+        if (phase_ == Phase::Dragging) endDrag(dragGlobal_, false);
+        phase_ = Phase::Idle;
+        return true;
+    }
+    if (points.size() >= 2) {
+        // Two fingers zoom; whatever the first one began is dropped.
+        longPress_->stop();
+        if (!touchUsed_) {
+            if (phase_ == Phase::Dragging) endDrag(dragGlobal_, false);
+            phase_ = Phase::Idle;
+            touchUsed_ = true;
+        }
+        const double d = QLineF(points[0].globalPosition(), points[1].globalPosition()).length();
+        if (pinchDistance_ <= 0) {
+            pinchDistance_ = d;
+        } else if (d > 0 && std::abs(d / pinchDistance_ - 1) > 0.05) {
+            emit pinched(d / pinchDistance_);
+            pinchDistance_ = d;
+        }
+        return true;
+    }
+    pinchDistance_ = 0;
+    const QEventPoint& p = points.front();
+    // The mouse events stand for the finger; made on the touch screen's device they would
+    // take over the finger's own point and its grab.
+    const QPointingDevice* mouse = QPointingDevice::primaryPointingDevice();
+    const QPointF local = p.position();
+    const QPointF global = p.globalPosition();
+    switch (event->type()) {
+        case QEvent::TouchBegin: {
+            touched_ = watched;
+            touchGlobal_ = global.toPoint();
+            touchUsed_ = false;
+            longPressed_ = false;
+            QMouseEvent press(QEvent::MouseButtonPress, local, local, global, Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier, mouse);
+            mousePress(watched, &press);
+            if (watched == w_.board) longPress_->start();
+            break;
+        }
+        case QEvent::TouchUpdate: {
+            if (touchUsed_) break;
+            const QPoint d = global.toPoint() - touchGlobal_;
+            if (std::abs(d.x()) > TouchSlop || std::abs(d.y()) > TouchSlop) longPress_->stop();
+            QMouseEvent move(QEvent::MouseMove, local, local, global, Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier, mouse);
+            mouseMove(watched, &move);
+            break;
+        }
+        default: {  // the finger lifted
+            longPress_->stop();
+            if (touchUsed_) break;
+            QMouseEvent release(QEvent::MouseButtonRelease, local, local, global, Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier, mouse);
+            mouseRelease(watched, &release);
+        }
+    }
+    if (longPressed_ && event->type() == QEvent::TouchEnd) {
+        // The menu opens as the finger lifts, so that the lifting chooses nothing in it.
+        longPressed_ = false;
+        w_.menu->popup(touchGlobal_);
+    }
+    return true;
+}
+
+void BoardEditor::longPressed() {
+    // The finger held still on an element: its menu, as the right button would open it.
+    if (touched_ != w_.board || phase_ == Phase::Dragging) return;
+    const QPoint pos = w_.board->mapFromGlobal(touchGlobal_);
+    const auto cell = w_.board->cellAt(pos);
+    const Element* e = cell ? document_.circuit().at(*cell) : nullptr;
+    if (!e || e->isWire()) return;
+    touchUsed_ = true;
+    phase_ = Phase::Idle;
+    lastGlobal_ = touchGlobal_;
+    w_.board->selectCell(*cell);
+    longPressed_ = true;
 }
 
 // --- The drag ---------------------------------------------------------------------------------
@@ -286,7 +395,7 @@ bool BoardEditor::boardKeyPressed(QKeyEvent* key) {
         const Cell c = w_.board->currentCell();
         const Element* e = document_.circuit().at(c);
         if (e && !e->isWire()) {
-            lastGlobal_ = w_.board->mapToGlobal(cellRect(c).center());
+            lastGlobal_ = w_.board->mapToGlobal(w_.board->cellArea(c).center());
             w_.menu->popup(lastGlobal_);
         }
         return true;

@@ -15,6 +15,8 @@ class QKeyEvent;
 class QMenu;
 class QMouseEvent;
 class QScrollArea;
+class QTimer;
+class QTouchEvent;
 class QWidget;
 
 namespace lumvar {
@@ -57,6 +59,12 @@ class BoardEditor : public QObject {
     void rotateSelected();
     void showSelectedParameters();
 
+  signals:
+    // Ctrl and the wheel over the board or a palette: a step up (1) or down (-1).
+    void zoomRequested(int direction);
+    // Two fingers moved apart or together by this factor since the last report.
+    void pinched(double factor);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -70,6 +78,9 @@ class BoardEditor : public QObject {
         Selecting,  // the board's own range selection with the left button held
     };
 
+    // A finger acts as the left button; a long press opens the element menu; two fingers zoom.
+    bool touch(QWidget* watched, QTouchEvent* event);
+    void longPressed();
     bool mousePress(QWidget* watched, QMouseEvent* event);
     bool mouseMove(QWidget* watched, QMouseEvent* event);
     bool mouseRelease(QWidget* watched, QMouseEvent* event);
@@ -107,6 +118,13 @@ class BoardEditor : public QObject {
     int elementPaletteIndex_ = -1;
     int wirePaletteIndex_ = -1;
     std::optional<Cell> pressedCell_;  // the board cell of the last press on the board
+    QTimer* longPress_ = nullptr;
+    QWidget* touched_ = nullptr;  // where the finger went down
+    QPoint touchGlobal_;
+    bool touchUsed_ = false;
+    bool longPressed_ = false;  // held long on an element: its menu opens as the finger lifts    //
+                                // the long press or a pinch had the finger
+    double pinchDistance_ = 0;  // between two fingers at the last zoom step
 };
 
 }  // namespace lumvar

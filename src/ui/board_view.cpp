@@ -1,5 +1,6 @@
 #include "ui/board_view.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -8,11 +9,13 @@
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 
 #include "app/document.h"
 #include "model/kind_traits.h"
 #include "render/board_image.h"
 #include "render/pixel_painter.h"
+#include "ui/board_accessible.h"
 
 namespace lumvar {
 
@@ -43,12 +46,37 @@ BoardView::BoardView(const Document& document, const PieceImages& images, QWidge
     setFixedSize(boardImageSize());
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    setAccessibleName(tr("Plansza"));
     connect(&document_, &Document::circuitChanged, this, qOverload<>(&QWidget::update));
     connect(&document_, &Document::cellProblem, this, &BoardView::selectCell);
+    for (auto signal :
+         {&Document::circuitChanged, &Document::readingsChanged, &Document::modeChanged})
+        connect(&document_, signal, this, &BoardView::announceChanges);
 }
 
-std::optional<Cell> BoardView::cellAt(QPoint pos) const {
-    if (pos.x() < 0 || pos.y() < 0) return std::nullopt;
+void BoardView::setZoom(double zoom) {
+    if (zoom == zoom_) return;
+    zoom_ = zoom;
+    const QSize design = boardImageSize();
+    setFixedSize(static_cast<int>(std::ceil(design.width() * zoom)),
+                 static_cast<int>(std::ceil(design.height() * zoom)));
+    canvas_ = QImage();
+    update();
+}
+
+QRect BoardView::cellArea(Cell c) const {
+    const QRect r = cellRect(c);
+    const auto at = [this](int v) { return static_cast<int>(std::lround(v * zoom_)); };
+    return QRect(QPoint(at(r.left()), at(r.top())),
+                 QPoint(at(r.right() + 1) - 1, at(r.bottom() + 1) - 1));
+}
+
+std::optional<Cell> BoardView::cellAt(QPoint widgetPos) const {
+    if (widgetPos.x() < 0 || widgetPos.y() < 0) return std::nullopt;
+    // In the design's pixels, whatever the zoom.
+    const QPoint pos(static_cast<int>(std::floor(widgetPos.x() / zoom_)),
+                     static_cast<int>(std::floor(widgetPos.y() / zoom_)));
     // The grid lines belong to no cell.
     if (pos.x() % CellPitch == CellSize || pos.y() % CellPitch == CellSize) return std::nullopt;
     const Cell c{pos.y() / CellPitch, pos.x() / CellPitch};
@@ -68,12 +96,72 @@ void BoardView::selectRange(Cell current, Cell anchor) {
     selection_ = {std::min(current.column, anchor.column), std::min(current.row, anchor.row),
                   std::max(current.column, anchor.column), std::max(current.row, anchor.row)};
     update();
-    if (moved) emit currentCellChanged(current_);
+    if (moved) {
+        emit currentCellChanged(current_);
+        // A screen reader follows the current cell.
+        if (hasFocus() && listened()) {
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild(BoardAccessible::indexOf(current_));
+            tell(focus);
+        }
+    }
+}
+
+void BoardView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (listened()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(BoardAccessible::indexOf(current_));
+        tell(focus);
+    }
+}
+
+QString BoardView::accessibleCellName(Cell c) const {
+    return cellSpokenName(document_, c);
+}
+
+bool BoardView::listened() const {
+    return static_cast<bool>(listener_) || !spokenNames_.empty() || QAccessible::isActive();
+}
+
+void BoardView::tell(QAccessibleEvent& event) {
+    if (listener_)
+        listener_(&event);
+    else
+        QAccessible::updateAccessibility(&event);
+}
+
+void BoardView::startAnnouncing() {
+    spokenNames_.clear();
+    spokenNames_.resize(static_cast<size_t>(Circuit::Rows * Circuit::Columns));
+    for (int i = 0; i < Circuit::Rows * Circuit::Columns; ++i)
+        spokenNames_[static_cast<size_t>(i)] =
+            cellSpokenName(document_, {i / Circuit::Columns, i % Circuit::Columns});
+}
+
+void BoardView::announceChanges() {
+    // Only once a screen reader asked for the board: 900 names per change is its price.
+    if (spokenNames_.empty()) return;
+    for (int row = 0; row < Circuit::Rows; ++row) {
+        for (int column = 0; column < Circuit::Columns; ++column) {
+            const Cell c{row, column};
+            QString name = cellSpokenName(document_, c);
+            QString& spoken = spokenNames_[static_cast<size_t>(BoardAccessible::indexOf(c))];
+            if (name == spoken) continue;
+            spoken = std::move(name);
+            QAccessibleEvent changed(this, QAccessible::NameChanged);
+            changed.setChild(BoardAccessible::indexOf(c));
+            tell(changed);
+        }
+    }
+    QAccessibleEvent description(this, QAccessible::DescriptionChanged);
+    tell(description);
 }
 
 int BoardView::visibleRows() const {
     const QWidget* viewport = parentWidget();
-    return std::max(1, (viewport ? viewport->height() : height()) / CellPitch);
+    return std::max(
+        1, static_cast<int>((viewport ? viewport->height() : height()) / (CellPitch * zoom_)));
 }
 
 void BoardView::keyPressEvent(QKeyEvent* event) {
@@ -116,10 +204,16 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
 }
 
 void BoardView::paintEvent(QPaintEvent* event) {
-    const QRect exposed = event->rect();
+    // The exposed part in the design's pixels; the painter scales them to the zoom.
+    const QRect exposed =
+        zoom_ == 1.0 ? event->rect()
+                     : QRectF(event->rect().x() / zoom_, event->rect().y() / zoom_,
+                              event->rect().width() / zoom_, event->rect().height() / zoom_)
+                           .toAlignedRect()
+                           .intersected(QRect(QPoint(0, 0), boardImageSize()));
     const QColor highlight = palette().color(QPalette::Highlight);
-    // On a high-density screen the cells are drawn as finely as it shows them.
-    const double scale = devicePixelRatioF();
+    // On a high-density screen, and zoomed, the cells are drawn as finely as they are shown.
+    const double scale = devicePixelRatioF() * zoom_;
     const PieceImages& images = images_.forScale(scale);
     const int firstRow = std::max(0, exposed.top() / CellPitch);
     const int lastRow = std::min(Circuit::Rows - 1, exposed.bottom() / CellPitch);
@@ -155,6 +249,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
         }
     }
     QPainter p(this);
+    p.scale(zoom_, zoom_);
     const QRect source = exposed.translated(-area.topLeft());
     p.drawImage(QRectF(exposed), canvas_,
                 QRectF(source.x() * scale, source.y() * scale, source.width() * scale,
@@ -181,8 +276,10 @@ Piece PaletteView::pieceAt(int index) const {
     return kind_ == Kind::Elements ? elementPaletteItem(index) : wirePaletteItem(index);
 }
 
-std::optional<int> PaletteView::indexAt(QPoint pos) const {
-    if (pos.x() < 0 || pos.y() < 0) return std::nullopt;
+std::optional<int> PaletteView::indexAt(QPoint widgetPos) const {
+    if (widgetPos.x() < 0 || widgetPos.y() < 0) return std::nullopt;
+    const QPoint pos(static_cast<int>(std::floor(widgetPos.x() / zoom_)),
+                     static_cast<int>(std::floor(widgetPos.y() / zoom_)));
     const int column = pos.x() / CellPitch;
     const int row = pos.y() / CellPitch;
     if (column >= Columns || row >= rows()) return std::nullopt;
@@ -194,12 +291,21 @@ QImage PaletteView::cellImage(int index) const {
     const Piece piece = pieceAt(index);
     const bool tinted = piece == Piece::Bulb && document_.circuit().bulbOnBoard();
     return paletteCell(piece, tinted, palette().color(QPalette::Highlight),
-                       images_.forScale(devicePixelRatioF()));
+                       images_.forScale(devicePixelRatioF() * zoom_));
+}
+
+void PaletteView::setZoom(double zoom) {
+    if (zoom == zoom_) return;
+    zoom_ = zoom;
+    setFixedSize(static_cast<int>(std::ceil((Columns * CellPitch - 1) * zoom)),
+                 static_cast<int>(std::ceil((rows() * CellPitch - 1) * zoom)));
+    update();
 }
 
 void PaletteView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), QColor(GridLineColor));
+    p.scale(zoom_, zoom_);
     for (int i = 0; i < count(); ++i)
         p.drawImage(QPoint((i % Columns) * CellPitch, (i / Columns) * CellPitch), cellImage(i));
     if (hasFocus()) drawFocusFrame(p, cellRect({current_ / Columns, current_ % Columns}));
@@ -245,8 +351,11 @@ bool PaletteView::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         if (const auto index = indexAt(help->pos()))
-            QToolTip::showText(help->globalPos(), pieceDescription(pieceAt(*index)), this,
-                               cellRect({*index / Columns, *index % Columns}));
+            QToolTip::showText(
+                help->globalPos(), pieceDescription(pieceAt(*index)), this,
+                QRectF(QRectF(cellRect({*index / Columns, *index % Columns})).topLeft() * zoom_,
+                       QSizeF(CellSize, CellSize) * zoom_)
+                    .toAlignedRect());
         else
             QToolTip::hideText();
         return true;

@@ -4,9 +4,14 @@
 #pragma once
 
 #include <QImage>
+
+class QAccessibleEvent;
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "model/circuit.h"
 #include "render/piece_images.h"
@@ -32,8 +37,16 @@ class BoardView : public QWidget {
   public:
     BoardView(const Document& document, const PieceImages& images, QWidget* parent = nullptr);
 
+    const Document& document() const { return document_; }
+
     // The cell under a point of the widget; nothing on a grid line or outside the board.
     std::optional<Cell> cellAt(QPoint pos) const;
+    // Where a cell lies in the widget at the present zoom.
+    QRect cellArea(Cell c) const;
+
+    // Widget pixels per design pixel: 1 at 100 %; the cells are drawn anew at every zoom.
+    double zoom() const { return zoom_; }
+    void setZoom(double zoom);
 
     Cell currentCell() const { return current_; }
     const CellRange& selection() const { return selection_; }
@@ -41,6 +54,17 @@ class BoardView : public QWidget {
     void selectCell(Cell c);
     // The current cell and the range from it to `anchor`.
     void selectRange(Cell current, Cell anchor);
+
+    // What the cells say to a screen reader, and the events that tell it what changed.
+    QString accessibleCellName(Cell c) const;
+    // From the first question of a screen reader on, every change of a cell's name is told.
+    void startAnnouncing();
+    void announceChanges();
+    bool listened() const;
+    // Where the board's accessibility events go instead of the platform's bridge (tests).
+    void setAccessibilityListener(std::function<void(QAccessibleEvent*)> listener) {
+        listener_ = std::move(listener);
+    }
 
   signals:
     // The current cell moved (the window keeps it in view).
@@ -51,6 +75,7 @@ class BoardView : public QWidget {
     // The keys of a grid: arrows, Home and End (with Ctrl: the board's corners), Page Up and
     // Page Down move the current cell; with Shift they extend the selection.
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
   private:
     // Rows that the visible part of the board holds, for Page Up and Page Down.
@@ -62,6 +87,11 @@ class BoardView : public QWidget {
     Cell current_;
     Cell anchor_;  // the fixed end of a selection extended from the keyboard
     CellRange selection_;
+    double zoom_ = 1.0;
+    // The names a screen reader was last told, by cell; empty until one asks.
+    std::vector<QString> spokenNames_;
+    std::function<void(QAccessibleEvent*)> listener_;
+    void tell(QAccessibleEvent& event);
 };
 
 class PaletteView : public QWidget {
@@ -72,6 +102,8 @@ class PaletteView : public QWidget {
                 QWidget* parent = nullptr);
 
     Kind kind() const { return kind_; }
+    double zoom() const { return zoom_; }
+    void setZoom(double zoom);
     static constexpr int Columns = 3;
     int rows() const { return kind_ == Kind::Elements ? 2 : 4; }
     // The piece of a palette cell (row by row, three to a row).
@@ -100,6 +132,7 @@ class PaletteView : public QWidget {
   private:
     Kind kind_;
     int current_ = 0;
+    double zoom_ = 1.0;
     const Document& document_;
     mutable ScreenPieceImages images_;  // a cache of pictures, drawn when first shown
 };

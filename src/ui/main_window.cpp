@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "analysis/description.h"
 #include "app/document.h"
 #include "app/document_files.h"
 #include "platform/language.h"
@@ -30,6 +31,7 @@
 #include "render/board_image.h"
 #include "render/piece_images.h"
 #include "ui/about_dialog.h"
+#include "ui/board_accessible.h"
 #include "ui/board_editor.h"
 #include "ui/board_view.h"
 #include "ui/element_windows.h"
@@ -37,6 +39,7 @@
 #include "ui/results_window.h"
 #include "ui/table_model.h"
 #include "ui/table_page_export.h"
+#include "ui/zoom.h"
 
 namespace lumvar {
 
@@ -79,6 +82,7 @@ MainWindow::MainWindow(DialogService* dialogs, QWidget* parent) : QMainWindow(pa
 
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("pages"));
+    pages_->setAccessibleName(tr("Strony okna"));
     setCentralWidget(pages_);
     circuitPage_ = new QWidget;
     circuitPage_->setObjectName(QStringLiteral("tsObwod"));
@@ -119,6 +123,15 @@ MainWindow::MainWindow(DialogService* dialogs, QWidget* parent) : QMainWindow(pa
                               this);
     buildTaskActions();
 
+    connect(editor_, &BoardEditor::zoomRequested, this,
+            [this](int direction) { setZoom(zoomStep(zoom_, direction)); });
+    connect(editor_, &BoardEditor::pinched, this,
+            [this](double factor) { setZoom(static_cast<int>(std::lround(zoom_ * factor))); });
+    setZoom(storedZoom());
+    // A new window shows the board from its top left, whatever the zoom.
+    boardScroll_->horizontalScrollBar()->setValue(0);
+    boardScroll_->verticalScrollBar()->setValue(0);
+
     connect(document_.get(), &Document::modeChanged, this, &MainWindow::showModeButtons);
     connect(document_.get(), &Document::tableChanged, this, &MainWindow::refreshTable);
     connect(document_.get(), &Document::fileStateChanged, this, &MainWindow::updateActions);
@@ -153,6 +166,7 @@ void MainWindow::buildCircuitPage() {
     boardScroll_ = new BoardScrollArea;
     boardScroll_->setObjectName(QStringLiteral("boardScroll"));
     boardScroll_->setFrameShape(QFrame::NoFrame);
+    installBoardAccessibility();
     board_ = new BoardView(*document_, *images_);
     boardScroll_->setWidget(board_);
     boardScroll_->horizontalScrollBar()->setSingleStep(20);
@@ -160,14 +174,22 @@ void MainWindow::buildCircuitPage() {
     layout->addWidget(boardScroll_, 1);
     // The keyboard's current cell stays in view.
     connect(board_, &BoardView::currentCellChanged, this, [this](Cell c) {
-        const QPoint centre = cellRect(c).center();
-        boardScroll_->ensureVisible(centre.x(), centre.y(), CellPitch, CellPitch);
+        const QRect area = board_->cellArea(c);
+        boardScroll_->ensureVisible(area.center().x(), area.center().y(), area.width(),
+                                    area.height());
     });
 
     auto* panelWidget = new QWidget;
     panelWidget->setObjectName(QStringLiteral("circuitPanel"));
     panelWidget->setFixedWidth(148);
-    layout->addWidget(panelWidget);
+    // Zoomed palettes may need more height than the window has: the panel scrolls then.
+    panelScroll_ = new QScrollArea;
+    panelScroll_->setObjectName(QStringLiteral("panelScroll"));
+    panelScroll_->setFrameShape(QFrame::NoFrame);
+    panelScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panelScroll_->setFocusPolicy(Qt::NoFocus);
+    panelScroll_->setWidgetResizable(true);
+    layout->addWidget(panelScroll_);
     auto* panel = new QVBoxLayout(panelWidget);
     panel->setContentsMargins(6, 6, 6, 6);
     buildPalettes(panel);
@@ -194,6 +216,43 @@ void MainWindow::buildCircuitPage() {
          {recordButton_, openButton_, saveButton_, clearButton_, infoButton_})
         needs = std::max(needs, caption(b, false));
     panelWidget->setFixedWidth(std::max(148, needs + margins.left() + margins.right()));
+    panel_ = panelWidget;
+    panelWidth_ = panelWidget->width();
+    panelScroll_->setWidget(panelWidget);
+    panelScroll_->setFixedWidth(panelWidth_);
+    // At 100 % the whole panel shows, as it did before it could scroll.
+    panelScroll_->setMinimumHeight(panelWidget->minimumSizeHint().height());
+}
+
+void MainWindow::setZoom(int percent) {
+    percent = clampZoom(percent);
+    zoom_ = percent;
+    // The cell under the middle of the view stays there.
+    const QPointF middle(
+        boardScroll_->horizontalScrollBar()->value() + boardScroll_->viewport()->width() / 2.0,
+        boardScroll_->verticalScrollBar()->value() + boardScroll_->viewport()->height() / 2.0);
+    const double before = board_->zoom();
+    const double factor = percent / 100.0;
+    board_->setZoom(factor);
+    elementPalette_->setZoom(factor);
+    wirePalette_->setZoom(factor);
+    // Room for the palettes in their group boxes.
+    const int extra = elementPalette_->width() - (PaletteView::Columns * CellPitch - 1);
+    panel_->setFixedWidth(panelWidth_ + std::max(0, extra));
+    panelScroll_->setFixedWidth(
+        panel_->width() +
+        (percent > 100 ? panelScroll_->verticalScrollBar()->sizeHint().width() : 0));
+    const QPointF after = middle * (factor / before);
+    boardScroll_->horizontalScrollBar()->setValue(
+        static_cast<int>(after.x() - boardScroll_->viewport()->width() / 2.0));
+    boardScroll_->verticalScrollBar()->setValue(
+        static_cast<int>(after.y() - boardScroll_->viewport()->height() / 2.0));
+    storeZoom(percent);
+}
+
+void MainWindow::tellCircuit() {
+    document_->dialogs().message(describeCircuit(document_->circuit()), tr("Opis obwodu"),
+                                 MsgIcon::Information, MsgButtons::Ok);
 }
 
 namespace {
@@ -307,6 +366,7 @@ void MainWindow::buildMeasurementsPage() {
     table_ = new QTableView;
     table_->setModel(tableModel_);
     table_->setObjectName(QStringLiteral("sgPomiary"));
+    table_->setAccessibleName(tr("Tablica pomiarów"));
     table_->horizontalHeader()->setVisible(false);
     table_->verticalHeader()->setVisible(false);
     table_->horizontalHeader()->setDefaultSectionSize(80);

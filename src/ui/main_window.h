@@ -52,6 +52,11 @@ class MainWindow : public QMainWindow {
     // The size and place the window had when it was last closed; false when there are none.
     bool restoreSavedGeometry();
     BoardEditor& editor() { return *editor_; }
+    // The board and its palettes at `percent` (50 to 300) of their size; remembered.
+    void setZoom(int percent);
+    int zoom() const { return zoom_; }
+    // The circuit's short description, told in a message (Ctrl+Shift+D).
+    void tellCircuit();
     ElementWindows& elementWindows() { return *elementWindows_; }
 
   signals:
@@ -147,6 +152,10 @@ class MainWindow : public QMainWindow {
     QAction* taskTextAction_ = nullptr;
     QAction* saveTaskAction_ = nullptr;
     QTimer* needleTimer_ = nullptr;
+    QWidget* panel_ = nullptr;  // beside the board; as wide as its palettes need
+    QScrollArea* panelScroll_ = nullptr;
+    int panelWidth_ = 0;  // at 100 %
+    int zoom_ = 100;
 };
 
 }  // namespace lumvar

@@ -9,6 +9,7 @@
 #include "app/document_files.h"
 #include "ui/board_view.h"
 #include "ui/main_window.h"
+#include "ui/zoom.h"
 
 namespace lumvar {
 
@@ -89,6 +90,28 @@ void MainWindow::buildActions() {
     manual->setObjectName(QStringLiteral("actionManual"));
     connect(about, &QAction::triggered, this, &MainWindow::showAbout);
     connect(manual, &QAction::triggered, files_.get(), &DocumentFiles::showManual);
+
+    // The zoom, for the whiteboard at the front of the class and for a pupil who sees little.
+    auto* zoomIn = new QAction(tr("Powiększ planszę"), this);
+    zoomIn->setObjectName(QStringLiteral("actionZoomIn"));
+    zoomIn->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    connect(zoomIn, &QAction::triggered, this, [this] { setZoom(zoomStep(zoom_, 1)); });
+    auto* zoomOut = new QAction(tr("Pomniejsz planszę"), this);
+    zoomOut->setObjectName(QStringLiteral("actionZoomOut"));
+    zoomOut->setShortcuts({QKeySequence::ZoomOut});
+    connect(zoomOut, &QAction::triggered, this, [this] { setZoom(zoomStep(zoom_, -1)); });
+    auto* zoomReset = new QAction(tr("Plansza w rzeczywistej wielkości"), this);
+    zoomReset->setObjectName(QStringLiteral("actionZoomReset"));
+    zoomReset->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    connect(zoomReset, &QAction::triggered, this, [this] { setZoom(100); });
+    auto* describe = new QAction(tr("Opis obwodu"), this);
+    describe->setObjectName(QStringLiteral("actionDescribe"));
+    describe->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+    connect(describe, &QAction::triggered, this, &MainWindow::tellCircuit);
+    for (QAction* a : {zoomIn, zoomOut, zoomReset, describe}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
 }
 
 void MainWindow::updateActions() {

@@ -4,8 +4,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
@@ -13,6 +15,7 @@
 
 #include "app/document.h"
 #include "render/pixel_painter.h"
+#include "ui/board_accessible.h"
 
 namespace lumvar {
 
@@ -58,6 +61,7 @@ MeterWindow::MeterWindow(Document& document, ElementId id) : ElementWindow(docum
 
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("pages"));
+    pages_->setAccessibleName(tr("Wskaźnik"));
     pages_->setGeometry(0, 0, 208, 105);
     auto* analogPage = new QWidget;
     auto* digitalPage = new QWidget;
@@ -105,6 +109,7 @@ MeterWindow::MeterWindow(Document& document, ElementId id) : ElementWindow(docum
     resistances_->setGeometry(96 + captionGrew, 156, 73, 21);
     connect(resistances_, &QComboBox::currentIndexChanged, this,
             &MeterWindow::internalResistanceChosen);
+    caption->setBuddy(resistances_);
     ohmSign_ = new QLabel(this);
     ohmSign_->setObjectName(QStringLiteral("lbJedn"));
     ohmSign_->setGeometry(176 + captionGrew, 156, 17, 20);
@@ -119,9 +124,55 @@ MeterWindow::MeterWindow(Document& document, ElementId id) : ElementWindow(docum
     pages_->resize(width(), pages_->height());
 
     fillResistanceChoices();
+
+    // The keyboard: Ctrl+Tab between the faces wherever the focus is, Escape closes, and the
+    // arrows walk both rows of range buttons.
+    auto* nextFace = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    connect(nextFace, &QShortcut::activated, this,
+            [this] { pages_->setCurrentIndex(1 - pages_->currentIndex()); });
+    auto* previousFace = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
+    connect(previousFace, &QShortcut::activated, this,
+            [this] { pages_->setCurrentIndex(1 - pages_->currentIndex()); });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    for (QToolButton* b : rangeButtons_)
+        b->installEventFilter(this);
 }
 
 MeterWindow::~MeterWindow() = default;
+
+bool MeterWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return ElementWindow::eventFilter(watched, event);
+    const auto found = std::find(rangeButtons_.begin(), rangeButtons_.end(), watched);
+    if (found == rangeButtons_.end()) return ElementWindow::eventFilter(watched, event);
+    const int k = static_cast<int>(found - rangeButtons_.begin());
+    constexpr int PerRow = RangeCount / 2;
+    int next = k;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Left:
+            next = (k + RangeCount - 1) % RangeCount;  // from a row's start to the other's end
+            break;
+        case Qt::Key_Right:
+            next = (k + 1) % RangeCount;
+            break;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            next = (k + PerRow) % RangeCount;
+            break;
+        default:
+            return ElementWindow::eventFilter(watched, event);
+    }
+    rangeButtons_[static_cast<size_t>(next)]->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+void MeterWindow::tellReading() {
+    const QString reading = meterSpokenReading(document(), element());
+    for (FacePaintBox* face : {analogFace_, digitalFace_}) {
+        face->setAccessibleDescription(reading);
+        face->setAccessibleName(element().name() + QStringLiteral(": ") + reading);
+    }
+}
 
 FaceReading MeterWindow::faceReading() const {
     const Element& e = element();
@@ -165,6 +216,7 @@ void MeterWindow::paintAnalogFace() {
 }
 
 void MeterWindow::paintDigitalFace() {
+    tellReading();
     fitBuffer();
     lumvar::paintDigitalFace(buffer_, faceReading());
     digitalFace_->display(buffer_);

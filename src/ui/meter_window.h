@@ -44,6 +44,9 @@ class MeterWindow : public ElementWindow {
     void animateNeedle();
     const Needle& needle() const { return needle_; }
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private slots:
     void rangeClicked(int index);
     void internalResistanceChosen(int index);
@@ -54,6 +57,8 @@ class MeterWindow : public ElementWindow {
     void paintAnalogFace();
     void paintDigitalFace();
     void fillResistanceChoices();
+    // The faces tell the reading to a screen reader as their name and description.
+    void tellReading();
 
     QImage buffer_;  // shared by both faces, as large as the larger paint box
     Needle needle_;

@@ -206,6 +206,7 @@ void ParameterWindow::resistorLayout() {
         spin->show();
         placeCaption(label, QString::fromUtf8(prefix), spin);
         placeOhm(ohm, label);
+        spin->setAccessibleName(QString::fromUtf8(prefix) + QStringLiteral("Ω"));
     }
 }
 
@@ -235,6 +236,8 @@ void ParameterWindow::sourceLayout() {
     secondEdit_ = newNumberEdit(QStringLiteral("emfEdit"), 120, 1, 24, 0, 12);
     placeCaption(secondCaption_, tr("SEM V"), secondEdit_);
     makeRoomForFirstField({firstCaption_, kiloOhm_}, {secondEdit_, secondCaption_});
+    firstEdit_->setAccessibleName(firstCaption_->text());
+    secondEdit_->setAccessibleName(secondCaption_->text());
     connect(firstEdit_, &QLineEdit::textChanged, this, &ParameterWindow::parameterEdited);
     connect(secondEdit_, &QLineEdit::textChanged, this, &ParameterWindow::parameterEdited);
 }
@@ -254,6 +257,9 @@ void ParameterWindow::bulbLayout() {
     placeCaption(secondCaption_, tr("Napięcie znam."), voltageList_);
     placeUnit(thirdCaption_, tr("[V]"), voltageList_);
     makeRoomForFirstField({firstCaption_, unit_}, {voltageList_, secondCaption_, thirdCaption_});
+    firstEdit_->setAccessibleName(firstCaption_->text() + QLatin1Char(' ') + unit_->text());
+    voltageList_->setAccessibleName(secondCaption_->text() + QLatin1Char(' ') +
+                                    thirdCaption_->text());
     connect(firstEdit_, &QLineEdit::textChanged, this, &ParameterWindow::parameterEdited);
     connect(voltageList_, &QComboBox::currentIndexChanged, this, &ParameterWindow::parameterEdited);
 }

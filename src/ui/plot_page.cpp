@@ -211,6 +211,8 @@ const ChartModule* PlotPage::chartModule() {
 QWidget* PlotPage::chartView() {
     if (!view_ && chartModule()) {
         view_ = chart_->makeView();
+        // The chart's picture for a screen reader; its numbers are in the fit text beside it.
+        view_->setAccessibleName(tr("Wykres"));
         chartArea_->layout()->addWidget(view_);
     }
     return view_;

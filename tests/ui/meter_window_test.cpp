@@ -2,6 +2,7 @@
 // shows, and the pupil's range, internal-resistance and record choices on a measured circuit.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -242,6 +243,48 @@ TEST_F(MeterInACircuitTest, NeedleTicksGlideTowardsTheReadingAndClosingOnlyHides
     EXPECT_EQ(meterWindow(AmmeterCell), form);
     windows.show(AmmeterCell);
     EXPECT_TRUE(form->isVisible());
+}
+
+}  // namespace
+}  // namespace lumvar
+
+namespace lumvar {
+namespace {
+
+// The meter window from the keyboard alone, and its reading for a screen reader.
+TEST_F(MeterInACircuitTest, KeysAndTheReadingForAScreenReader) {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    auto* pages = child<QTabWidget>(form, QStringLiteral("pages"));
+    ASSERT_EQ(pages->currentIndex(), 0);
+    QTest::keyClick(form, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(pages->tabText(pages->currentIndex()), QStringLiteral("Cyfrowy"));
+    QTest::keyClick(form, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(pages->tabText(pages->currentIndex()), QStringLiteral("Analogowy"));
+
+    // The arrows walk the eight range buttons across both rows and round.
+    const struct {
+        int from;
+        Qt::Key key;
+        int to;
+    } steps[] = {{3, Qt::Key_Right, 4}, {4, Qt::Key_Left, 3}, {0, Qt::Key_Left, 7},
+                 {7, Qt::Key_Right, 0}, {1, Qt::Key_Down, 5}, {6, Qt::Key_Up, 2}};
+    for (const auto& s : steps) {
+        rangeButton(form, s.from)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), s.key);
+        EXPECT_TRUE(rangeButton(form, s.to)->hasFocus()) << s.from << " " << s.key;
+    }
+
+    // Both faces tell the reading as the display shows it.
+    const QString display = document.readings().display(document.circuit().at(AmmeterCell)->id());
+    ASSERT_FALSE(display.isEmpty());
+    for (const char* face : {"analogFace", "digitalFace"}) {
+        const QString name = child(form, QString::fromLatin1(face))->accessibleName();
+        EXPECT_TRUE(name.contains(QStringLiteral("odczyt ") + display)) << name.toStdString();
+    }
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
 }
 
 }  // namespace
