@@ -26,4 +26,21 @@ inline void prepareOffscreenGui() {
     delete QCoreApplication::instance();
 }
 
+// The GUI application a drawing module draws with (QGuiApplication, or QApplication where Qt
+// Charts needs widgets), offscreen and in the chosen language, for as long as it lives.
+template <class App>
+class OffscreenApplication {
+  public:
+    OffscreenApplication() : app_((prepareOffscreenGui(), argc_), argv_) {
+        installLanguage(app_, startLanguage());
+    }
+
+  private:
+    // Qt keeps the arguments it is given: they live as long as the application.
+    int argc_ = 1;
+    char name_[11] = "lumvar-cli";
+    char* argv_[2] = {name_, nullptr};
+    App app_;
+};
+
 }  // namespace lumvar::cli

@@ -16,12 +16,7 @@ int drawPlot(const QStringList& args, QTextStream&, QTextStream& err) {
     int status = ExitOk;
     const auto job = preparePlot(args, err, status);
     if (!job) return status;
-    prepareOffscreenGui();
-    int argc = 1;
-    char name[] = "lumvar-cli";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    installLanguage(app, startLanguage());
+    const OffscreenApplication<QApplication> app;
 
     const QString& path = job->options.output;
     const bool svg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);

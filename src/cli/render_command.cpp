@@ -74,12 +74,7 @@ int render(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (!o) return status;
     // Text is drawn into the image: fonts need a GUI application, which the offscreen
     // platform gives without a display.
-    prepareOffscreenGui();
-    int argc = 1;
-    char name[] = "lumvar-cli";
-    char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
-    installLanguage(app, startLanguage());
+    const OffscreenApplication<QGuiApplication> app;
 
     const bool measuring = o->has("--measure");
     Session s;

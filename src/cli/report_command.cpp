@@ -140,12 +140,7 @@ int report(const QStringList& args, QTextStream& out, QTextStream& err) {
     }
     // Text and its fonts need a GUI application, which the offscreen platform gives without a
     // display.
-    prepareOffscreenGui();
-    int argc = 1;
-    char name[] = "lumvar-cli";
-    char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
-    installLanguage(app, startLanguage());
+    const OffscreenApplication<QGuiApplication> app;
 
     Session s;
     if (!load(s, o->circuit, err)) return ExitFile;

@@ -19,15 +19,6 @@ namespace lumvar {
 
 namespace {
 
-QFont pointFont(double size, bool bold = false) {
-    QFont f;
-    f.setPointSizeF(size);
-    f.setBold(bold);
-    // No ligatures: a PDF's "ﬁ" is one glyph, and "Zofia" would not be found nor copied.
-    f.setStyleStrategy(QFont::PreferNoShaping);
-    return f;
-}
-
 QString quantityName(TaskQuantity q) {
     switch (q) {
         case TaskQuantity::Resistance:

@@ -74,15 +74,6 @@ QString tickText(double v) {
     return QLocale().toString(v, 'g', 10);
 }
 
-QFont pointFont(double size, bool bold = false) {
-    QFont f;
-    f.setPointSizeF(size);
-    f.setBold(bold);
-    // No ligatures: a PDF's "ﬁ" is one glyph, and "Zofia" would not be found nor copied.
-    f.setStyleStrategy(QFont::PreferNoShaping);
-    return f;
-}
-
 struct Tick {
     double at;  // in the axis's values
     QString text;
@@ -104,6 +95,15 @@ std::vector<Tick> ticksOf(const Axis& a, std::vector<double>* unlabelled) {
 }
 
 }  // namespace
+
+QFont pointFont(double size, bool bold) {
+    QFont f;
+    f.setPointSizeF(size);
+    f.setBold(bold);
+    // No ligatures: a PDF's "ﬁ" is one glyph, and "Zofia" would not be found nor copied.
+    f.setStyleStrategy(QFont::PreferNoShaping);
+    return f;
+}
 
 void paintPlot(QPainter& painter, const QRectF& area, const Plot& plot, double unit) {
     painter.save();

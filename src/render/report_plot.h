@@ -3,6 +3,7 @@
 // the "Wykres" page shows them, without Qt Charts.
 #pragma once
 
+#include <QFont>
 #include <QRectF>
 
 #include "model/plot.h"
@@ -10,6 +11,9 @@
 class QPainter;
 
 namespace lumvar {
+
+// The report's font of `size` points, for its text to be searched and copied.
+QFont pointFont(double size, bool bold = false);
 
 // Draws `plot` inside `area` (device units); `unit` is a typographic point in device units.
 void paintPlot(QPainter& painter, const QRectF& area, const Plot& plot, double unit);
