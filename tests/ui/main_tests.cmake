@@ -13,6 +13,9 @@ lumvar_test(test_ui_main UI SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/task_window_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/board_access_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/main_window_fixture.h)
+# A task made in the window beside one made by lumvar-cli.
+target_compile_definitions(test_ui_main PRIVATE LUMVAR_CLI="$<TARGET_FILE:lumvar-cli>")
+add_dependencies(test_ui_main lumvar-cli)
 
 # The same windows on a high-density screen.
 lumvar_test(test_ui_scaled UI SOURCES

@@ -11,11 +11,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
+#include "files/atomic_file.h"
 #include "files/grading.h"
 #include "files/schematic.h"
 #include "files/task_files.h"
@@ -192,6 +194,10 @@ TEST_F(TaskWindowTest, HiddenAndLockedWindowsAreReadOnly) {
 // and saves the task: the file opens as the same task, and the key beside it holds the values.
 TEST_F(TaskWindowTest, TheTeacherMakesAndSavesATask) {
     loadPlan(Board);
+    // The same circuit before any mark, for lumvar-cli to make the same task of below.
+    QTemporaryDir dir;
+    const QString plain = dir.filePath(QStringLiteral("plain.smt"));
+    ASSERT_FALSE(writeFileAtomically(plain, writeSchematic(circuit())));
     QMenu* help = child<QMenu>("HelpMenu");
     auto action = [&](QMenu* menu, const char* name) {
         QAction* a = menu->findChild<QAction*>(QString::fromLatin1(name));
@@ -233,7 +239,6 @@ TEST_F(TaskWindowTest, TheTeacherMakesAndSavesATask) {
     ASSERT_TRUE(circuit().task());
     EXPECT_EQ(circuit().task()->title, QStringLiteral("Prawo Ohma"));
 
-    QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ohm.smt"));
     dialogs.answerFile(path);
     action(help, "actionSaveTask")->trigger();
@@ -259,10 +264,39 @@ TEST_F(TaskWindowTest, TheTeacherMakesAndSavesATask) {
                          taskQuantityValue(e, TaskQuantity::Resistance));
     });
     EXPECT_EQ(circuit().task(), made.task());
+    const Circuit reopened = circuit().copy();
     openMenu(ResistorCell);
     EXPECT_TRUE(hide->isChecked());
     EXPECT_FALSE(hide->isEnabled());
     EXPECT_FALSE(lock->isEnabled());
+
+    // lumvar-cli makes the same task of the plain circuit: it opens as the window's task file
+    // does, but for its own id.
+    const QString byCli = dir.filePath(QStringLiteral("cli.smt"));
+    QProcess cli;
+    cli.start(QStringLiteral(LUMVAR_CLI),
+              {QStringLiteral("task"), plain, QStringLiteral("-o"), byCli, QStringLiteral("--key"),
+               dir.filePath(QStringLiteral("cli.klucz.json")), QStringLiteral("--hide"),
+               QStringLiteral("Opornik-1"), QStringLiteral("--lock"), QStringLiteral("Opornik-1"),
+               QStringLiteral("--lock"), QStringLiteral("Amperomierz-1"), QStringLiteral("--title"),
+               QStringLiteral("Prawo Ohma"), QStringLiteral("--text"),
+               QStringLiteral("Wyznacz opór opornika.")});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().constData();
+    window->openFile(byCli);
+    ASSERT_TRUE(circuit().task());
+    EXPECT_NE(circuit().task()->id, made.task()->id);
+    TaskInfo sameId = *circuit().task();
+    sameId.id = made.task()->id;
+    EXPECT_EQ(sameId, *made.task());
+    reopened.forEach([&](const Element& e, Cell c) {
+        const Element* read = at(c.row, c.column);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->piece(), e.piece());
+        EXPECT_EQ(read->hidden(), e.hidden()) << e.name().toStdString();
+        EXPECT_EQ(read->locked(), e.locked()) << e.name().toStdString();
+        EXPECT_EQ(read->parameters(), e.parameters()) << e.name().toStdString();
+    });
 }
 
 // The pupil measures, fits the line, fills the answer from it with one click, types the name
