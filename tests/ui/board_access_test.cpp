@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QWheelEvent>
+#include <memory>
 #include <vector>
 
 #include "main_window_fixture.h"
@@ -317,7 +318,9 @@ class TouchTest : public MainWindowTest {
         window->setZoom(100);
         MainWindowTest::TearDown();
     }
-    QPointingDevice* screen = QTest::createTouchDevice();
+    // Qt's test library hands the new device over: deleted, it is unregistered again.
+    std::unique_ptr<QPointingDevice> touchScreen{QTest::createTouchDevice()};
+    QPointingDevice* screen = touchScreen.get();
 };
 
 TEST_F(TouchTest, ATapSelectsACell) {
