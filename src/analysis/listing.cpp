@@ -40,8 +40,6 @@ class LineBuilder {
             text(" ", 1);
         return text(tmp, length);
     }
-    // As wide as a number, for a value that is not shown.
-    LineBuilder& unknown() { return text("         ?"); }
     QString take(QChar separator) {
         QString line = QString::fromLatin1(buf_, used_);
         used_ = 0;
@@ -57,15 +55,7 @@ class LineBuilder {
 
 }  // namespace
 
-std::set<ElementId> hiddenElements(const Circuit& circuit) {
-    std::set<ElementId> ids;
-    circuit.forEach([&](const Element& e, Cell) {
-        if (e.hidden()) ids.insert(e.id());
-    });
-    return ids;
-}
-
-QStringList formatListing(const Solution& solution, const std::set<ElementId>& hidden) {
+QStringList formatListing(const Solution& solution) {
     const QChar separator = decimalSeparator();
     LineBuilder line;
     QStringList out;
@@ -73,10 +63,7 @@ QStringList formatListing(const Solution& solution, const std::set<ElementId>& h
     out.reserve(static_cast<qsizetype>(branches.size() * 2 + solution.potentials.size() + 3));
     for (const BranchResult& b : branches) {
         line.label(b.label).text(" ").integer(b.startNode).text(" ").integer(b.endNode);
-        if (b.element != 0 && hidden.count(b.element))
-            line.text(" ").unknown().text(" ").unknown();
-        else
-            line.text(" ").fixed(b.resistance).text(" ").fixed(b.emf);
+        line.text(" ").fixed(b.resistance).text(" ").fixed(b.emf);
         out.append(line.take(separator));
     }
     out.append(QString());
@@ -91,10 +78,7 @@ QStringList formatListing(const Solution& solution, const std::set<ElementId>& h
         const double i = b.current, u = b.voltage;
         line.label(b.label).text("   ").integer(b.startNode).text("  ").integer(b.endNode);
         line.text(" ").fixed(i).text(" ").fixed(u).text(" ").fixed(u * i).text(" ");
-        if (b.kind == BranchKind::Source && hidden.count(b.element))
-            line.unknown();
-        else
-            line.fixed(b.kind == BranchKind::Source ? b.emf * i : 0.0);
+        line.fixed(b.kind == BranchKind::Source ? b.emf * i : 0.0);
         out.append(line.take(separator));
     }
     return out;

@@ -4,18 +4,14 @@
 #pragma once
 
 #include <QStringList>
-#include <set>
 
 #include "analysis/solver.h"
 #include "model/circuit.h"
 
 namespace lumvar {
 
-// The branches of `hidden` elements (a task's unknowns) show "?" in place of their resistance,
-// EMF and source power: the numbers that are, or give away at once, the values they hide.
-QStringList formatListing(const Solution& solution, const std::set<ElementId>& hidden = {});
-
-// The hidden elements of a circuit.
-std::set<ElementId> hiddenElements(const Circuit& circuit);
+// Every number in it is exact: a circuit that hides a task's value has no listing (see
+// exactResultsShown() in task_rules.h).
+QStringList formatListing(const Solution& solution);
 
 }  // namespace lumvar

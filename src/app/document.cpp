@@ -9,6 +9,7 @@
 #include "model/meter.h"
 #include "model/parameters.h"
 #include "model/task_quantity.h"
+#include "model/task_rules.h"
 
 namespace lumvar {
 
@@ -34,7 +35,7 @@ Document::~Document() {
 }
 
 QStringList Document::listing() const {
-    return hasSolution_ ? formatListing(measurement_.solution, hiddenElements(circuit_))
+    return hasSolution_ && exactResultsShown(circuit_) ? formatListing(measurement_.solution)
                         : QStringList();
 }
 
@@ -464,7 +465,7 @@ void Document::analyse() {
     hasSolution_ = true;
     for (const Problem& notice : measurement_.notices())
         report(notice);
-    if (showResults_) emit resultsReady();
+    if (showResults_ && exactResultsShown(circuit_)) emit resultsReady();
     for (ElementId id : circuit_.meters())
         if (readings.meter(id) && !measurement_.readings.meter(id))
             if (Element* meter = editable(id)) noteFirstReading(*meter);
@@ -520,8 +521,7 @@ void Document::ensureTask() {
 void Document::setHidden(ElementId id, bool hidden) {
     Element* e = editable(id);
     // Meters and switches hide nothing a pupil could find.
-    if (!teacherMode_ || !e || taskQuantitiesOf(e->piece()).empty() || e->hidden() == hidden)
-        return;
+    if (!teacherMode_ || !e || !canHide(*e) || e->hidden() == hidden) return;
     if (!hidden && !canUnmark(id)) return;
     recorded(hidden ? tr("ukrycie wartości") : tr("odkrycie wartości"), true, [&] {
         ensureTask();
@@ -542,7 +542,7 @@ void Document::setHidden(ElementId id, bool hidden) {
 
 void Document::setLocked(ElementId id, bool locked) {
     Element* e = editable(id);
-    if (!teacherMode_ || !e || e->isWire() || e->locked() == locked) return;
+    if (!teacherMode_ || !e || !canLock(*e) || e->locked() == locked) return;
     if (!locked && !canUnmark(id)) return;
     recorded(locked ? tr("zablokowanie elementu") : tr("odblokowanie elementu"), true, [&] {
         ensureTask();

@@ -12,6 +12,7 @@
 #include "files/atomic_file.h"
 #include "files/schematic.h"
 #include "model/meter.h"
+#include "model/task_rules.h"
 
 namespace lumvar::cli {
 
@@ -53,8 +54,11 @@ struct Shown {
 
 Shown shownOf(const Circuit& circuit, const Measurement& measurement) {
     Shown r;
+    // A circuit that hides a value shows what its meters display and nothing exact: a reading's
+    // every digit, or a source's current, would give the value by one division.
+    const bool exact = exactResultsShown(circuit);
     circuit.forEach([&](const Element& e, Cell c) {
-        const QString label = labelOf(measurement.solution, e.id());
+        const QString label = exact ? labelOf(measurement.solution, e.id()) : QString();
         const double reading = measurement.readings.reading(e.id()).value_or(0.0);
         const SourceValues source = measurement.readings.source(e.id());
         if (e.isMeter()) {
@@ -65,30 +69,36 @@ Shown shownOf(const Circuit& circuit, const Measurement& measurement) {
                 {"kind", ammeter ? "ammeter" : "voltmeter"},
                 {"row", c.row},
                 {"column", c.column},
-                {"label", label},
-                {"reading", reading},
+                {"label", exact ? QJsonValue(label) : QJsonValue()},
+                {"reading", exact ? QJsonValue(reading) : QJsonValue()},
                 {"range", e.fullScale()},
                 {"display", display},
             });
-            r.lines << QCoreApplication::translate(
-                           "lumvar-cli",
-                           "%1 (%2), wiersz %3, kolumna %4: odczyt %5 %6, zakres %7 "
-                           "%6, wyświetlacz \"%8\"")
-                           .arg(e.name(), label)
-                           .arg(c.row)
-                           .arg(c.column)
-                           .arg(number(reading), unitLetter(e.piece()), number(e.fullScale()),
-                                display);
-        } else if (e.piece() == Piece::Source) {
-            // A hidden source's voltage across its internal resistance, with the current, is its
-            // internal resistance at once; no meter could show it.
-            const bool hidden = e.hidden();
+            if (exact)
+                r.lines << QCoreApplication::translate(
+                               "lumvar-cli",
+                               "%1 (%2), wiersz %3, kolumna %4: odczyt %5 %6, zakres %7 "
+                               "%6, wyświetlacz \"%8\"")
+                               .arg(e.name(), label)
+                               .arg(c.row)
+                               .arg(c.column)
+                               .arg(number(reading), unitLetter(e.piece()),
+                                    number(e.fullScale()), display);
+            else
+                r.lines << QCoreApplication::translate(
+                               "lumvar-cli",
+                               "%1, wiersz %2, kolumna %3: zakres %4 %5, wyświetlacz \"%6\"")
+                               .arg(e.name())
+                               .arg(c.row)
+                               .arg(c.column)
+                               .arg(number(e.fullScale()), unitLetter(e.piece()), display);
+        } else if (e.piece() == Piece::Source && exact) {
             r.sources.append(QJsonObject{
                 {"name", e.name()},
                 {"row", c.row},
                 {"column", c.column},
                 {"label", label},
-                {"voltage", hidden ? QJsonValue() : QJsonValue(source.voltage)},
+                {"voltage", source.voltage},
                 {"current", source.current},
             });
             r.lines << QCoreApplication::translate(
@@ -98,8 +108,7 @@ Shown shownOf(const Circuit& circuit, const Measurement& measurement) {
                            .arg(e.name(), label)
                            .arg(c.row)
                            .arg(c.column)
-                           .arg(hidden ? QStringLiteral("?") : number(source.voltage),
-                                number(source.current));
+                           .arg(number(source.voltage), number(source.current));
         }
     });
     return r;
@@ -133,6 +142,7 @@ int solve(const QStringList& args, QTextStream& out, QTextStream& err) {
     s.noise = noiseFor(*o);
     Measurement measurement;
     const bool loaded = load(s, o->file, err);
+    if (loaded && refusesExact(SolveCommand, s, err)) return ExitUsage;
     const Outcome outcome = loaded ? measure(s, measurement) : Outcome::Error;
 
     Shown shown;
@@ -151,10 +161,11 @@ int solve(const QStringList& args, QTextStream& out, QTextStream& err) {
         for (const QString& m : s.messages)
             out << oneLine(m) << "\n";
         if (outcome == Outcome::Ok) {
-            for (const QString& line :
-                 formatListing(measurement.solution, hiddenElements(s.circuit)))
-                out << line << "\n";
-            out << "\n";
+            if (exactResultsShown(s.circuit)) {
+                for (const QString& line : formatListing(measurement.solution))
+                    out << line << "\n";
+                out << "\n";
+            }
             for (const QString& line : shown.lines)
                 out << line << "\n";
         }

@@ -80,6 +80,7 @@ int render(const QStringList& args, QTextStream& out, QTextStream& err) {
     Session s;
     if (measuring) s.noise = noiseFor(*o);
     if (!load(s, o->file, err)) return ExitFile;
+    if (measuring && refusesExact(RenderCommand, s, err)) return ExitUsage;
     Measurement measurement;
     if (measuring && measure(s, measurement) != Outcome::Ok) {
         for (const QString& m : s.messages)

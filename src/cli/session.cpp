@@ -6,6 +6,7 @@
 #include "analysis/extraction.h"
 #include "analysis/measurement.h"
 #include "files/schematic.h"
+#include "model/task_rules.h"
 
 namespace lumvar::cli {
 
@@ -139,6 +140,17 @@ bool load(Session& s, const QString& path, QTextStream& err) {
             err << "  " << oneLine(m) << "\n";
     }
     return false;
+}
+
+bool refusesExact(const Command& c, const Session& s, QTextStream& err) {
+    if (s.noise.enabled() || exactResultsShown(s.circuit)) return false;
+    usageError(c,
+               QCoreApplication::translate(
+                   "lumvar-cli",
+                   "obwód ukrywa wartości zadania, więc nie ma dla niego wyników dokładnych "
+                   "(--exact); mierniki pokazują to, co pokazałyby uczniowi"),
+               err);
+    return true;
 }
 
 Outcome measure(Session& s, Measurement& measurement) {

@@ -256,6 +256,9 @@ enum class Outcome { Ok, CheckFailed, Error };
 // Measurement mode as the "Pomiary" button enters it: the check, then the analysis. The
 // solver's notices leave the readings delivered, but they, like an error message, make the
 // outcome an error.
+// A circuit that hides a task's values has no exact results: true, with the message given,
+// when --exact asks for them.
+bool refusesExact(const Command& c, const Session& s, QTextStream& err);
 Outcome measure(Session& s, Measurement& measurement);
 
 // The label the analysis gave an element.

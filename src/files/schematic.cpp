@@ -6,6 +6,7 @@
 #include <QIODevice>
 #include <array>
 #include <bit>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -203,17 +204,27 @@ struct Record {
     std::int32_t windowLeft = -1;
     std::int32_t windowTop = -1;
     std::int32_t locked = 0;
-    // A hidden element's two numbers as the file holds them, masked.
+    // A hidden element's numbers as the file holds them, masked, with their checks; which of
+    // the two numbers are masked.
     std::array<std::uint64_t, 2> masked = {0, 0};
+    std::array<std::uint32_t, 2> check = {0, 0};
+    std::array<bool, 2> isMasked = {false, false};
 };
 
-std::optional<std::uint64_t> parseMasked(const QByteArray& token) {
-    if (token.size() != 16) return std::nullopt;
-    std::uint64_t value = 0;
-    const auto [end, ec] =
-        std::from_chars(token.constData(), token.constData() + token.size(), value, 16);
-    if (ec != std::errc() || end != token.constData() + token.size()) return std::nullopt;
-    return value;
+// A masked number: 16 hexadecimal digits of the masked bits and 8 of their check.
+constexpr int MaskedLength = 24;
+
+bool looksMasked(const QByteArray& token) {
+    if (token.size() != MaskedLength) return false;
+    for (const char c : token)
+        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+void parseMasked(const QByteArray& token, std::uint64_t& bits, std::uint32_t& check) {
+    const char* first = token.constData();
+    std::from_chars(first, first + 16, bits, 16);
+    std::from_chars(first + 16, first + MaskedLength, check, 16);
 }
 
 // Reads `fields` fields of one record, then moves to the next line; what was wrong, if
@@ -235,14 +246,10 @@ std::optional<QString> readRecord(TextReader& in, int fields, bool hidden, Recor
                        : QCoreApplication::translate("SchematicFile", "pole %1 jest za długie.")
                              .arg(i + 1);
         const QString text = QString::fromLatin1(token->left(40));
-        if (hidden && reals[static_cast<size_t>(i)]) {
-            const auto v = parseMasked(*token);
-            if (!v)
-                return QCoreApplication::translate("SchematicFile",
-                                                   "pole %1 („%2”) nie jest ukrytą liczbą.")
-                    .arg(i + 1)
-                    .arg(text);
-            rec.masked[static_cast<size_t>(i - 4)] = *v;
+        if (hidden && reals[static_cast<size_t>(i)] && looksMasked(*token)) {
+            const auto slot = static_cast<size_t>(i - 4);
+            parseMasked(*token, rec.masked[slot], rec.check[slot]);
+            rec.isMasked[slot] = true;
         } else if (integers[static_cast<size_t>(i)]) {
             const auto v = parseInteger(*token);
             if (!v)
@@ -328,18 +335,24 @@ std::optional<QString> tokenText(const QByteArray& token) {
     return text;
 }
 
-// A hidden number's mask: bits drawn from the task's id and the number's place, so that the
-// same value looks different in every cell and in every task. This keeps a value out of sight
-// of a pupil reading the file in an editor; it is no cipher, and the reader undoes it.
-std::uint64_t maskBits(const QString& taskId, int row, int column, int slot) {
+// A hidden number's mask: bits drawn from the task's id, the element's code and the number's
+// place, so that the same value looks different in every cell and in every task. A check
+// binds the number to all of them: a record whose code, cell or task was changed by hand, or
+// a number moved to another record, is no longer read (else a bulb's hidden rating turned
+// into an ammeter would show as its range). This keeps a value out of sight of a pupil reading
+// or editing the file; it is no cipher, and the reader undoes it.
+std::uint64_t maskBits(const QString& taskId, int code, int row, int column, int slot,
+                       const char* purpose) {
     std::uint64_t h = 0xcbf29ce484222325ULL;  // FNV-1a
     const auto add = [&h](unsigned char byte) {
         h ^= byte;
         h *= 0x100000001b3ULL;
     };
-    for (const char c : QByteArrayLiteral("lumvar-task:") + taskId.toUtf8())
+    for (const char* p = purpose; *p; ++p)
+        add(static_cast<unsigned char>(*p));
+    for (const char c : taskId.toUtf8())
         add(static_cast<unsigned char>(c));
-    for (const int v : {row, column, slot})
+    for (const int v : {code, row, column, slot})
         for (int shift = 0; shift < 32; shift += 8)
             add(static_cast<unsigned char>(v >> shift));
     // splitmix64's finaliser spreads every input bit over the whole mask.
@@ -349,14 +362,63 @@ std::uint64_t maskBits(const QString& taskId, int row, int column, int slot) {
     return h ^ (h >> 31);
 }
 
-QByteArray mask(double value, const QString& taskId, int row, int column, int slot) {
-    const std::uint64_t bits =
-        std::bit_cast<std::uint64_t>(value) ^ maskBits(taskId, row, column, slot);
-    return QByteArray::number(static_cast<qulonglong>(bits), 16).rightJustified(16, '0').toUpper();
+struct MaskPlace {
+    const QString& taskId;
+    int code;
+    int row;
+    int column;
+    int slot;
+    std::uint64_t bits(const char* purpose) const {
+        return maskBits(taskId, code, row, column, slot, purpose);
+    }
+    std::uint32_t check(std::uint64_t plain) const {
+        std::uint64_t h = bits("lumvar-check:") ^ plain;
+        h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        h = (h ^ (h >> 27)) * 0x94d049bb133111ebULL;
+        return static_cast<std::uint32_t>((h ^ (h >> 31)) >> 32);
+    }
+};
+
+QByteArray mask(double value, const MaskPlace& place) {
+    const auto plain = std::bit_cast<std::uint64_t>(value);
+    const std::uint64_t bits = plain ^ place.bits("lumvar-task:");
+    return (QByteArray::number(static_cast<qulonglong>(bits), 16).rightJustified(16, '0') +
+            QByteArray::number(place.check(plain), 16).rightJustified(8, '0'))
+        .toUpper();
 }
 
-double unmask(std::uint64_t masked, const QString& taskId, int row, int column, int slot) {
-    return std::bit_cast<double>(masked ^ maskBits(taskId, row, column, slot));
+// The number, or nothing when its check does not hold at this place.
+std::optional<double> unmask(std::uint64_t masked, std::uint32_t check, const MaskPlace& place) {
+    const std::uint64_t plain = masked ^ place.bits("lumvar-task:");
+    if (place.check(plain) != check) return std::nullopt;
+    return std::bit_cast<double>(plain);
+}
+
+// Unmasks a hidden element's numbers in place; what is wrong with them, if anything. Only a
+// number a task could hide may be masked, and only in a task.
+std::optional<QString> unmaskRecord(Record& rec, const QString& taskId) {
+    const std::optional<Piece> piece = pieceFromCode(rec.code);
+    const auto wrong = [] {
+        return QCoreApplication::translate("SchematicFile", "ukryta liczba jest nieprawidłowa.");
+    };
+    if (taskId.isEmpty())
+        return QCoreApplication::translate("SchematicFile",
+                                           "element z ukrytą wartością, a plik nie opisuje zadania.");
+    if (!piece || !(rec.isMasked[0] || rec.isMasked[1]))
+        return QCoreApplication::translate("SchematicFile",
+                                           "ten element nie ma wartości, którą można ukryć.");
+    for (int slot = 0; slot < 2; ++slot) {
+        const auto s = static_cast<size_t>(slot);
+        if (!rec.isMasked[s]) continue;
+        if (!storedQuantity(*piece, slot))
+            return QCoreApplication::translate("SchematicFile",
+                                               "ten element nie ma wartości, którą można ukryć.");
+        const auto value =
+            unmask(rec.masked[s], rec.check[s], {taskId, rec.code, rec.row, rec.column, slot});
+        if (!value || !std::isfinite(*value)) return wrong();
+        (slot == 0 ? rec.param1 : rec.param2) = *value;
+    }
+    return std::nullopt;
 }
 
 // The rest of a "ZAD" line: the id, the tolerance in per cent, the title and the text.
@@ -375,7 +437,9 @@ Expected<TaskInfo, QString> readTask(TextReader& in) {
     const auto tolerance = parseReal(fields[1]);
     const auto title = tokenText(fields[2]);
     const auto text = tokenText(fields[3]);
-    if (!id || !tolerance || !title || !text || !(*tolerance > 0 && *tolerance <= 100))
+    if (!id || !tolerance || !title || !text || !(*tolerance > 0 && *tolerance <= 100) ||
+        id->isEmpty() || id->size() > TaskInfo::MaxIdLength ||
+        title->size() > TaskInfo::MaxTitleLength || text->size() > TaskInfo::MaxTextLength)
         return wrong();
     return TaskInfo{*id, *title, *text, *tolerance};
 }
@@ -429,7 +493,10 @@ QByteArray writeSchematic(const Circuit& circuit) {
         const StoredNumbers numbers = storedNumbers(e);
         const bool hidden = task && e.hidden();
         const auto number = [&](double value, int slot) {
-            return hidden ? mask(value, taskId, c.row, c.column, slot) : formatSchematicReal(value);
+            const auto quantity = storedQuantity(e.piece(), slot);
+            return hidden && quantity && e.hides(*quantity)
+                       ? mask(value, {taskId, e.code(), c.row, c.column, slot})
+                       : formatSchematicReal(value);
         };
         out.append(hidden ? "WZU " : "WZN ")
             .append(QByteArray::number(c.row))
@@ -495,6 +562,10 @@ ReadResult readSchematic(QIODevice& device, Circuit& circuit, const NoiseModel& 
         const QByteArray tag = in.readFixed(3);
         if (tag == "END") break;
         if (fields == 10 && tag == "ZAD") {
+            // One task a file: hidden numbers are bound to its id.
+            if (circuit.task())
+                return readError(line, QCoreApplication::translate(
+                                           "SchematicFile", "opis zadania jest nieprawidłowy."));
             auto task = readTask(in);
             if (!task) return readError(line, task.error());
             taskId = task->id;
@@ -510,11 +581,7 @@ ReadResult readSchematic(QIODevice& device, Circuit& circuit, const NoiseModel& 
         const bool hidden = fields == 10 && tag == "WZU";
         if (const auto wrong = readRecord(in, fields, hidden, rec)) return readError(line, *wrong);
         if (hidden) {
-            rec.param1 = unmask(rec.masked[0], taskId, rec.row, rec.column, 0);
-            rec.param2 = unmask(rec.masked[1], taskId, rec.row, rec.column, 1);
-            if (!std::isfinite(rec.param1) || !std::isfinite(rec.param2))
-                return readError(line, QCoreApplication::translate(
-                                           "SchematicFile", "ukryta liczba jest nieprawidłowa."));
+            if (const auto wrong = unmaskRecord(rec, taskId)) return readError(line, *wrong);
         }
         // A record that cannot stand on this board stops the reading like an unreadable one.
         const Cell cell{rec.row, rec.column};
@@ -552,7 +619,11 @@ ReadResult readSchematic(QIODevice& device, Circuit& circuit, const NoiseModel& 
         e->setSavedWindowPosition(rec.windowLeft, rec.windowTop);
         if (rec.recordFlag != 0) e->setRecordFlag(true);
         if (fields == 10) {
-            e->setHidden(tag == "WZU");
+            for (int slot = 0; slot < 2; ++slot)
+                if (rec.isMasked[static_cast<size_t>(slot)])
+                    e->hide(*storedQuantity(*piece, slot));
+            // Whoever opens the file never saw these values: nothing may show them again.
+            e->seal();
             e->setLocked(rec.locked != 0);
         }
     }

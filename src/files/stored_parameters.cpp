@@ -49,4 +49,19 @@ ElementParameters parametersFromStored(Piece piece, StoredNumbers n) {
         traitsOf(piece).defaults);
 }
 
+std::optional<TaskQuantity> storedQuantity(Piece piece, int slot) {
+    switch (kindOf(piece)) {
+        case ElementKind::Resistor:
+            if (slot == 0) return TaskQuantity::Resistance;
+            break;
+        case ElementKind::Source:
+            return slot == 0 ? TaskQuantity::InternalResistance : TaskQuantity::Emf;
+        case ElementKind::Bulb:
+            return slot == 0 ? TaskQuantity::RatedPower : TaskQuantity::RatedVoltage;
+        default:
+            break;
+    }
+    return std::nullopt;
+}
+
 }  // namespace lumvar

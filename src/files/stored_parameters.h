@@ -4,7 +4,10 @@
 // push-button's switch resistance). Numbers a kind does not use are carried through as read.
 #pragma once
 
+#include <optional>
+
 #include "model/element.h"
+#include "model/task.h"
 
 namespace lumvar {
 
@@ -18,5 +21,9 @@ StoredNumbers storedNumbers(const Element& e);
 // The parameters of a piece from a record's numbers. A push-button is closed at or below
 // ClosedSwitchResistance, open above it.
 ElementParameters parametersFromStored(Piece piece, StoredNumbers n);
+
+// The task quantity that a record's number (0 the first, 1 the second) of this piece holds; none
+// for a number that holds nothing a task could hide.
+std::optional<TaskQuantity> storedQuantity(Piece piece, int slot);
 
 }  // namespace lumvar

@@ -6,7 +6,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QRandomGenerator>
 #include <cmath>
 
 #include "files/atomic_file.h"
@@ -17,6 +16,9 @@ namespace lumvar {
 namespace {
 
 constexpr char AnswerFormat[] = "lumvar-answer";
+constexpr char KeyFormat[] = "lumvar-key";
+// Version 2: a key holds every variant of its task.
+constexpr int KeyVersion = 2;
 constexpr int AnswerVersion = 1;
 // Far beyond any class's answer; a bigger file is no answer of ours, and reading it whole
 // would only cost memory.
@@ -81,50 +83,51 @@ bool readOptionalNumber(const QJsonValue& v, std::optional<double>& out) {
 
 }  // namespace
 
-QString newTaskId() {
-    const quint64 bits = QRandomGenerator::system()->generate64();
-    return QString::number(bits, 16).rightJustified(16, QLatin1Char('0'));
-}
+namespace {
 
-AnswerKey answerKeyOf(const Circuit& circuit) {
-    AnswerKey key;
-    if (const auto& task = circuit.task()) {
-        key.taskId = task->id;
-        key.title = task->title;
-        key.tolerancePercent = task->tolerancePercent;
-    }
-    circuit.forEach([&](const Element& e, Cell) {
-        if (!e.hidden()) return;
-        for (const TaskQuantity q : taskQuantitiesOf(e.piece()))
-            key.unknowns.push_back({polishElementName(e), q, taskQuantityValue(e, q)});
-    });
-    return key;
-}
-
-std::vector<AnswerValue> unknownsToAnswer(const Circuit& circuit) {
-    std::vector<AnswerValue> out;
-    circuit.forEach([&](const Element& e, Cell) {
-        if (!e.hidden()) return;
-        for (const TaskQuantity q : taskQuantitiesOf(e.piece()))
-            out.push_back(
-                {polishElementName(e), q, std::nullopt, std::nullopt, taskQuantityUnit(q)});
-    });
+QJsonArray unknownsJson(const std::vector<KeyUnknown>& unknowns) {
+    QJsonArray out;
+    for (const KeyUnknown& u : unknowns)
+        out.append(QJsonObject{{"element", u.element},
+                               {"quantity", taskQuantityKey(u.quantity)},
+                               {"value", u.value},
+                               {"unit", taskQuantityUnit(u.quantity)}});
     return out;
 }
 
+}  // namespace
+
 QByteArray answerKeyBytes(const AnswerKey& key) {
-    QJsonArray unknowns;
-    for (const KeyUnknown& u : key.unknowns)
-        unknowns.append(QJsonObject{{"element", u.element},
-                                    {"quantity", taskQuantityKey(u.quantity)},
-                                    {"value", u.value},
-                                    {"unit", taskQuantityUnit(u.quantity)}});
-    const QJsonObject root{{"task", key.taskId},
+    QJsonArray variants;
+    for (const KeyVariant& v : key.variants)
+        variants.append(QJsonObject{{"task", v.taskId}, {"unknowns", unknownsJson(v.unknowns)}});
+    const QJsonObject root{{"format", KeyFormat},
+                           {"version", KeyVersion},
                            {"title", key.title},
                            {"tolerance_percent", key.tolerancePercent},
-                           {"unknowns", unknowns}};
+                           {"variants", variants}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
+
+namespace {
+
+std::optional<KeyVariant> readVariant(const QJsonObject& v) {
+    if (!v.value("task").isString() || !v.value("unknowns").isArray()) return std::nullopt;
+    KeyVariant variant;
+    variant.taskId = v.value("task").toString();
+    for (const QJsonValue& item : v.value("unknowns").toArray()) {
+        const QJsonObject u = item.toObject();
+        const auto quantity = taskQuantityOfKey(u.value("quantity").toString());
+        const QJsonValue value = u.value("value");
+        if (!item.isObject() || !u.value("element").isString() || !quantity ||
+            !value.isDouble() || !std::isfinite(value.toDouble()))
+            return std::nullopt;
+        variant.unknowns.push_back({u.value("element").toString(), *quantity, value.toDouble()});
+    }
+    return variant;
+}
+
+}  // namespace
 
 Expected<AnswerKey, Problem> readAnswerKey(const QByteArray& bytes) {
     const QString notOurs = QCoreApplication::translate(
@@ -133,36 +136,34 @@ Expected<AnswerKey, Problem> readAnswerKey(const QByteArray& bytes) {
     if (!object) return object.error();
     const QJsonObject& root = *object;
     AnswerKey key;
-    if (!root.value("task").isString()) return badField(notOurs, QStringLiteral("task"));
-    key.taskId = root.value("task").toString();
     key.title = root.value("title").toString();
     const QJsonValue tolerance = root.value("tolerance_percent");
     if (!tolerance.isDouble() || !(tolerance.toDouble() > 0) || tolerance.toDouble() > 100)
         return badField(notOurs, QStringLiteral("tolerance_percent"));
     key.tolerancePercent = tolerance.toDouble();
-    if (!root.value("unknowns").isArray()) return badField(notOurs, QStringLiteral("unknowns"));
-    for (const QJsonValue& v : root.value("unknowns").toArray()) {
-        const QJsonObject u = v.toObject();
-        const auto quantity = taskQuantityOfKey(u.value("quantity").toString());
-        const QJsonValue value = u.value("value");
-        if (!u.value("element").isString() || !quantity || !value.isDouble() ||
-            !std::isfinite(value.toDouble()))
-            return badField(notOurs, QStringLiteral("unknowns"));
-        key.unknowns.push_back({u.value("element").toString(), *quantity, value.toDouble()});
+    // The first keys held one variant at the top level, without a format name.
+    if (!root.contains("variants")) {
+        const auto variant = readVariant(root);
+        if (!variant) return badField(notOurs, QStringLiteral("unknowns"));
+        key.variants.push_back(*variant);
+        return key;
+    }
+    if (root.value("format").toString() != QLatin1String(KeyFormat))
+        return Problem::warning(notOurs);
+    if (root.value("version") != QJsonValue(KeyVersion))
+        return Problem::warning(
+            QCoreApplication::translate(
+                "TaskFiles",
+                "Klucz odpowiedzi zapisała inna wersja programu Lumvar (wersja formatu %1).")
+                .arg(root.value("version").toVariant().toString()));
+    if (!root.value("variants").isArray()) return badField(notOurs, QStringLiteral("variants"));
+    for (const QJsonValue& v : root.value("variants").toArray()) {
+        const auto variant = v.isObject() ? readVariant(v.toObject()) : std::nullopt;
+        if (!variant) return badField(notOurs, QStringLiteral("variants"));
+        if (key.variant(variant->taskId)) return badField(notOurs, QStringLiteral("task"));
+        key.variants.push_back(*variant);
     }
     return key;
-}
-
-AnswerEvidence taskAnswerEvidence(const MeasurementTable& table) {
-    AnswerEvidence evidence;
-    evidence.rows = table.recordedRows();
-    for (int c = MeasurementTable::FixedColumns; c < table.titledColumns(); ++c) {
-        EvidenceColumn column{table.title(c), table.unit(c), table.kind(c), {}};
-        for (int r = 0; r < evidence.rows; ++r)
-            column.cells.push_back(table.cell(c, MeasurementTable::FixedRows + r));
-        evidence.columns.push_back(std::move(column));
-    }
-    return evidence;
 }
 
 QByteArray answerFileBytes(const AnswerFile& file) {

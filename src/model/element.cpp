@@ -1,6 +1,9 @@
 #include "model/element.h"
 
+#include <algorithm>
+
 #include "model/meter.h"
+#include "model/task_quantity.h"
 
 namespace lumvar {
 
@@ -106,13 +109,32 @@ void Element::setFullScale(double range) {
     if (auto* m = as<params::Meter>(parameters_)) m->fullScale = range;
 }
 
+bool Element::setHidden(bool hidden) {
+    if (!hidden) {
+        if (sealed_) return false;
+        hiddenQuantities_ = 0;
+        return true;
+    }
+    bool any = false;
+    for (const TaskQuantity q : taskQuantitiesOf(piece_))
+        any = hide(q) || any;
+    return any;
+}
+
+bool Element::hide(TaskQuantity quantity) {
+    const auto& own = taskQuantitiesOf(piece_);
+    if (std::find(own.begin(), own.end(), quantity) == own.end()) return false;
+    hiddenQuantities_ = static_cast<std::uint8_t>(hiddenQuantities_ | bitOf(quantity));
+    return true;
+}
+
 void Element::toggleSwitch() {
     if (auto* b = as<params::PushButton>(parameters_)) b->closed = !b->closed;
 }
 
 bool Element::sameContents(const Element& other) const {
     return id_ == other.id_ && piece_ == other.piece_ && orientation_ == other.orientation_ &&
-           recordFlag_ == other.recordFlag_ && hidden_ == other.hidden_ &&
+           recordFlag_ == other.recordFlag_ && hiddenQuantities_ == other.hiddenQuantities_ &&
            locked_ == other.locked_ && number_ == other.number_ &&
            parameters_ == other.parameters_ && savedLeft_ == other.savedLeft_ &&
            savedTop_ == other.savedTop_;

@@ -11,6 +11,7 @@
 #include "model/element_parameters.h"
 #include "model/kind_traits.h"
 #include "model/piece.h"
+#include "model/task.h"
 
 namespace lumvar {
 
@@ -65,11 +66,23 @@ class Element {
     bool recordFlag() const { return recordFlag_; }
     void setRecordFlag(bool flag) { recordFlag_ = flag; }
 
-    // A task's marks. A hidden element's values show as "?" wherever a pupil could look; the
-    // circuit still behaves with them. A locked element cannot be moved, turned, removed or
-    // have its parameters changed (a meter's range and internal resistance stay free).
-    bool hidden() const { return hidden_; }
-    void setHidden(bool hidden) { hidden_ = hidden; }
+    // A task's marks. A hidden value shows as "?" wherever a pupil could look (see
+    // task_rules.h); the circuit still behaves with it. A locked element cannot be moved,
+    // turned, removed or have its parameters changed (a meter's range and internal resistance
+    // stay free).
+    bool hidden() const { return hiddenQuantities_ != 0; }
+    bool hides(TaskQuantity quantity) const {
+        return (hiddenQuantities_ & bitOf(quantity)) != 0;
+    }
+    // Hides every value of its kind that a pupil could find (none for meters, switches and
+    // wires), or shows them again. Values that came hidden with a file stay hidden: false then.
+    bool setHidden(bool hidden);
+    // Hides this one value; false when the kind has no such value.
+    bool hide(TaskQuantity quantity);
+    // The hidden marks came with a file: whoever opened it never saw the values, so nothing
+    // may show them again (not a key, not teacher mode, not a listing).
+    bool sealed() const { return sealed_; }
+    void seal() { sealed_ = hidden(); }
     bool locked() const { return locked_; }
     void setLocked(bool locked) { locked_ = locked; }
 
@@ -87,16 +100,22 @@ class Element {
     void setWindowPosition(std::optional<QPoint> position) { window_ = position; }
 
     // The same element with the same parameters, turn, record flag, task marks and file-given
-    // window position; the window's live position aside.
+    // window position; the window's live position aside, and whether the marks came with a
+    // file (a file written and read back holds the same marks).
     bool sameContents(const Element& other) const;
 
   private:
+    static std::uint8_t bitOf(TaskQuantity q) {
+        return static_cast<std::uint8_t>(1u << static_cast<unsigned>(q));
+    }
+
     ElementId id_;
     Piece piece_;
     std::uint8_t orientation_ = 0;
     SideFlags sides_;
     bool recordFlag_ = false;
-    bool hidden_ = false;
+    std::uint8_t hiddenQuantities_ = 0;
+    bool sealed_ = false;
     bool locked_ = false;
     int number_;
     ElementParameters parameters_;

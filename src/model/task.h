@@ -11,6 +11,11 @@
 namespace lumvar {
 
 struct TaskInfo {
+    // A title and a text may be this long (in UTF-16 units): far beyond any lesson's, and short
+    // enough that a task's line in its file stays within what the reader takes.
+    static constexpr int MaxTitleLength = 200;
+    static constexpr int MaxTextLength = 5000;
+    static constexpr int MaxIdLength = 64;
     // Ties an answer and an answer key to the task: random when the task is made.
     QString id;
     QString title;
@@ -46,6 +51,36 @@ struct TaskAnswer {
     QString pupilClass;
     std::vector<AnswerValue> values;
     bool operator==(const TaskAnswer&) const = default;
+};
+
+// One unknown of a key: the element by its Polish name ("Opornik-1"), its true value in SI units.
+struct KeyUnknown {
+    QString element;
+    TaskQuantity quantity = TaskQuantity::Resistance;
+    double value = 0;
+    bool operator==(const KeyUnknown&) const = default;
+};
+
+// One variant of a task: its own id and its own values. A task made for a whole class has a
+// variant for each pupil, so that a neighbour's numbers are of no use.
+struct KeyVariant {
+    QString taskId;
+    std::vector<KeyUnknown> unknowns;
+    bool operator==(const KeyVariant&) const = default;
+};
+
+// What a teacher keeps: the true values of every variant of a task.
+struct AnswerKey {
+    QString title;
+    double tolerancePercent = 5;
+    std::vector<KeyVariant> variants;
+    // The variant with this task id, if the key has one.
+    const KeyVariant* variant(const QString& taskId) const {
+        for (const KeyVariant& v : variants)
+            if (v.taskId == taskId) return &v;
+        return nullptr;
+    }
+    bool operator==(const AnswerKey&) const = default;
 };
 
 }  // namespace lumvar

@@ -31,6 +31,26 @@ double taskQuantityValue(const Element& e, TaskQuantity quantity) {
     return 0;
 }
 
+void setTaskQuantityValue(Element& e, TaskQuantity quantity, double value) {
+    switch (quantity) {
+        case TaskQuantity::Resistance:
+            e.setResistance(value);
+            break;
+        case TaskQuantity::Emf:
+            e.setEmf(value);
+            break;
+        case TaskQuantity::InternalResistance:
+            e.setInternalResistance(value);
+            break;
+        case TaskQuantity::RatedPower:
+            e.setRatedPower(value);
+            break;
+        case TaskQuantity::RatedVoltage:
+            e.setRatedVoltage(value);
+            break;
+    }
+}
+
 namespace {
 struct QuantityName {
     TaskQuantity quantity;

@@ -16,8 +16,10 @@ namespace lumvar {
 // rated voltage. None for every other piece (a meter, a switch or a wire hides nothing a
 // pupil could find).
 std::vector<TaskQuantity> taskQuantitiesOf(Piece piece);
-// The element's true value of the quantity, in SI units.
+// The element's true value of the quantity, in SI units. Only a task's maker may read it:
+// every output a pupil sees asks visibleValue() (task_rules.h).
 double taskQuantityValue(const Element& e, TaskQuantity quantity);
+void setTaskQuantityValue(Element& e, TaskQuantity quantity, double value);
 // The name in answer and key files: "resistance", "emf", "internal_resistance",
 // "rated_power", "rated_voltage".
 QString taskQuantityKey(TaskQuantity quantity);

@@ -9,6 +9,7 @@
 #include "analysis/description.h"
 #include "app/document.h"
 #include "model/meter.h"
+#include "model/task_rules.h"
 #include "ui/board_view.h"
 
 namespace lumvar {
@@ -122,7 +123,6 @@ QAccessibleInterface* boardFactory(const QString& className, QObject* object) {
 }  // namespace
 
 QString meterSpokenReading(const Document& document, const Element& meter) {
-    if (meter.hidden()) return QStringLiteral("?");
     if (!document.readings().meter(meter.id()))
         return QCoreApplication::translate("BoardAccessible", "brak odczytu");
     const QString shown = document.readings().display(meter.id());
@@ -134,19 +134,23 @@ QString meterSpokenReading(const Document& document, const Element& meter) {
 QString elementSpokenValue(const Document& document, Cell c) {
     const Element* e = document.circuit().at(c);
     if (!e || e->isWire()) return {};
-    if (e->hidden()) return QStringLiteral("?");
+    // A value the task hides is a "?", whatever else of the element shows.
+    const auto shown = [e](TaskQuantity q, const QString& unit) {
+        const auto v = visibleValue(*e, q);
+        return v ? quantity(*v, unit) : QStringLiteral("?");
+    };
     QString value;
     switch (e->piece()) {
         case Piece::Resistor:
-            value = quantity(e->resistance(), QStringLiteral("Ω"));
+            value = shown(TaskQuantity::Resistance, QStringLiteral("Ω"));
             break;
         case Piece::Source:
-            value = quantity(e->emf(), QStringLiteral("V")) + QStringLiteral(", ") +
-                    quantity(e->internalResistance(), QStringLiteral("Ω"));
+            value = shown(TaskQuantity::Emf, QStringLiteral("V")) + QStringLiteral(", ") +
+                    shown(TaskQuantity::InternalResistance, QStringLiteral("Ω"));
             break;
         case Piece::Bulb:
-            value = quantity(e->ratedVoltage(), QStringLiteral("V")) + QStringLiteral(", ") +
-                    quantity(e->ratedPower(), QStringLiteral("W"));
+            value = shown(TaskQuantity::RatedVoltage, QStringLiteral("V")) + QStringLiteral(", ") +
+                    shown(TaskQuantity::RatedPower, QStringLiteral("W"));
             break;
         case Piece::PushButton:
             value = e->closed() ? QCoreApplication::translate("BoardAccessible", "zamknięty")

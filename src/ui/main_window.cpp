@@ -327,13 +327,14 @@ void MainWindow::buildModeButtons(QVBoxLayout* panel) {
     panel->addWidget(recordButton_);
     connect(recordButton_, &QPushButton::clicked, document_.get(), &Document::recordRow);
 
-    // The results window's switch: never shown, never checked.
-    showResultsBox_ = new QCheckBox(tr("Pokarz okno z wynikami"));
+    // The results window's switch: never shown, never checked. It stays out of the window's
+    // widgets, so that no accessibility tool can find it and toggle it: the listing it would
+    // open holds exact values.
+    showResultsBox_ = std::make_unique<QCheckBox>(tr("Pokarz okno z wynikami"));
     showResultsBox_->setObjectName(QStringLiteral("cbPokarz"));
     showResultsBox_->setChecked(false);
-    showResultsBox_->setVisible(false);
-    connect(showResultsBox_, &QCheckBox::toggled, document_.get(), &Document::setShowResults);
-    panel->addWidget(showResultsBox_);
+    connect(showResultsBox_.get(), &QCheckBox::toggled, document_.get(),
+            &Document::setShowResults);
 }
 
 void MainWindow::buildFileButtons(QVBoxLayout* panel) {

@@ -120,7 +120,7 @@ class MainWindow : public QMainWindow {
     QToolButton* editButton_ = nullptr;
     QToolButton* measureButton_ = nullptr;
     QPushButton* recordButton_ = nullptr;
-    QCheckBox* showResultsBox_ = nullptr;
+    std::unique_ptr<QCheckBox> showResultsBox_;
     QPushButton* openButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     QPushButton* clearButton_ = nullptr;
