@@ -115,12 +115,16 @@ GradedPupil gradeAnswer(const AnswerKey& key, const Expected<AnswerFile, Problem
     p.name = answerFile.answer.pupilName;
     p.pupilClass = answerFile.answer.pupilClass;
     p.rows = answerFile.evidence.rows;
-    const bool otherTask = answerFile.answer.taskId != key.taskId;
+    // The answer is graded by its own variant; one for another task by the first.
+    const KeyVariant* own = key.variant(answerFile.answer.taskId);
+    const bool otherTask = !own;
+    const KeyVariant none;
+    const KeyVariant& variant = own ? *own : key.variants.empty() ? none : key.variants.front();
     if (otherTask) addFlag(p, GradeFlag::OtherTask);
     if (p.rows < MinimumRows) addFlag(p, GradeFlag::FewRows);
     const MeterColumns meters = meterColumns(answerFile.evidence);
 
-    for (const KeyUnknown& unknown : key.unknowns) {
+    for (const KeyUnknown& unknown : variant.unknowns) {
         GradedAnswer g;
         g.element = unknown.element;
         g.quantity = unknown.quantity;

@@ -11,13 +11,13 @@ namespace {
 const QString TaskId = QStringLiteral("5eed");
 
 AnswerKey key() {
-    return {TaskId,
-            QStringLiteral("Zadanie"),
+    return {QStringLiteral("Zadanie"),
             5,
-            {{QStringLiteral("Opornik-1"), TaskQuantity::Resistance, 47.3},
-             {QStringLiteral("Źródło-1"), TaskQuantity::Emf, 4.5},
-             {QStringLiteral("Źródło-1"), TaskQuantity::InternalResistance, 1.2},
-             {QStringLiteral("Żarówka-1"), TaskQuantity::RatedPower, 2.5}}};
+            {{TaskId,
+              {{QStringLiteral("Opornik-1"), TaskQuantity::Resistance, 47.3},
+               {QStringLiteral("Źródło-1"), TaskQuantity::Emf, 4.5},
+               {QStringLiteral("Źródło-1"), TaskQuantity::InternalResistance, 1.2},
+               {QStringLiteral("Żarówka-1"), TaskQuantity::RatedPower, 2.5}}}}};
 }
 
 // A table of `rows` rows: a voltmeter and an ammeter whose current changes from row to row.
