@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <algorithm>
 #include <cmath>
 
 #include "files/atomic_file.h"
@@ -97,6 +98,17 @@ QJsonArray unknownsJson(const std::vector<KeyUnknown>& unknowns) {
 
 }  // namespace
 
+QString taskVariantPath(const QString& path, int i, int n) {
+    const QFileInfo info(path);
+    const int width = std::max<int>(2, static_cast<int>(QString::number(n).size()));
+    const QString number = QStringLiteral("%1").arg(i + 1, width, 10, QLatin1Char('0'));
+    const QString name = info.suffix().isEmpty() ? info.fileName() + QLatin1Char('-') + number
+                                                 : info.completeBaseName() + QLatin1Char('-') +
+                                                       number + QLatin1Char('.') + info.suffix();
+    // A bare name stays bare: the file goes where the name alone would have put it.
+    return path.contains(QLatin1Char('/')) ? info.path() + QLatin1Char('/') + name : name;
+}
+
 QByteArray answerKeyBytes(const AnswerKey& key) {
     QJsonArray variants;
     for (const KeyVariant& v : key.variants)
@@ -119,8 +131,8 @@ std::optional<KeyVariant> readVariant(const QJsonObject& v) {
         const QJsonObject u = item.toObject();
         const auto quantity = taskQuantityOfKey(u.value("quantity").toString());
         const QJsonValue value = u.value("value");
-        if (!item.isObject() || !u.value("element").isString() || !quantity ||
-            !value.isDouble() || !std::isfinite(value.toDouble()))
+        if (!item.isObject() || !u.value("element").isString() || !quantity || !value.isDouble() ||
+            !std::isfinite(value.toDouble()))
             return std::nullopt;
         variant.unknowns.push_back({u.value("element").toString(), *quantity, value.toDouble()});
     }
