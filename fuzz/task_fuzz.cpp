@@ -28,8 +28,8 @@ QByteArray baseTask() {
     c.place(Piece::Bulb, {2, 3}, exact)->hide(TaskQuantity::RatedPower);
     c.place(Piece::Ammeter, {2, 2}, exact)->setLocked(true);
     c.place(Piece::Horizontal, {3, 3}, exact);
-    c.setTask(TaskInfo{QStringLiteral("0123456789abcdef"), QStringLiteral("t"),
-                       QStringLiteral("x"), 5});
+    c.setTask(
+        TaskInfo{QStringLiteral("0123456789abcdef"), QStringLiteral("t"), QStringLiteral("x"), 5});
     return writeSchematic(c);
 }
 

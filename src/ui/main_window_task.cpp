@@ -172,14 +172,32 @@ void MainWindow::editTaskText() {
         title->setText(task->title);
         text->setPlainText(task->text);
     }
+    title->setMaxLength(TaskInfo::MaxTitleLength);
     form->addRow(tr("&Tytuł:"), title);
     form->addRow(tr("T&reść:"), text);
+    // A text too long for the task's file is said here, where it can still be shortened.
+    auto* tooLong = new QLabel;
+    tooLong->setObjectName(QStringLiteral("lbZaDlugo"));
+    tooLong->setWordWrap(true);
+    tooLong->setVisible(false);
+    form->addRow(tooLong);
     // The program's own captions: Qt's would follow Qt's translations, not the program's.
     auto* buttons = new QDialogButtonBox;
     buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
     buttons->addButton(tr("Anuluj"), QDialogButtonBox::RejectRole);
     form->addRow(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, dialog, [dialog, text, tooLong] {
+        const qsizetype length = text->toPlainText().trimmed().size();
+        if (length <= TaskInfo::MaxTextLength) {
+            dialog->accept();
+            return;
+        }
+        tooLong->setText(tr("Treść zadania może mieć najwyżej %1 znaków; ma %2.")
+                             .arg(TaskInfo::MaxTextLength)
+                             .arg(length));
+        tooLong->setVisible(true);
+        text->setFocus();
+    });
     connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     connect(dialog, &QDialog::accepted, this, [this, title, text] {
         document_->setTaskText(title->text().trimmed(), text->toPlainText().trimmed());

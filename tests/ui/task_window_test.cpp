@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
@@ -234,6 +235,13 @@ TEST_F(TaskWindowTest, TheTeacherMakesAndSavesATask) {
     action(help, "actionTaskText")->trigger();
     auto* dialog = window->findChild<QDialog*>(QStringLiteral("TaskDialog"));
     ASSERT_TRUE(dialog);
+    // A text longer than a task file holds is said in the dialog, which stays open.
+    dialog->findChild<QPlainTextEdit*>(QStringLiteral("edTresc"))
+        ->setPlainText(QString(TaskInfo::MaxTextLength + 1, QLatin1Char('x')));
+    dialog->findChild<QDialogButtonBox*>()->buttons().front()->click();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->findChild<QLabel*>(QStringLiteral("lbZaDlugo"))->isVisible());
+    EXPECT_FALSE(circuit().task() && !circuit().task()->text.isEmpty());
     dialog->findChild<QLineEdit*>(QStringLiteral("edTytul"))->setText(QStringLiteral("Prawo Ohma"));
     dialog->findChild<QPlainTextEdit*>(QStringLiteral("edTresc"))
         ->setPlainText(QStringLiteral("Wyznacz opór opornika."));
