@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <algorithm>
 
 #include "app/document.h"
 #include "app/problem_message.h"
@@ -92,33 +93,58 @@ bool DocumentFiles::saveOrAsk() {
     return saveOrAskResult() == WriteResult::Written;
 }
 
-std::optional<MsgAnswer> DocumentFiles::askToSave() {
+DocumentFiles::UnsavedWork DocumentFiles::unsavedWork() const {
+    UnsavedWork work;
+    work.circuit = document_.isModified();
+    const MeasurementTable& table = document_.table();
+    if (table.recordedRows() > 0 && tableFileContents(table) != savedTable_)
+        work.tableRows = table.recordedRows();
+    if (answerDraft_) {
+        auto draft = answerDraft_();
+        const bool typed =
+            draft && (!draft->pupilName.isEmpty() || !draft->pupilClass.isEmpty() ||
+                      std::any_of(draft->values.begin(), draft->values.end(),
+                                  [](const AnswerValue& v) { return v.value || v.uncertainty; }));
+        if (typed && draft != savedAnswer_) work.answer = std::move(draft);
+    }
+    return work;
+}
+
+std::optional<bool> DocumentFiles::settleUnsavedWork() {
+    const UnsavedWork work = unsavedWork();
+    if (!work.any()) return false;
+    // The circuit's own question as it always was; what else would be lost is named after it.
+    QString question = tr("Czy chcesz zapisać zmiany do pliku?");
+    if (work.tableRows > 0 || work.answer) {
+        QStringList lost;
+        if (work.circuit) lost << tr("obwód");
+        if (work.tableRows > 0)
+            lost << tr("tabela pomiarów (zapisanych wierszy: %1)").arg(work.tableRows);
+        if (work.answer) lost << tr("odpowiedź do zadania");
+        question +=
+            QStringLiteral("\n\n") + tr("Niezapisane: %1.").arg(lost.join(QStringLiteral(", ")));
+    }
     const MsgAnswer answer =
-        dialogs_.message(tr("Czy chcesz zapisać zmiany do pliku?"), attentionCaption(),
-                         MsgIcon::Question, MsgButtons::YesNoCancel);
-    if (answer == MsgAnswer::Yes || answer == MsgAnswer::No) return answer;
-    return std::nullopt;
+        dialogs_.message(question, attentionCaption(), MsgIcon::Question, MsgButtons::YesNoCancel);
+    if (answer == MsgAnswer::No) return false;
+    if (answer != MsgAnswer::Yes) return std::nullopt;
+    // Each is saved to its own file; one that is not saved keeps everything as it was.
+    if (work.circuit && saveOrAskResult() != WriteResult::Written) return std::nullopt;
+    if (work.tableRows > 0 && !saveTable()) return std::nullopt;
+    if (work.answer && !saveAnswer(*work.answer)) return std::nullopt;
+    return true;
 }
 
 bool DocumentFiles::confirmClose() {
-    if (!document_.isModified()) return true;
-    const auto answer = askToSave();
-    if (!answer) return false;
-    // Only a save that was really written lets the window go: closing after a cancelled or
-    // failed save would lose the circuit the pupil just asked to keep.
-    return *answer == MsgAnswer::No || saveOrAskResult() == WriteResult::Written;
+    // Only saves that were really written let the window go: closing after a cancelled or
+    // failed save would lose what the pupil just asked to keep.
+    return settleUnsavedWork().has_value();
 }
 
 void DocumentFiles::open() {
-    if (document_.isModified()) {
-        const auto answer = askToSave();
-        if (!answer) return;
-        if (*answer == MsgAnswer::Yes) {
-            // Saving ends the command: the pupil opens the file with a second press.
-            saveOrAskResult();
-            return;
-        }
-    }
+    const auto settled = settleUnsavedWork();
+    // Saving ends the command: the pupil opens the file with a second press.
+    if (!settled || *settled) return;
     const auto path = dialogs_.openFile(schematicRequest(dialogFolder(FolderUse::Open), false));
     if (!path || path->isEmpty()) return;
     noteChosen(*path);
@@ -198,9 +224,11 @@ bool DocumentFiles::saveAnswer(const TaskAnswer& answer) {
     request.filter = tr("Odpowiedzi do zadania (*%1)|*%1|Wszystkie pliki (*.*)|*.*")
                          .arg(QString::fromUtf8(AnswerFileSuffix));
     request.defaultExt = QString::fromUtf8(AnswerFileSuffix);
-    return exportFile(request, [&](const QString&) {
+    const bool written = exportFile(request, [&](const QString&) {
         return answerFileBytes({answer, taskAnswerEvidence(document_.table())});
     });
+    if (written) savedAnswer_ = answer;
+    return written;
 }
 
 // --- The manual --------------------------------------------------------------------------------
@@ -224,22 +252,25 @@ void DocumentFiles::showManual() {
 
 // --- The table and exports ---------------------------------------------------------------------
 
-void DocumentFiles::saveTable() {
-    if (!document_.table().locked()) return;
+bool DocumentFiles::saveTable() {
+    if (!document_.table().locked()) return false;
     FileDialogRequest request;
     request.filter =
         tr("Pliki tabeli pomiarów (*.uis)|*.uis|Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki "
            "(*.*)|*.*");
     request.defaultExt = QStringLiteral(".uis");
-    exportFile(request, [this](const QString&) { return tableFileContents(document_.table()); });
+    const QByteArray contents = tableFileContents(document_.table());
+    if (!exportFile(request, [&contents](const QString&) { return contents; })) return false;
+    savedTable_ = contents;
+    return true;
 }
 
-void DocumentFiles::exportTableCsv() {
-    if (!document_.table().locked()) return;
+bool DocumentFiles::exportTableCsv() {
+    if (!document_.table().locked()) return false;
     FileDialogRequest request;
     request.filter = tr("Pliki CSV arkusza kalkulacyjnego (*.csv)|*.csv|Wszystkie pliki (*.*)|*.*");
     request.defaultExt = QStringLiteral(".csv");
-    exportFile(request, [this](const QString&) { return tableCsv(document_.table()); });
+    return exportFile(request, [this](const QString&) { return tableCsv(document_.table()); });
 }
 
 bool DocumentFiles::exportFile(const FileDialogRequest& request,

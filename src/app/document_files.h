@@ -11,13 +11,13 @@
 #include <optional>
 
 #include "app/program_folders.h"
+#include "model/task.h"
 #include "model/task_rules.h"
 #include "platform/dialogs.h"
 
 namespace lumvar {
 
 class Document;
-struct TaskAnswer;
 
 // Where "Zapisz jako zadanie…" writes a task's answer key: beside the task, "lekcja.klucz.json"
 // for "lekcja.smt".
@@ -41,8 +41,14 @@ class DocumentFiles : public QObject {
     bool saveAs();
     // Save when a file name is known, else Save As.
     bool saveOrAsk();
-    // Closing: with unsaved changes asks whether to save them. True when the window may close.
+    // Closing: with unsaved work (the circuit, the recorded table, the task's answer) asks
+    // once whether to save it, naming what would be lost; "Tak" saves each to its file. True
+    // when the window may close.
     bool confirmClose();
+    // Where the task panel's answer as typed is read from, for the question on closing.
+    void setAnswerDraft(std::function<std::optional<TaskAnswer>()> draft) {
+        answerDraft_ = std::move(draft);
+    }
     // "Otwórz": offers to save changes, then replaces the board by a file's contents.
     void open();
     // Open's second half, for a file the pupil chose otherwise (on the command line): edit mode,
@@ -53,11 +59,12 @@ class DocumentFiles : public QObject {
     // The pupil's manual beside the program.
     void showManual();
 
-    // "Zapisz" on the measurement page: asks for a file and writes the table.
-    void saveTable();
+    // "Zapisz" on the measurement page: asks for a file and writes the table. False when
+    // nothing was written.
+    bool saveTable();
     // "Eksportuj CSV" on the measurement page: asks for a file and writes the table for a
     // spreadsheet; like "Zapisz", only once rows were recorded.
-    void exportTableCsv();
+    bool exportTableCsv();
     // "Zapisz jako zadanie…" (teacher mode): asks for a file and saves the board there as a
     // task, and beside it the task's answer key (taskKeyPath()); all or nothing. The board is
     // saved under that name, as by Save As. With variants, NAME-01.smt, NAME-02.smt, ... each
@@ -83,7 +90,17 @@ class DocumentFiles : public QObject {
     WriteResult saveResult();
     WriteResult saveAsResult();
     WriteResult saveOrAskResult();
-    std::optional<MsgAnswer> askToSave();
+    // What would be lost; the answer draft when it is unsaved.
+    struct UnsavedWork {
+        bool circuit = false;
+        int tableRows = 0;  // recorded rows not in any saved table file
+        std::optional<TaskAnswer> answer;
+        bool any() const { return circuit || tableRows > 0 || answer; }
+    };
+    UnsavedWork unsavedWork() const;
+    // Asks about unsaved work and saves it when asked to: nothing when the pupil cancelled or a
+    // save did not happen, else whether anything was saved.
+    std::optional<bool> settleUnsavedWork();
     // The folder a file dialog starts in, and noting the one it chose.
     QString dialogFolder(FolderUse use) const;
     void noteChosen(const QString& path);
@@ -93,6 +110,10 @@ class DocumentFiles : public QObject {
     QString manualFolder_;
     QString manualLanguage_;
     QString lastFolder_;
+    // The table as last written to a file, and the answer as last written.
+    QByteArray savedTable_;
+    std::optional<TaskAnswer> savedAnswer_;
+    std::function<std::optional<TaskAnswer>()> answerDraft_;
 };
 
 }  // namespace lumvar

@@ -58,6 +58,11 @@ void MainWindow::buildTaskActions() {
     connect(boardMenu_, &QMenu::aboutToShow, this, &MainWindow::updateTaskActions);
 
     taskPanel_ = new TaskPanel(*document_, *files_);
+    // Closing asks about the answer typed in the panel, as about the circuit and the table.
+    files_->setAnswerDraft([this]() -> std::optional<TaskAnswer> {
+        if (!document_->circuit().task()) return std::nullopt;
+        return taskPanel_->answer();
+    });
     taskDock_ = new QDockWidget(tr("Zadanie"), this);
     taskDock_->setObjectName(QStringLiteral("taskDock"));
     taskDock_->setWidget(taskPanel_);

@@ -240,6 +240,46 @@ TEST_F(DocumentFilesTest, ClosingAsksToSaveAndClosesOnlyAfterNoOrAWrittenSave) {
     }
 }
 
+// Recorded rows are work a pupil would lose: closing asks about them as about the circuit, in
+// one question naming both, and "Tak" saves each to its own file; a table saved is not asked
+// about again, and a cancelled save keeps the window open.
+TEST_F(DocumentFilesTest, ClosingAsksAboutTheTableAsWellAsTheCircuit) {
+    loadPlan(Loop);
+    document.setRecordFlag(at(1, 1).id(), true);
+    ASSERT_TRUE(document.enterMeasurementMode());
+    for (int i = 0; i < 3; ++i)
+        document.recordRow();
+    ASSERT_FALSE(document.isModified());
+
+    dialogs.answer(MsgAnswer::Cancel);
+    EXPECT_FALSE(files.confirmClose());
+    ASSERT_EQ(dialogs.count(Kind::Message), 1);
+    EXPECT_EQ(dialogs.asked[0].text,
+              SaveQuestion + QStringLiteral("\n\nNiezapisane: tabela pomiarów (zapisanych "
+                                            "wierszy: 3)."));
+
+    // Both unsaved: one question; "Tak" with the table's save dialog cancelled keeps it open.
+    document.setSourceParameters(at(0, 1).id(), std::nullopt, 5.0, Refresh::Now);
+    ASSERT_TRUE(document.isModified());
+    dialogs.asked.clear();
+    dialogs.answer(MsgAnswer::Yes);
+    dialogs.answerFile(path("obwod.smt"));
+    dialogs.answerFile(std::nullopt);
+    EXPECT_FALSE(files.confirmClose());
+    ASSERT_GE(dialogs.asked.size(), 1u);
+    EXPECT_TRUE(dialogs.asked[0].text.contains(QStringLiteral("obwód, tabela pomiarów")))
+        << dialogs.asked[0].text.toStdString();
+
+    dialogs.asked.clear();
+    dialogs.answer(MsgAnswer::Yes);
+    dialogs.answerFile(path("pomiary.uis"));
+    EXPECT_TRUE(files.confirmClose()) << dialogs.messages().join('|').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(path("pomiary.uis")));
+    dialogs.asked.clear();
+    EXPECT_TRUE(files.confirmClose());
+    EXPECT_EQ(dialogs.count(Kind::Message), 0);
+}
+
 TEST_F(DocumentFilesTest, OpenReplacesTheBoardAndEmptiesTheTable) {
     // A recorded row, taken in measurement mode; Open returns to edit mode and clears it.
     loadPlan(Loop);
@@ -249,14 +289,19 @@ TEST_F(DocumentFilesTest, OpenReplacesTheBoardAndEmptiesTheTable) {
     document.recordRow();
     ASSERT_TRUE(document.table().locked());
     modeChanges = 0;
+    // The recorded row is in no file: the pupil is asked, and lets it go.
+    dialogs.answer(MsgAnswer::No);
     dialogs.answerFile(other);
     files.open();
 
-    ASSERT_EQ(dialogs.asked.size(), 1u);  // no question: nothing was changed
-    EXPECT_EQ(dialogs.asked[0].kind, Kind::Open);
-    EXPECT_EQ(dialogs.asked[0].request.filter, Filter);
-    EXPECT_EQ(dialogs.asked[0].request.defaultExt, QStringLiteral(".smt"));
-    EXPECT_EQ(dialogs.asked[0].request.initialDir, dir.path());  // the current file's folder
+    ASSERT_EQ(dialogs.asked.size(), 2u);
+    EXPECT_EQ(dialogs.asked[0].text,
+              SaveQuestion + QStringLiteral("\n\nNiezapisane: tabela pomiarów "
+                                            "(zapisanych wierszy: 1)."));
+    EXPECT_EQ(dialogs.asked[1].kind, Kind::Open);
+    EXPECT_EQ(dialogs.asked[1].request.filter, Filter);
+    EXPECT_EQ(dialogs.asked[1].request.defaultExt, QStringLiteral(".smt"));
+    EXPECT_EQ(dialogs.asked[1].request.initialDir, dir.path());  // the current file's folder
     const Circuit& c = document.circuit();
     EXPECT_EQ(c.at({0, 0}), nullptr);
     ASSERT_NE(c.at({5, 5}), nullptr);
@@ -461,7 +506,7 @@ TEST_F(DocumentFilesTest, TableIsSavedOnlyWithRecordedRowsAndFailuresAreTold) {
     const QString missing = path("brak/wyniki.uis");
     const struct {
         const char* how;
-        void (DocumentFiles::*save)();
+        bool (DocumentFiles::*save)();
     } savers[] = {{"Zapisz", &DocumentFiles::saveTable},
                   {"Eksportuj CSV", &DocumentFiles::exportTableCsv}};
     for (const auto& saver : savers) {
