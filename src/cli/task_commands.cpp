@@ -15,6 +15,7 @@
 #include "files/schematic.h"
 #include "files/task_files.h"
 #include "model/task_quantity.h"
+#include "platform/file_names.h"
 
 namespace lumvar::cli {
 
@@ -78,9 +79,9 @@ std::optional<TaskOptions> parseTask(const QStringList& args, QTextStream& out, 
             else if (a == QLatin1String("--lock"))
                 o.lock << v;
             else if (a == QLatin1String("--text"))
-                o.text = v;
+                o.text = displayName(v);  // bytes that are no UTF-8 as U+FFFD, as any text
             else if (a == QLatin1String("--title"))
-                o.title = v;
+                o.title = displayName(v);
             else if (!(o.tolerance = parsePercent(v)))
                 return fail(QCoreApplication::translate(
                                 "lumvar-cli",
@@ -92,7 +93,7 @@ std::optional<TaskOptions> parseTask(const QStringList& args, QTextStream& out, 
         } else if (!o.circuit.isEmpty()) {
             return fail(
                 QCoreApplication::translate("lumvar-cli", "podano więcej niż jeden plik %1: %2")
-                    .arg(QCoreApplication::translate("lumvar-cli", "schematu"), a));
+                    .arg(QCoreApplication::translate("lumvar-cli", "schematu"), displayName(a)));
         } else {
             o.circuit = a;
         }
@@ -178,7 +179,7 @@ int task(const QStringList& args, QTextStream& out, QTextStream& err) {
     out << QCoreApplication::translate(
                "lumvar-cli",
                "Zapisano zadanie %1 i klucz odpowiedzi %2 (zadanie %3, niewiadomych: %4).")
-               .arg(o->output, o->key, info.id)
+               .arg(displayName(o->output), displayName(o->key), info.id)
                .arg(key.unknowns.size())
         << "\n";
     return ExitOk;
@@ -195,7 +196,7 @@ Expected<QByteArray, Problem> readInput(const QString& path) {
     if ((*file)->error() != QFile::NoError)
         return Problem::warning(
             QCoreApplication::translate("lumvar-cli", "Odczyt pliku %1 nie powiódł się.")
-                .arg(path));
+                .arg(displayName(path)));
     return bytes;
 }
 
@@ -240,6 +241,8 @@ QJsonObject pupilJson(const GradedPupil& p) {
     QJsonArray flags;
     for (const GradeFlag f : p.flags)
         flags.append(flagKey(f));
+    // A name's bytes that are no UTF-8 stay in it as "\udcXX" escapes, from which a script
+    // gets them back (in Python, os.fsencode()).
     QJsonObject o{{"file", p.file}, {"name", p.name},     {"class", p.pupilClass},
                   {"rows", p.rows}, {"answers", answers}, {"flags", flags}};
     if (p.problem) o.insert("problem", oneLine(p.problem->text));
@@ -278,7 +281,7 @@ int grade(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (!key) {
         err << QCoreApplication::translate("lumvar-cli",
                                            "lumvar-cli grade: nie można odczytać klucza %1:")
-                   .arg(files.first())
+                   .arg(displayName(files.first()))
             << "\n  " << oneLine(key.error().text) << "\n";
         return ExitFile;
     }
@@ -305,7 +308,7 @@ int grade(const QStringList& args, QTextStream& out, QTextStream& err) {
     for (const GradedPupil& p : pupils) {
         QStringList fields;
         if (p.problem) {
-            fields << p.file << oneLine(p.problem->text);
+            fields << displayName(p.file) << oneLine(p.problem->text);
         } else {
             fields << p.name << p.pupilClass;
             for (const GradedAnswer& a : p.answers)

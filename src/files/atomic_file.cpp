@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+
+#include "platform/file_names.h"
 
 namespace lumvar {
 
@@ -68,16 +71,44 @@ int writeAll(int fd, const QByteArray& bytes, off_t at) {
     return 0;
 }
 
+// The folder a path lies in, as the path names it.
+QByteArray folderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0) return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+std::optional<QByteArray> canonicalPath(const QByteArray& path) {
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.constData(), nullptr),
+                                                           &std::free);
+    if (!real) return std::nullopt;
+    return QByteArray(real.get());
+}
+
+// What the link `link` points to; a relative target is taken from the link's folder.
+std::optional<QByteArray> linkTarget(const QByteArray& link) {
+    QByteArray target(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(link.constData(), target.data(), static_cast<size_t>(PATH_MAX));
+    if (n < 0 || n >= PATH_MAX) return std::nullopt;
+    target.resize(n);
+    if (!target.startsWith('/')) target = folderOf(link) + '/' + target;
+    return target;
+}
+
+bool isSymLink(const QByteArray& path) {
+    struct stat info {};
+    return ::lstat(path.constData(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
 // Follows the links of `path` one at a time: true when one of them is a descriptor link of
 // /proc (/dev/stdout, /dev/fd/N). Its target is whatever the descriptor is open on, perhaps a
 // shell's output file, and a file renamed over that would take the shell's output away.
-bool throughDescriptorLink(QString path) {
-    for (int hop = 0; hop < 40; ++hop) {
-        const QFileInfo info(path);
-        if (!info.isSymLink()) return false;
-        if (QFileInfo(info.absolutePath()).canonicalFilePath().startsWith(QLatin1String("/proc/")))
-            return true;
-        path = info.symLinkTarget();
+bool throughDescriptorLink(QByteArray path) {
+    for (int hop = 0; hop < 40 && isSymLink(path); ++hop) {
+        if (canonicalPath(folderOf(path)).value_or(QByteArray()).startsWith("/proc/")) return true;
+        const auto target = linkTarget(path);
+        if (!target) return false;
+        path = *target;
     }
     return false;
 }
@@ -116,35 +147,37 @@ std::optional<WriteFailure> writeInPlace(const QByteArray& target, const QByteAr
 }  // namespace
 
 std::optional<WriteFailure> writeFileAtomically(const QString& path, const QByteArray& bytes) {
-    if (throughDescriptorLink(path))
+    // Asked about with the name's own bytes, which need not be UTF-8 (QFileInfo would ask
+    // about the name Qt makes of them).
+    const QByteArray name = fileNameBytes(path);
+    if (throughDescriptorLink(name))
         return WriteFailure{Stage::Write,
                             QCoreApplication::translate("AtomicFile", "To nie jest zwykły plik."),
                             Previous::Kept};
-    const QFileInfo info(path);  // a symbolic link counts as what it points to
-    const bool existed = info.exists();
+    struct stat old {};  // a symbolic link counts as what it points to
+    const bool existed = ::stat(name.constData(), &old) == 0;
     // A folder cannot be a file; a device or a pipe would be replaced by an ordinary file.
-    if (info.isDir()) return WriteFailure{Stage::Create, reasonOf(EISDIR), Previous::None};
-    if (existed && !info.isFile())
+    if (existed && S_ISDIR(old.st_mode))
+        return WriteFailure{Stage::Create, reasonOf(EISDIR), Previous::None};
+    if (existed && !S_ISREG(old.st_mode))
         return WriteFailure{Stage::Write,
                             QCoreApplication::translate("AtomicFile", "To nie jest zwykły plik."),
                             Previous::Kept};
     const Previous kept = existed ? Previous::Kept : Previous::None;
     // The file a link points to is the one replaced; the link stays.
-    const QString target = existed            ? info.canonicalFilePath()
-                           : info.isSymLink() ? info.symLinkTarget()
-                                              : info.absoluteFilePath();
-    const QByteArray native = QFile::encodeName(target);
-    struct stat old {};
-    if (existed && ::stat(native.constData(), &old) != 0) return failed(Stage::Create, errno, kept);
+    const QByteArray native = existed           ? canonicalPath(name).value_or(name)
+                              : isSymLink(name) ? linkTarget(name).value_or(name)
+                                                : name;
 
     // A new file beside the target, named apart from it so that a long name still fits.
-    const QString folder = QFileInfo(target).absolutePath();
+    const QByteArray folder = folderOf(native);
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = QFile::encodeName(
-            folder + QStringLiteral("/.lumvar-%1.tmp")
-                         .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        temporary =
+            folder + "/.lumvar-" +
+            QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0') +
+            ".tmp";
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }

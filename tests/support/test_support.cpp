@@ -1,7 +1,11 @@
 #include "support/test_support.h"
 
+#include <dirent.h>
+#include <ftw.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 namespace lumvar::test {
@@ -20,6 +24,28 @@ const Element& DocumentFixture::at(int row, int column) const {
 
 QString dataPath(const QString& name) {
     return QStringLiteral(LUMVAR_TEST_DATA) + QLatin1Char('/') + name;
+}
+
+QList<QByteArray> entriesOf(const QByteArray& folder) {
+    QList<QByteArray> names;
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir) return names;
+    while (const dirent* entry = ::readdir(dir))
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names << QByteArray(entry->d_name);
+    ::closedir(dir);
+    return names;
+}
+
+void removeContents(const QByteArray& folder) {
+    // Deepest first, links as links; the folder itself stays.
+    ::nftw(
+        folder.constData(),
+        [](const char* path, const struct stat*, int, FTW* at) {
+            if (at->level > 0) std::remove(path);
+            return 0;
+        },
+        16, FTW_DEPTH | FTW_PHYS);
 }
 
 }  // namespace lumvar::test
