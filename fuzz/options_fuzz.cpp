@@ -1,5 +1,6 @@
 // libFuzzer target for lumvar-cli's options: any arguments (NUL-separated in the input) give
-// either options that hold together or a usage message, never a crash.
+// either options that hold together or a usage message, never a crash; each argument, read as
+// the program reads it, gives back its own bytes as a file's name.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -8,14 +9,17 @@
 #include <cstdlib>
 
 #include "cli/commands.h"
+#include "platform/file_names.h"
 
 using namespace lumvar;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     QStringList args;
-    for (const QByteArray& part : input.split('\0'))
-        args << QString::fromLocal8Bit(part);
+    for (const QByteArray& part : input.split('\0')) {
+        args << fileNameFromBytes(part);
+        if (fileNameBytes(args.last()) != part) std::abort();
+    }
     const QString command = args.takeFirst();
     QString errors;
     QTextStream err(&errors);

@@ -779,6 +779,10 @@ Change the element&apos;s parameters.</translation>
         <source>Wystąpił błąd podczas odczytu pliku: %1.</source>
         <translation>An error occurred while reading the file: %1.</translation>
     </message>
+    <message>
+        <source>tabela miałaby za dużo pustych komórek: wiersze są dużo krótsze niż %1 kolumn.</source>
+        <translation>the table would have too many empty cells: the rows are much shorter than its %1 columns.</translation>
+    </message>
 </context>
 <context>
     <name>TablePage</name>

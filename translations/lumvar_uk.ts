@@ -779,6 +779,10 @@ Zmień parametry elementu.</source>
         <source>Wystąpił błąd podczas odczytu pliku: %1.</source>
         <translation>Під час читання файлу сталася помилка: %1.</translation>
     </message>
+    <message>
+        <source>tabela miałaby za dużo pustych komórek: wiersze są dużo krótsze niż %1 kolumn.</source>
+        <translation>таблиця мала б забагато порожніх клітинок: рядки набагато коротші за її %1 стовпців.</translation>
+    </message>
 </context>
 <context>
     <name>TablePage</name>

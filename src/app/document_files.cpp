@@ -14,6 +14,7 @@
 #include "files/table_export.h"
 #include "files/table_file.h"
 #include "files/task_files.h"
+#include "platform/file_names.h"
 
 namespace lumvar {
 
@@ -283,7 +284,7 @@ bool DocumentFiles::exportFile(const FileDialogRequest& request,
     noteChosen(*path);
     const auto failure = writeFileAtomically(*path, contents(*path));
     if (!failure) return true;
-    document_.report({tr("Nie można zapisać pliku \"%1\".\n").arg(QDir::toNativeSeparators(*path)) +
+    document_.report({tr("Nie można zapisać pliku \"%1\".\n").arg(displayName(*path)) +
                           writeFailureText(*failure),
                       Severity::Error, std::nullopt});
     return false;

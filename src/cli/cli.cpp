@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "cli/commands.h"
+#include "platform/file_names.h"
 #include "platform/language.h"
 
 namespace lumvar::cli {
@@ -51,9 +52,8 @@ int run(int argc, char** argv, CommandFunction render, CommandFunction drawPlot,
     // drawing of "plot" start one.
     QTextStream out(stdout);
     QTextStream err(stderr);
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
+    // Any argument may be a file's name, whose bytes need not be UTF-8.
+    const QStringList args = commandLineArguments(argc, argv);
     // Translations need an application object; Polish, the texts' own language, needs none.
     // A drawing module ends this one to start its GUI application (prepareOffscreenGui()).
     const Language language = startLanguage();

@@ -9,6 +9,7 @@
 #include "cli/plot_job.h"
 #include "cli/session.h"
 #include "files/table_reader.h"
+#include "platform/file_names.h"
 
 namespace lumvar::cli {
 
@@ -37,7 +38,7 @@ std::optional<Options> parsePlot(const QStringList& args, QTextStream& err, int&
     if (!o->output.isEmpty() && suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
         return refuse(QCoreApplication::translate(
                           "lumvar-cli", "plik wykresu musi mieć rozszerzenie .png albo .svg: %1")
-                          .arg(o->output));
+                          .arg(displayName(o->output)));
     return o;
 }
 
@@ -50,7 +51,7 @@ std::optional<PlotJob> preparePlot(const QStringList& args, QTextStream& err, in
     if (!table) {
         err << QCoreApplication::translate("lumvar-cli",
                                            "lumvar-cli plot: nie można odczytać tabeli %1:")
-                   .arg(o->file)
+                   .arg(displayName(o->file))
             << "\n  " << oneLine(table.error()) << "\n";
         status = ExitFile;
         return std::nullopt;

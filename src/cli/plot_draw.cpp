@@ -2,13 +2,13 @@
 // starts only when a picture is asked for.
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFileInfo>
 
 #include "chart/plot_chart.h"
 #include "cli/offscreen.h"
 #include "cli/plot_job.h"
 #include "cli/session.h"
 #include "files/atomic_file.h"
+#include "platform/file_names.h"
 
 namespace lumvar::cli {
 
@@ -26,13 +26,12 @@ int drawPlot(const QStringList& args, QTextStream&, QTextStream& err) {
             ? std::optional<WriteFailure>(WriteFailure{
                   WriteFailure::Stage::Write,
                   QCoreApplication::translate("lumvar-cli", "Nie udało się narysować wykresu."),
-                  QFileInfo::exists(path) ? WriteFailure::Previous::Kept
-                                          : WriteFailure::Previous::None})
+                  fileExists(path) ? WriteFailure::Previous::Kept : WriteFailure::Previous::None})
             : writeFileAtomically(path, bytes);
     if (failure) {
         err << QCoreApplication::translate("lumvar-cli",
                                            "lumvar-cli plot: nie można zapisać wykresu: %1 (%2)")
-                   .arg(path, oneLine(writeFailureText(*failure)))
+                   .arg(displayName(path), oneLine(writeFailureText(*failure)))
             << "\n";
         return ExitFile;
     }

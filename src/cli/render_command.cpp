@@ -2,7 +2,6 @@
 // drawing code, which lumvar-cli loads only when it is asked to draw.
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 
@@ -10,6 +9,7 @@
 #include "cli/session.h"
 #include "files/atomic_file.h"
 #include "model/meter.h"
+#include "platform/file_names.h"
 #include "render/board_image.h"
 #include "render/faces.h"
 
@@ -98,12 +98,12 @@ int render(const QStringList& args, QTextStream& out, QTextStream& err) {
             : std::optional<WriteFailure>(WriteFailure{
                   WriteFailure::Stage::Write,
                   QCoreApplication::translate("lumvar-cli", "Nie udało się utworzyć obrazu."),
-                  QFileInfo::exists(o->output) ? WriteFailure::Previous::Kept
-                                               : WriteFailure::Previous::None});
+                  fileExists(o->output) ? WriteFailure::Previous::Kept
+                                        : WriteFailure::Previous::None});
     if (failure) {
         err << QCoreApplication::translate("lumvar-cli",
                                            "lumvar-cli render: nie można zapisać obrazu: %1 (%2)")
-                   .arg(o->output, oneLine(writeFailureText(*failure)))
+                   .arg(displayName(o->output), oneLine(writeFailureText(*failure)))
             << "\n";
         return ExitFile;
     }

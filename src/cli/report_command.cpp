@@ -11,6 +11,7 @@
 #include "cli/session.h"
 #include "files/atomic_file.h"
 #include "files/table_reader.h"
+#include "platform/file_names.h"
 #include "render/report.h"
 
 namespace lumvar::cli {
@@ -103,11 +104,11 @@ std::optional<ReportOptions> parseReport(const QStringList& args, QTextStream& e
         return refuse(
             QCoreApplication::translate("lumvar-cli", "--fit przyjmuje line albo power, a nie: %1")
                 .arg(fit));
-    if (o.tables.size() == 1 && !QFileInfo(o.value("-o")).isDir() &&
+    if (o.tables.size() == 1 && !isFolder(o.value("-o")) &&
         QFileInfo(o.value("-o")).suffix().toLower() != QLatin1String("pdf"))
         return refuse(QCoreApplication::translate(
                           "lumvar-cli", "plik sprawozdania musi mieć rozszerzenie .pdf: %1")
-                          .arg(o.value("-o")));
+                          .arg(displayName(o.value("-o"))));
     // A class's reports are named after their tables: two tables of one name would overwrite.
     std::set<QString> names;
     for (const QString& t : o.tables)
@@ -115,7 +116,7 @@ std::optional<ReportOptions> parseReport(const QStringList& args, QTextStream& e
             return refuse(
                 QCoreApplication::translate(
                     "lumvar-cli", "dwie tabele dałyby sprawozdanie o tej samej nazwie: %1")
-                    .arg(t));
+                    .arg(displayName(t)));
     status = ExitOk;
     return o;
 }
@@ -124,7 +125,7 @@ std::optional<ReportOptions> parseReport(const QStringList& args, QTextStream& e
 // the folder -o names.
 QString reportPath(const ReportOptions& o, const QString& table) {
     const QString output = o.value("-o");
-    if (o.tables.size() == 1 && !QFileInfo(output).isDir()) return output;
+    if (o.tables.size() == 1 && !isFolder(output)) return output;
     return QDir(output).filePath(QFileInfo(table).completeBaseName() + QStringLiteral(".pdf"));
 }
 
@@ -144,17 +145,18 @@ int report(const QStringList& args, QTextStream& out, QTextStream& err) {
 
     Session s;
     if (!load(s, o->circuit, err)) return ExitFile;
-    if (o->tables.size() > 1 && !QDir().mkpath(o->value("-o"))) {
+    if (o->tables.size() > 1 && !makeFolders(o->value("-o"))) {
         err << QCoreApplication::translate("lumvar-cli",
                                            "lumvar-cli report: nie można utworzyć folderu %1")
-                   .arg(o->value("-o"))
+                   .arg(displayName(o->value("-o")))
             << "\n";
         return ExitFile;
     }
+    // Texts given as arguments show bytes that are no UTF-8 as U+FFFD, as any text.
     ReportHeader header{
-        o->value("--name"), o->value("--class"),
-        o->values.count(QStringLiteral("--date")) ? o->value("--date") : todayText(),
-        o->values.count(QStringLiteral("--title")) ? o->value("--title")
+        displayName(o->value("--name")), displayName(o->value("--class")),
+        o->values.count(QStringLiteral("--date")) ? displayName(o->value("--date")) : todayText(),
+        o->values.count(QStringLiteral("--title")) ? displayName(o->value("--title"))
                                                    : defaultReportTitle(s.circuit),
         QString()};
     const FitKind kind =
@@ -165,7 +167,7 @@ int report(const QStringList& args, QTextStream& out, QTextStream& err) {
         if (!table) {
             err << QCoreApplication::translate("lumvar-cli",
                                                "lumvar-cli report: nie można odczytać tabeli %1:")
-                       .arg(tablePath)
+                       .arg(displayName(tablePath))
                 << "\n  " << oneLine(table.error()) << "\n";
             worse(ExitFile);
             continue;
@@ -177,7 +179,7 @@ int report(const QStringList& args, QTextStream& out, QTextStream& err) {
             const auto x = findColumn(r.table, o->value("--x"));
             const auto y = findColumn(r.table, o->value("--y"));
             if (!x || !y) {
-                err << "lumvar-cli report: " << tablePath << ": "
+                err << "lumvar-cli report: " << displayName(tablePath) << ": "
                     << (x ? QStringLiteral("--y: ") + y.error()
                           : QStringLiteral("--x: ") + x.error())
                     << "\n";
@@ -193,19 +195,19 @@ int report(const QStringList& args, QTextStream& out, QTextStream& err) {
                                        WriteFailure::Stage::Write,
                                        QCoreApplication::translate(
                                            "lumvar-cli", "Nie udało się utworzyć sprawozdania."),
-                                       QFileInfo::exists(path) ? WriteFailure::Previous::Kept
-                                                               : WriteFailure::Previous::None})
+                                       fileExists(path) ? WriteFailure::Previous::Kept
+                                                        : WriteFailure::Previous::None})
                                  : writeFileAtomically(path, pdf);
         if (failure) {
             err << QCoreApplication::translate(
                        "lumvar-cli", "lumvar-cli report: nie można zapisać sprawozdania: %1 (%2)")
-                       .arg(path, oneLine(writeFailureText(*failure)))
+                       .arg(displayName(path), oneLine(writeFailureText(*failure)))
                 << "\n";
             worse(ExitFile);
             continue;
         }
         if (!r.plot.hasFit()) {
-            err << "lumvar-cli report: " << tablePath << ": "
+            err << "lumvar-cli report: " << displayName(tablePath) << ": "
                 << oneLine(r.plot.summary.join(QLatin1Char(' '))) << "\n";
             worse(ExitCircuit);
         }

@@ -1,12 +1,12 @@
 #include "cli/session.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 #include "analysis/extraction.h"
 #include "analysis/measurement.h"
 #include "files/schematic.h"
 #include "model/task_rules.h"
+#include "platform/file_names.h"
 
 namespace lumvar::cli {
 
@@ -62,7 +62,7 @@ std::optional<Options> parse(const Command& c, const QStringList& args, QTextStr
             usageError(
                 c,
                 QCoreApplication::translate("lumvar-cli", "podano więcej niż jeden plik %1: %2")
-                    .arg(translated(c.fileKind), a),
+                    .arg(translated(c.fileKind), displayName(a)),
                 err);
             return std::nullopt;
         } else {
@@ -119,22 +119,24 @@ NoiseModel noiseFor(const Options& o) {
 }
 
 bool load(Session& s, const QString& path, QTextStream& err) {
-    const QFileInfo info(path);
-    if (!info.exists())
-        err << QCoreApplication::translate("lumvar-cli", "lumvar-cli: nie ma pliku: %1").arg(path)
+    const bool exists = fileExists(path);
+    const bool folder = isFolder(path);
+    const QString shown = displayName(path);
+    if (!exists)
+        err << QCoreApplication::translate("lumvar-cli", "lumvar-cli: nie ma pliku: %1").arg(shown)
             << "\n";
-    else if (info.isDir())
+    else if (folder)
         err << QCoreApplication::translate("lumvar-cli",
                                            "lumvar-cli: to jest folder, a nie plik: %1")
-                   .arg(path)
+                   .arg(shown)
             << "\n";
     const ReadResult result = readSchematicFile(path, s.circuit, s.noise);
     if (result.refusal) s.tell(*result.refusal);
     if (result.problem) s.tell(*result.problem);
     if (result.status == ReadStatus::Ok) return true;
-    if (info.exists() && !info.isDir()) {
+    if (exists && !folder) {
         err << QCoreApplication::translate("lumvar-cli", "lumvar-cli: nie można odczytać pliku %1:")
-                   .arg(path)
+                   .arg(shown)
             << "\n";
         for (const QString& m : s.messages)
             err << "  " << oneLine(m) << "\n";

@@ -19,6 +19,7 @@
 #include "files/task_files.h"
 #include "model/task_quantity.h"
 #include "model/task_rules.h"
+#include "platform/file_names.h"
 
 namespace lumvar::cli {
 
@@ -101,17 +102,18 @@ std::optional<TaskOptions> parseTask(const QStringList& args, QTextStream& out, 
             } else if (a == QLatin1String("--lock")) {
                 o.lock << v;
             } else if (a == QLatin1String("--text")) {
+                // Bytes that are no UTF-8 as U+FFFD, as any text.
                 if (v.size() > TaskInfo::MaxTextLength)
                     return fail(QCoreApplication::translate(
                                     "lumvar-cli", "treść zadania może mieć najwyżej %1 znaków")
                                     .arg(TaskInfo::MaxTextLength));
-                o.text = v;
+                o.text = displayName(v);
             } else if (a == QLatin1String("--title")) {
                 if (v.size() > TaskInfo::MaxTitleLength)
                     return fail(QCoreApplication::translate(
                                     "lumvar-cli", "tytuł zadania może mieć najwyżej %1 znaków")
                                     .arg(TaskInfo::MaxTitleLength));
-                o.title = v;
+                o.title = displayName(v);
             } else if (a == QLatin1String("--variants")) {
                 if (!(o.variants = parseCount(v)))
                     return fail(QCoreApplication::translate(
@@ -141,7 +143,7 @@ std::optional<TaskOptions> parseTask(const QStringList& args, QTextStream& out, 
         } else if (!o.circuit.isEmpty()) {
             return fail(
                 QCoreApplication::translate("lumvar-cli", "podano więcej niż jeden plik %1: %2")
-                    .arg(QCoreApplication::translate("lumvar-cli", "schematu"), a));
+                    .arg(QCoreApplication::translate("lumvar-cli", "schematu"), displayName(a)));
         } else {
             o.circuit = a;
         }
@@ -296,7 +298,8 @@ int task(const QStringList& args, QTextStream& out, QTextStream& err) {
         out << QCoreApplication::translate(
                    "lumvar-cli",
                    "Zapisano zadanie %1 i klucz odpowiedzi %2 (zadanie %3, niewiadomych: %4).")
-                   .arg(files.front().path, o->key, key.variants.front().taskId)
+                   .arg(displayName(files.front().path), displayName(o->key),
+                        key.variants.front().taskId)
                    .arg(key.variants.front().unknowns.size())
             << "\n";
     else
@@ -305,7 +308,8 @@ int task(const QStringList& args, QTextStream& out, QTextStream& err) {
                    "Zapisano %1 wariantów zadania (%2 … %3) i klucz odpowiedzi %4 (niewiadomych "
                    "w każdym: %5).")
                    .arg(tasks.size())
-                   .arg(files.front().path, files[tasks.size() - 1].path, o->key)
+                   .arg(displayName(files.front().path), displayName(files[tasks.size() - 1].path),
+                        displayName(o->key))
                    .arg(key.variants.front().unknowns.size())
             << "\n";
     return ExitOk;
@@ -322,7 +326,7 @@ Expected<QByteArray, Problem> readInput(const QString& path) {
     if ((*file)->error() != QFile::NoError)
         return Problem::warning(
             QCoreApplication::translate("lumvar-cli", "Odczyt pliku %1 nie powiódł się.")
-                .arg(path));
+                .arg(displayName(path)));
     return bytes;
 }
 
@@ -367,6 +371,8 @@ QJsonObject pupilJson(const GradedPupil& p) {
     QJsonArray flags;
     for (const GradeFlag f : p.flags)
         flags.append(flagKey(f));
+    // A name's bytes that are no UTF-8 stay in it as "\udcXX" escapes, from which a script
+    // gets them back (in Python, os.fsencode()).
     QJsonObject o{{"file", p.file}, {"name", p.name},     {"class", p.pupilClass},
                   {"rows", p.rows}, {"answers", answers}, {"flags", flags}};
     if (p.problem) o.insert("problem", oneLine(p.problem->text));
@@ -405,7 +411,7 @@ int grade(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (!key) {
         err << QCoreApplication::translate("lumvar-cli",
                                            "lumvar-cli grade: nie można odczytać klucza %1:")
-                   .arg(files.first())
+                   .arg(displayName(files.first()))
             << "\n  " << oneLine(key.error().text) << "\n";
         return ExitFile;
     }
@@ -435,7 +441,7 @@ int grade(const QStringList& args, QTextStream& out, QTextStream& err) {
     for (const GradedPupil& p : pupils) {
         QStringList fields;
         if (p.problem) {
-            fields << p.file << oneLine(p.problem->text);
+            fields << displayName(p.file) << oneLine(p.problem->text);
         } else {
             fields << p.name << p.pupilClass;
             for (const GradedAnswer& a : p.answers)

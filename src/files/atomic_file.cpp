@@ -1,16 +1,18 @@
 #include "files/atomic_file.h"
 
-#include "model/expected.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+
+#include "model/expected.h"
+#include "platform/file_names.h"
 
 namespace lumvar {
 
@@ -70,16 +72,44 @@ int writeAll(int fd, const QByteArray& bytes, off_t at) {
     return 0;
 }
 
+// The folder a path lies in, as the path names it.
+QByteArray folderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0) return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+std::optional<QByteArray> canonicalPath(const QByteArray& path) {
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.constData(), nullptr),
+                                                           &std::free);
+    if (!real) return std::nullopt;
+    return QByteArray(real.get());
+}
+
+// What the link `link` points to; a relative target is taken from the link's folder.
+std::optional<QByteArray> linkTarget(const QByteArray& link) {
+    QByteArray target(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(link.constData(), target.data(), static_cast<size_t>(PATH_MAX));
+    if (n < 0 || n >= PATH_MAX) return std::nullopt;
+    target.resize(n);
+    if (!target.startsWith('/')) target = folderOf(link) + '/' + target;
+    return target;
+}
+
+bool isSymLink(const QByteArray& path) {
+    struct stat info {};
+    return ::lstat(path.constData(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
 // Follows the links of `path` one at a time: true when one of them is a descriptor link of
 // /proc (/dev/stdout, /dev/fd/N). Its target is whatever the descriptor is open on, perhaps a
 // shell's output file, and a file renamed over that would take the shell's output away.
-bool throughDescriptorLink(QString path) {
-    for (int hop = 0; hop < 40; ++hop) {
-        const QFileInfo info(path);
-        if (!info.isSymLink()) return false;
-        if (QFileInfo(info.absolutePath()).canonicalFilePath().startsWith(QLatin1String("/proc/")))
-            return true;
-        path = info.symLinkTarget();
+bool throughDescriptorLink(QByteArray path) {
+    for (int hop = 0; hop < 40 && isSymLink(path); ++hop) {
+        if (canonicalPath(folderOf(path)).value_or(QByteArray()).startsWith("/proc/")) return true;
+        const auto target = linkTarget(path);
+        if (!target) return false;
+        path = *target;
     }
     return false;
 }
@@ -122,46 +152,47 @@ struct Staged {
     Previous kept = Previous::None;
 };
 
-// Writes the bytes to a new file beside the target; the failure, or `inPlace` set when the
-// folder takes no new file but the target may be written in place.
+// Writes the bytes to a new file beside the target; the failure, or `inPlace` (with the target)
+// set when the folder takes no new file but the target may be written in place.
 Expected<Staged, WriteFailure> stage(const QString& path, const QByteArray& bytes,
-                                     bool* inPlace = nullptr) {
-    if (throughDescriptorLink(path))
+                                     QByteArray* inPlace = nullptr) {
+    // Asked about with the name's own bytes, which need not be UTF-8 (QFileInfo would ask
+    // about the name Qt makes of them).
+    const QByteArray name = fileNameBytes(path);
+    if (throughDescriptorLink(name))
         return WriteFailure{Stage::Write,
                             QCoreApplication::translate("AtomicFile", "To nie jest zwykły plik."),
                             Previous::Kept};
-    const QFileInfo info(path);  // a symbolic link counts as what it points to
-    const bool existed = info.exists();
+    struct stat old {};  // a symbolic link counts as what it points to
+    const bool existed = ::stat(name.constData(), &old) == 0;
     // A folder cannot be a file; a device or a pipe would be replaced by an ordinary file.
-    if (info.isDir()) return WriteFailure{Stage::Create, reasonOf(EISDIR), Previous::None};
-    if (existed && !info.isFile())
+    if (existed && S_ISDIR(old.st_mode))
+        return WriteFailure{Stage::Create, reasonOf(EISDIR), Previous::None};
+    if (existed && !S_ISREG(old.st_mode))
         return WriteFailure{Stage::Write,
                             QCoreApplication::translate("AtomicFile", "To nie jest zwykły plik."),
                             Previous::Kept};
     Staged staged;
     staged.kept = existed ? Previous::Kept : Previous::None;
     // The file a link points to is the one replaced; the link stays.
-    const QString target = existed            ? info.canonicalFilePath()
-                           : info.isSymLink() ? info.symLinkTarget()
-                                              : info.absoluteFilePath();
-    staged.native = QFile::encodeName(target);
-    struct stat old {};
-    if (existed && ::stat(staged.native.constData(), &old) != 0)
-        return failed(Stage::Create, errno, staged.kept);
+    staged.native = existed           ? canonicalPath(name).value_or(name)
+                    : isSymLink(name) ? linkTarget(name).value_or(name)
+                                      : name;
 
     // A new file beside the target, named apart from it so that a long name still fits.
-    const QString folder = QFileInfo(target).absolutePath();
+    const QByteArray folder = folderOf(staged.native);
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        staged.temporary = QFile::encodeName(
-            folder + QStringLiteral("/.lumvar-%1.tmp")
-                         .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        staged.temporary =
+            folder + "/.lumvar-" +
+            QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0') +
+            ".tmp";
         fd = ::open(staged.temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
         const int error = errno;
-        if (inPlace) *inPlace = existed && (error == EACCES || error == EPERM);
+        if (inPlace && existed && (error == EACCES || error == EPERM)) *inPlace = staged.native;
         return failed(Stage::Create, error, staged.kept);
     }
     int error = 0;
@@ -181,15 +212,31 @@ std::optional<WriteFailure> putInPlace(const Staged& staged) {
     return failed(Stage::Write, error, staged.kept);
 }
 
+// Where a name leads: the real path of an existing file, else its real folder and its name
+// (a dangling link leads to its target).
+QByteArray realPath(QByteArray path) {
+    for (int hop = 0; hop < 40; ++hop) {
+        if (const auto real = canonicalPath(path)) return *real;
+        if (!isSymLink(path)) {
+            const qsizetype slash = path.lastIndexOf('/');
+            const QByteArray base = slash < 0 ? path : path.mid(slash + 1);
+            return canonicalPath(folderOf(path)).value_or(folderOf(path)) + '/' + base;
+        }
+        const auto target = linkTarget(path);
+        if (!target) break;
+        path = *target;
+    }
+    return path;
+}
+
 }  // namespace
 
 std::optional<WriteFailure> writeFileAtomically(const QString& path, const QByteArray& bytes) {
-    bool inPlace = false;
+    QByteArray inPlace;
     const auto staged = stage(path, bytes, &inPlace);
     // In a folder the user may not write into, no new file can take the old one's place; a
     // writable file there is written in place.
-    if (!staged && inPlace)
-        return writeInPlace(QFile::encodeName(QFileInfo(path).canonicalFilePath()), bytes);
+    if (!staged && !inPlace.isEmpty()) return writeInPlace(inPlace, bytes);
     if (!staged) return staged.error();
     return putInPlace(*staged);
 }
@@ -218,34 +265,15 @@ std::optional<GroupWriteFailure> writeFilesTogether(const std::vector<FileToWrit
     return std::nullopt;
 }
 
-namespace {
-
-// Where a name leads: the real path of an existing file, else its real folder and its name
-// (a dangling link leads to its target).
-QString realPath(QString path) {
-    for (int hop = 0; hop < 40; ++hop) {
-        const QFileInfo info(path);
-        if (info.exists()) return info.canonicalFilePath();
-        if (!info.isSymLink()) {
-            const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-            return (folder.isEmpty() ? info.absolutePath() : folder) + QLatin1Char('/') +
-                   info.fileName();
-        }
-        path = info.symLinkTarget();
-    }
-    return QFileInfo(path).absoluteFilePath();
-}
-
-}  // namespace
-
 bool sameFile(const QString& a, const QString& b) {
-    struct stat x {};
-    struct stat y {};
+    const QByteArray x = fileNameBytes(a);
+    const QByteArray y = fileNameBytes(b);
+    struct stat sx {};
+    struct stat sy {};
     // Hard links are one file under two names, whatever their paths.
-    if (::stat(QFile::encodeName(a).constData(), &x) == 0 &&
-        ::stat(QFile::encodeName(b).constData(), &y) == 0)
-        return x.st_dev == y.st_dev && x.st_ino == y.st_ino;
-    return realPath(a) == realPath(b);
+    if (::stat(x.constData(), &sx) == 0 && ::stat(y.constData(), &sy) == 0)
+        return sx.st_dev == sy.st_dev && sx.st_ino == sy.st_ino;
+    return realPath(x) == realPath(y);
 }
 
 QString writeFailureText(const WriteFailure& failure) {

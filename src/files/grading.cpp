@@ -1,11 +1,13 @@
 #include "files/grading.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "model/kind_traits.h"
+#include "model/task_quantity.h"
 
 namespace lumvar {
 
@@ -25,10 +27,13 @@ QString baseUnit(TaskQuantity q) {
     return {};
 }
 
-bool sameElement(const QString& a, const QString& b) {
-    const auto x = elementOfName(a);
-    const auto y = elementOfName(b);
-    return x ? x == y : a.trimmed() == b.trimmed();
+// What an answer's element and quantity are known by: the element a name stands for, in any
+// language, else the name's text. Two answers name the same unknown when these are equal.
+QString unknownKey(const QString& element, TaskQuantity quantity) {
+    const QString what = taskQuantityKey(quantity) + QLatin1Char('\n');
+    if (const auto e = elementOfName(element))
+        return what + QStringLiteral("%1-%2").arg(static_cast<int>(e->piece)).arg(e->number);
+    return what + QLatin1Char('\n') + element.trimmed();
 }
 
 // The evidence columns: meters' readings by the meter's kind.
@@ -123,17 +128,23 @@ GradedPupil gradeAnswer(const AnswerKey& key, const Expected<AnswerFile, Problem
     if (otherTask) addFlag(p, GradeFlag::OtherTask);
     if (p.rows < MinimumRows) addFlag(p, GradeFlag::FewRows);
     const MeterColumns meters = meterColumns(answerFile.evidence);
+    // Each answer looked up once, not the whole answer for each unknown: a key and an answer
+    // of thousands of values each would take minutes.
+    const auto& values = answerFile.answer.values;
+    QHash<QString, const AnswerValue*> answered;
+    answered.reserve(static_cast<qsizetype>(values.size()));
+    for (const AnswerValue& a : values) {
+        const QString k = unknownKey(a.element, a.quantity);
+        if (!answered.contains(k)) answered.insert(k, &a);  // the first one counts
+    }
 
     for (const KeyUnknown& unknown : variant.unknowns) {
         GradedAnswer g;
         g.element = unknown.element;
         g.quantity = unknown.quantity;
         g.trueValue = unknown.value;
-        const auto& values = answerFile.answer.values;
-        const auto given = std::find_if(values.begin(), values.end(), [&](const AnswerValue& a) {
-            return a.quantity == unknown.quantity && sameElement(a.element, unknown.element);
-        });
-        if (given == values.end() || !given->value) {
+        const AnswerValue* given = answered.value(unknownKey(unknown.element, unknown.quantity));
+        if (!given || !given->value) {
             addFlag(p, GradeFlag::MissingUnknown);
             p.answers.push_back(g);
             continue;

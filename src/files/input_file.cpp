@@ -8,10 +8,12 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/file_names.h"
+
 namespace lumvar {
 
 Expected<std::unique_ptr<QFile>, int> openRegularFile(const QString& path) {
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = fileNameBytes(path);
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return errno;
     // Looked at before a byte is read: only a regular file has an end.
@@ -43,7 +45,7 @@ Problem openProblem(const QString& path, int systemError) {
         what = QString::fromLocal8Bit(std::strerror(systemError)) + QLatin1Char('.');
     return Problem::warning(
         QCoreApplication::translate("InputFile", "Nie można otworzyć pliku '%1': %2")
-            .arg(QFileInfo(path).fileName(), what));
+            .arg(displayName(QFileInfo(path).fileName()), what));
 }
 
 }  // namespace lumvar

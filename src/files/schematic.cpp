@@ -17,6 +17,7 @@
 #include "files/input_file.h"
 #include "files/stored_parameters.h"
 #include "model/expected.h"
+#include "platform/file_names.h"
 #include "platform/text.h"
 
 namespace lumvar {
@@ -650,7 +651,7 @@ Problem readProblem(ReadStatus status, const QString& detail) {
 }
 
 Problem writeProblem(const QString& path, const WriteFailure& failure) {
-    const QString name = QFileInfo(path).fileName();
+    const QString name = displayName(QFileInfo(path).fileName());
     const QString what =
         failure.stage == WriteFailure::Stage::Create
             ? QCoreApplication::translate("SchematicFile", "Otwarcie pliku '%1' nie powiodło się.")

@@ -115,6 +115,8 @@ Expected<ColumnTable, QString> readTable(const QByteArray& bytes) {
     }
 
     // The rows end at the first empty line; the program fills up with empty lines after it.
+    const qsizetype maxCells = bytes.size() + TableCellsBeyondFileSize;
+    qsizetype cells = 0;
     qsizetype i = 3;
     for (; i < lines.size() && !lines[i].isEmpty(); ++i) {
         const int number = static_cast<int>(i + 1);
@@ -124,6 +126,13 @@ Expected<ColumnTable, QString> readTable(const QByteArray& bytes) {
                                            "TableFile", "ma %1 pól, a tytułów kolumn jest %2.")
                                            .arg(fields.size())
                                            .arg(titles.size()));
+        cells += static_cast<qsizetype>(table.columns.size());
+        if (cells > maxCells)
+            return lineProblem(
+                number, QCoreApplication::translate("TableFile",
+                                                    "tabela miałaby za dużo pustych komórek: "
+                                                    "wiersze są dużo krótsze niż %1 kolumn.")
+                            .arg(table.columns.size()));
         bool isNumber = false;
         const int row = fields.first().trimmed().toInt(&isNumber);
         if (!isNumber || row < 1)

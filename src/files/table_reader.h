@@ -15,6 +15,11 @@ namespace lumvar {
 // The largest table file read: a class's table is a few kilobytes.
 constexpr qsizetype MaxTableFileSize = 16 * 1024 * 1024;
 constexpr qsizetype MaxTableLine = 64 * 1024;
+// The cells a table may have beyond one for each byte of its file. The program writes every
+// field of a row; a spreadsheet may drop the empty ones at a row's end, which the reader fills
+// in. A long title line over many short rows would otherwise make a file of kilobytes a table
+// of hundreds of millions of empty cells.
+constexpr qsizetype TableCellsBeyondFileSize = 64 * 1024;
 
 Expected<ColumnTable, QString> readTable(const QByteArray& bytes);
 // Opens `path` (a regular file only) and reads it.

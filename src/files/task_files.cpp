@@ -11,6 +11,7 @@
 
 #include "files/atomic_file.h"
 #include "model/task_quantity.h"
+#include "platform/file_names.h"
 
 namespace lumvar {
 
@@ -209,7 +210,7 @@ QByteArray answerFileBytes(const AnswerFile& file) {
 std::optional<Problem> writeAnswerFile(const QString& path, const AnswerFile& file) {
     const auto failure = writeFileAtomically(path, answerFileBytes(file));
     if (!failure) return std::nullopt;
-    const QString name = QFileInfo(path).fileName();
+    const QString name = displayName(QFileInfo(path).fileName());
     const QString what =
         failure->stage == WriteFailure::Stage::Create
             ? QCoreApplication::translate("TaskFiles", "Otwarcie pliku '%1' nie powiodło się.")

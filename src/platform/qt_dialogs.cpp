@@ -8,6 +8,8 @@
 #include <QTranslator>
 #include <QUrl>
 
+#include "platform/file_names.h"
+
 namespace lumvar {
 
 StayOnTopLowered::StayOnTopLowered() {
@@ -95,7 +97,9 @@ std::optional<QString> runFileDialog(QWidget* owner, const FileDialogRequest& re
     dlg.setOption(QFileDialog::ReadOnly, false);
     dlg.setSizeGripEnabled(true);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
-    return dlg.selectedFiles().first();
+    // A desktop's dialog gives a name that is no UTF-8 with U+FFFD; the file is found by its
+    // bytes.
+    return existingFileName(dlg.selectedFiles().first());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <csignal>
 
+#include "platform/file_names.h"
 #include "ui/about_dialog.h"
 #include "ui/main_window.h"
 #include "ui/start.h"
@@ -25,8 +26,9 @@ int main(int argc, char** argv) {
         QTimer::singleShot(800, splash, [splash] { splash->deleteLater(); });
     });
     window.show();
-    // "lumvar FILE.smt", as the desktop opens a circuit file with the program.
-    const QStringList args = QApplication::arguments();
-    if (args.size() > 1) window.openFile(args.at(1));
+    // "lumvar FILE.smt", as the desktop opens a circuit file with the program. Taken from the
+    // arguments Qt left (without its own options) as bytes: the name need not be UTF-8.
+    const QStringList args = lumvar::commandLineArguments(argc, argv);
+    if (!args.isEmpty()) window.openFile(args.first());
     return app.exec();
 }

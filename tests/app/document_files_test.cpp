@@ -7,16 +7,20 @@
 #include <cerrno>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "app/program_folders.h"
+#include "files/atomic_file.h"
 #include "files/input_file.h"
 #include "files/schematic.h"
 #include "files/schematic_text.h"
 #include "files/table_file.h"
+#include "platform/file_names.h"
 #include "support/file_size_limit.h"
 #include "support/test_support.h"
 
@@ -320,6 +324,36 @@ TEST_F(DocumentFilesTest, OpenReplacesTheBoardAndEmptiesTheTable) {
     EXPECT_EQ(document.table().titledColumns(), 1);  // only "Lp."
 }
 
+// A pupil's file with a Windows-1250 name, as "lumvar FILE" or a dialog names it: it opens, is
+// saved back under its own bytes, and a failure names it recognisably.
+TEST_F(DocumentFilesTest, AFileNamedInWindows1250OpensAndSavesUnderItsOwnName) {
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    const auto cleanUp = qScopeGuard([&] { test::removeContents(folder); });
+    const QString file = fileNameFromBytes(folder + "ga\xb3\xb9\x9f.smt");  // "gałąź.smt"
+    ASSERT_FALSE(writeFileAtomically(file, test::readAll(other)));
+    files.openFile(file);
+    ASSERT_EQ(dialogs.count(Kind::Message), 0) << dialogs.messages().join('\n').toStdString();
+    ASSERT_NE(document.circuit().at({5, 6}), nullptr);
+    EXPECT_EQ(document.fileName(), file);
+    drop(Piece::Resistor, 0, 0);
+    EXPECT_TRUE(files.save());
+    auto saved = openRegularFile(file);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ((*saved)->readAll(), writeSchematic(document.circuit()));
+    // Saved over the same file: the folder holds the two it had.
+    EXPECT_EQ(test::entriesOf(folder).size(), 2);
+
+    const QString missing = fileNameFromBytes(folder + "brak \xb3/plan.smt");
+    dialogs.answerFile(missing);
+    EXPECT_FALSE(files.saveAs());
+    ASSERT_EQ(dialogs.count(Kind::Message), 1);
+    files.openFile(fileNameFromBytes(folder + "brak \xb3.smt"));
+    const QStringList messages = dialogs.messages();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[1].contains(QStringLiteral("'brak \uFFFD.smt'")))
+        << messages[1].toStdString();
+}
+
 TEST_F(DocumentFilesTest, CancelledOpenDialogChangesNothing) {
     loadPlan(Loop);
     giveName(path("stary.smt"));
@@ -440,8 +474,11 @@ TEST_F(DocumentFilesTest, FailedOpenLosesNothing) {
         if (!c.bytes.isEmpty()) {
             ASSERT_TRUE(test::writeAll(damaged, c.bytes));
         }
+        // The recorded row is in no file: the pupil lets it go, and the open fails.
+        dialogs.answer(MsgAnswer::No);
         dialogs.answerFile(damaged);
         files.open();
+        dialogs.asked.erase(dialogs.asked.begin());
         EXPECT_EQ(dialogs.messages(), c.messages);
         if (c.kept == 0) {
             EXPECT_EQ(writeSchematic(document.circuit()), saved);

@@ -2,14 +2,20 @@
 // only a regular file (or a link to one) is ever replaced.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include "files/atomic_file.h"
+#include "files/input_file.h"
 #include "files/schematic.h"
 #include "files/schematic_text.h"
+#include "platform/file_names.h"
 #include "support/file_size_limit.h"
+#include "support/test_support.h"
 
 namespace lumvar {
 namespace {
@@ -30,6 +36,40 @@ TEST_F(AtomicFile, WritesAndReplacesThroughALink) {
     EXPECT_TRUE(QFileInfo(link).isSymLink());  // the link stays a link
     EXPECT_FALSE(writeFileAtomically(path("nowy.smt"), "treść"));
     EXPECT_EQ(test::readAll(path("nowy.smt")), "treść");
+}
+
+// A pupil's file from a Windows share keeps its Windows-1250 name: it is written, replaced
+// through links and read under its own bytes, never under the '?' or U+FFFD Qt makes of them.
+TEST_F(AtomicFile, ANameThatIsNoUtf8IsWrittenAndReadUnderItsOwnBytes) {
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    const auto cleanUp = qScopeGuard([&] { test::removeContents(folder); });
+    const auto name = [&](const QByteArray& n) { return fileNameFromBytes(folder + n); };
+    const auto contents = [&](const QByteArray& n) -> QByteArray {
+        auto file = openRegularFile(name(n));
+        return file ? (*file)->readAll() : QByteArray("(nie otwiera się)");
+    };
+    EXPECT_FALSE(writeFileAtomically(name("z\xf3\xb3w.smt"), "stare"));
+    EXPECT_FALSE(writeFileAtomically(name("z\xf3\xb3w.smt"), "nowe"));
+    EXPECT_EQ(contents("z\xf3\xb3w.smt"), "nowe");
+    // A link of such a name to a target of such a name, relative; and one whose target is
+    // not there yet.
+    const QByteArray link = "\xbf\xf3\xb3ty.smt", dangling = "m\xf3j.smt";
+    ASSERT_EQ(::symlink("z\xf3\xb3w.smt", (folder + link).constData()), 0);
+    ASSERT_EQ(::symlink("nowy \xb3.smt", (folder + dangling).constData()), 0);
+    EXPECT_FALSE(writeFileAtomically(name(link), "przez dowiązanie"));
+    EXPECT_FALSE(writeFileAtomically(name(dangling), "nowy cel"));
+    EXPECT_EQ(contents("z\xf3\xb3w.smt"), "przez dowiązanie");
+    EXPECT_EQ(contents("nowy \xb3.smt"), "nowy cel");
+    struct stat info {};
+    ASSERT_EQ(::lstat((folder + link).constData(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));  // the link stays a link
+    // Nothing else was made: no file under a name Qt's conversion would give.
+    EXPECT_EQ(test::entriesOf(folder).size(), 4);
+
+    auto opened = openRegularFile(name("brak \xb3.smt"));
+    ASSERT_FALSE(opened);
+    EXPECT_TRUE(openProblem(name("brak \xb3.smt"), opened.error())
+                    .text.contains(QStringLiteral("'brak \uFFFD.smt'")));
 }
 
 TEST_F(AtomicFile, AFullDiskKeepsTheOldFileAndSaysSo) {

@@ -136,6 +136,11 @@ TEST(TableReaderTest, BadFilesAreRefusedWithTheirReason) {
         {head + titles + "1\t" + QByteArray(70000, '1') + "\r\n",
          "Linia 4 pliku: jest dłuższa niż 64 KB."},
         {QByteArray(MaxTableFileSize + 1, '\n'), "Plik jest za duży jak na tabelę pomiarów"},
+        // A long title line over short rows: each row would be filled up to every column, a
+        // few bytes a row making 30 000 cells.
+        {head + "Lp. " + QByteArray("\tA").repeated(30000) + "\r\n" +
+             QByteArray("1\r\n").repeated(10),
+         "tabela miałaby za dużo pustych komórek: wiersze są dużo krótsze niż 30000 kolumn."},
     };
     for (const auto& c : cases) {
         const auto read = readTable(c.bytes);

@@ -1,7 +1,11 @@
 #include "support/test_support.h"
 
+#include <dirent.h>
+#include <ftw.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 #include "files/schematic.h"
@@ -50,6 +54,28 @@ LessonTask lessonTask(const QString& lesson, const QStringList& hide) {
     info.id = newTaskId();
     circuit.setTask(info);
     return {writeSchematic(circuit), answerKeyOf(circuit)};
+}
+
+QList<QByteArray> entriesOf(const QByteArray& folder) {
+    QList<QByteArray> names;
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir) return names;
+    while (const dirent* entry = ::readdir(dir))
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names << QByteArray(entry->d_name);
+    ::closedir(dir);
+    return names;
+}
+
+void removeContents(const QByteArray& folder) {
+    // Deepest first, links as links; the folder itself stays.
+    ::nftw(
+        folder.constData(),
+        [](const char* path, const struct stat*, int, FTW* at) {
+            if (at->level > 0) std::remove(path);
+            return 0;
+        },
+        16, FTW_DEPTH | FTW_PHYS);
 }
 
 }  // namespace lumvar::test

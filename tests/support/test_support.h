@@ -1,6 +1,8 @@
 // Shared helpers of the test programs.
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <optional>
 #include <ostream>
@@ -52,5 +54,13 @@ struct LessonTask {
 LessonTask lessonTask(const QString& lesson, const QStringList& hide);
 // The path of a lesson template of the pack ("1_prawo_ohma").
 QString lessonPath(const QString& lesson);
+
+// The names in a folder as the system lists them, bytes and all ("." and ".." left out): Qt's
+// own listing leaves out a name that is no UTF-8.
+QList<QByteArray> entriesOf(const QByteArray& folder);
+
+// Removes everything in a folder, names that are no UTF-8 included, before a QTemporaryDir
+// goes: its own removal does not see them.
+void removeContents(const QByteArray& folder);
 
 }  // namespace lumvar::test
