@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "files/grading.h"
+#include "model/grading.h"
 #include "files/task_files.h"
 
 using namespace lumvar;

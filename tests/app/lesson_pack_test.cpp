@@ -7,9 +7,9 @@
 #include <QFile>
 #include <functional>
 
-#include "files/grading.h"
 #include "files/task_files.h"
 #include "model/fit_answer.h"
+#include "model/grading.h"
 #include "model/plot.h"
 #include "model/table_series.h"
 #include "model/task_quantity.h"
@@ -40,7 +40,7 @@ class LessonPackTest : public ::testing::Test, public test::DocumentFixture {
         auto read = readAnswerKey(keyFile.readAll());
         ASSERT_TRUE(read) << read.error().text.toStdString();
         key = *read;
-        EXPECT_EQ(key.taskId, document.circuit().task()->id);
+        EXPECT_EQ(key.variants.front().taskId, document.circuit().task()->id);
     }
     ElementId idOf(const QString& name) {
         ElementId id = 0;
@@ -110,7 +110,7 @@ class LessonPackTest : public ::testing::Test, public test::DocumentFixture {
         for (const GradedAnswer& a : p.answers) {
             EXPECT_EQ(a.verdict, Verdict::Ok)
                 << a.element.toStdString() << " " << taskQuantityKey(a.quantity).toStdString()
-                << ": " << a.siValue.value_or(-1) << " against " << a.trueValue;
+                << ": " << a.siValue.value_or(-1) << " against " << a.trueValue.value_or(-1);
         }
         for (GradeFlag f : p.flags)
             EXPECT_TRUE(f != GradeFlag::FewRows && f != GradeFlag::OtherTask &&

@@ -8,7 +8,7 @@
 #include <QJsonObject>
 
 #include "cli/cli_fixture.h"
-#include "files/grading.h"
+#include "model/grading.h"
 #include "files/task_files.h"
 #include "support/value_notations.h"
 

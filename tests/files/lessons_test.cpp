@@ -9,11 +9,11 @@
 
 #include "analysis/extraction.h"
 #include "analysis/measurement.h"
-#include "files/grading.h"
 #include "files/schematic.h"
 #include "files/schematic_text.h"
 #include "files/task_files.h"
 #include "model/fit.h"
+#include "model/grading.h"
 
 namespace lumvar {
 namespace {
@@ -56,8 +56,9 @@ class Lesson {
         return measurement.readings.reading(named(circuit, meter)->id()).value_or(NAN);
     }
     GradedPupil hand(std::vector<AnswerValue> values) {
-        const AnswerFile file{{key.taskId, QStringLiteral("Uczeń"), QStringLiteral("8a"), values},
-                              taskAnswerEvidence(table)};
+        const AnswerFile file{
+            {key.variants.front().taskId, QStringLiteral("Uczeń"), QStringLiteral("8a"), values},
+            taskAnswerEvidence(table)};
         return gradeAnswer(key, file);
     }
 
@@ -95,7 +96,7 @@ TEST(Lessons, EachIsATaskWithItsKeyAndOnlyTheLessonsControlsFree) {
         EXPECT_FALSE(pupil.circuit.task()->title.isEmpty());
         EXPECT_FALSE(pupil.circuit.task()->text.isEmpty());
         EXPECT_EQ(answerKeyOf(pupil.circuit), pupil.key) << l.name;
-        EXPECT_FALSE(pupil.key.unknowns.empty());
+        EXPECT_FALSE(pupil.key.variants.front().unknowns.empty());
         const Element* free = named(pupil.circuit, l.free);
         ASSERT_TRUE(free) << l.name;
         EXPECT_FALSE(free->locked() || free->hidden()) << l.name;

@@ -136,7 +136,7 @@ TEST_F(TaskFile, DamagedTaskLinesAndMaskedNumbersStopTheReading) {
 TEST_F(TaskFile, KeyHoldsEveryHiddenValueAndReadsBack) {
     makeTask();
     const AnswerKey key = answerKeyOf(circuit);
-    EXPECT_EQ(key.taskId, QStringLiteral("a1b2c3d4e5f60718"));
+    EXPECT_EQ(key.variants.front().taskId, QStringLiteral("a1b2c3d4e5f60718"));
     EXPECT_EQ(key.tolerancePercent, 7.5);
     const std::vector<KeyUnknown> expected = {
         {QStringLiteral("Źródło-1"), TaskQuantity::Emf, 4.57},
@@ -145,7 +145,7 @@ TEST_F(TaskFile, KeyHoldsEveryHiddenValueAndReadsBack) {
         {QStringLiteral("Żarówka-1"), TaskQuantity::RatedPower, 2.5},
         {QStringLiteral("Żarówka-1"), TaskQuantity::RatedVoltage, 6.3},
     };
-    EXPECT_EQ(key.unknowns, expected);
+    EXPECT_EQ(key.variants.front().unknowns, expected);
     const QByteArray bytes = answerKeyBytes(key);
     // Plain JSON numbers, with a point whatever the locale.
     EXPECT_TRUE(bytes.contains("\"value\": 47.3")) << bytes.toStdString();

@@ -18,10 +18,10 @@
 #include <QUndoStack>
 
 #include "files/atomic_file.h"
-#include "files/grading.h"
 #include "files/schematic.h"
 #include "files/task_files.h"
 #include "main_window_fixture.h"
+#include "model/grading.h"
 #include "model/task_quantity.h"
 #include "support/value_notations.h"
 #include "ui/number_edit.h"
@@ -248,9 +248,9 @@ TEST_F(TaskWindowTest, TheTeacherMakesAndSavesATask) {
     ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
     const auto key = readAnswerKey(keyFile.readAll());
     ASSERT_TRUE(key) << key.error().text.toStdString();
-    EXPECT_EQ(key->taskId, circuit().task()->id);
-    ASSERT_EQ(key->unknowns.size(), 1u);
-    EXPECT_DOUBLE_EQ(key->unknowns[0].value, r);
+    EXPECT_EQ(key->variants.front().taskId, circuit().task()->id);
+    ASSERT_EQ(key->variants.front().unknowns.size(), 1u);
+    EXPECT_DOUBLE_EQ(key->variants.front().unknowns[0].value, r);
 
     // Opened again, it is the same task; teacher mode cannot take the file's marks off.
     const Circuit made = circuit().copy();
