@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
-# Makes the lesson pack: each lesson's circuit, its locked elements marked (the pupil may still
-# change what the lesson needs), turned into a task and its answer key by lumvar-cli task.
+# Makes the lesson pack: each lesson's circuit with its title and text, its locked elements
+# marked (the pupil may still change what the lesson needs), written by lumvar-cli upgrade.
+# These are templates, with every value in plain sight and no answer key: a teacher makes the
+# class's tasks from one with lumvar-cli task (the command below each lesson, in the manual),
+# whose variants give every pupil other hidden values.
 # Usage: make_lessons.py PATH/TO/lumvar-cli   (run from anywhere; writes beside this script)
 import os
 import subprocess
 import sys
 import tempfile
+import urllib.parse
 
 HEADER = "Lumvar v1.5 - program do obliczania układów prądu stałego."
 
@@ -13,8 +17,12 @@ def real(v):
     return format(v, ".14E").replace("E+", "E+00").replace("E-", "E-00")
 
 # (row, column, code, orientation, first, second, record, locked)
-def circuit(records):
-    lines = [HEADER, ""]
+def token(text):
+    # A task's text in the file: UTF-8, percent-encoded, after a "~".
+    return "~" + urllib.parse.quote(text.encode("utf-8"), safe="")
+
+def circuit(records, name, title, text):
+    lines = [HEADER, "", f"ZAD {token('lekcja-' + name)} {real(5)} {token(title)} {token(text)}"]
     for r, c, code, turn, a, b, rec, lock in records:
         lines.append(f"WZN {r} {c} {code} {turn} {real(a)} {real(b)} {rec} -1 -1 {lock}")
     lines.append("END")
@@ -81,12 +89,11 @@ LESSONS = [
     (
         "4_charakterystyka_zarowki",
         "Charakterystyka prądowo-napięciowa żarówki",
-        "Dane znamionowe żarówki „Żarówka-1” są nieznane; wiadomo tylko, że jej napięcie "
-        "znamionowe wynosi 6 V. Zmieniaj SEM źródła od 0,5 V do 12 V i zapisuj w tabeli napięcie "
-        "na żarówce i natężenie prądu. Narysuj wykres I(U). Czy żarówka spełnia prawo Ohma? "
-        "Wyznacz jej moc znamionową (moc przy napięciu 6 V) z niepewnością i podaj napięcie "
-        "znamionowe.",
-        ["Żarówka-1"],
+        "Moc znamionowa żarówki „Żarówka-1” jest nieznana; jej napięcie znamionowe wynosi 6 V. "
+        "Zmieniaj SEM źródła od 0,5 V do 12 V i zapisuj w tabeli napięcie na żarówce i natężenie "
+        "prądu. Narysuj wykres I(U). Czy żarówka spełnia prawo Ohma? Wyznacz jej moc znamionową "
+        "(moc przy napięciu 6 V) z niepewnością.",
+        ["Żarówka-1:rated_power"],
         [
             wire(2, 2, 20), (2, 3, 41, 0, 0.01, 6, 0, 0), (2, 4, 40, 0, 2, 0, 0, L),
             (2, 5, 43, 0, 0.001, 2, 1, L), wire(2, 6, 22), wire(2, 7, 21), wire(3, 2, 25),
@@ -122,12 +129,11 @@ def main():
         for name, title, text, hide, records in LESSONS:
             source = os.path.join(tmp, name + ".smt")
             with open(source, "wb") as f:
-                f.write(circuit(records))
-            args = [cli, "task", source, "-o", os.path.join(here, f"zadanie_{name}.smt"),
-                    "--key", os.path.join(here, f"zadanie_{name}.klucz.json"),
-                    "--title", title, "--text", text]
-            for h in hide:
-                args += ["--hide", h]
-            subprocess.run(args, check=True)
+                f.write(circuit(records, name, title, text))
+            target = os.path.join(here, f"zadanie_{name}.smt")
+            subprocess.run([cli, "upgrade", source, "-o", target], check=True)
+            print(f"{target}: lumvar-cli task {os.path.basename(target)} -o zadanie.smt "
+                  f"--key klucz.json " + " ".join(f"--hide {h}" for h in hide) +
+                  " --variants 30")
 
 main()

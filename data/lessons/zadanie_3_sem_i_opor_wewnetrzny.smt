@@ -1,8 +1,8 @@
 Lumvar v1.5 - program do obliczania uk³adów pr¹du sta³ego.
 
-ZAD ~d74cc1908a3d8874  5.00000000000000E+0000 ~Si%C5%82a%20elektromotoryczna%20i%20op%C3%B3r%20wewn%C4%99trzny%20%C5%BAr%C3%B3d%C5%82a ~SEM%20i%20op%C3%B3r%20wewn%C4%99trzny%20%C5%BAr%C3%B3d%C5%82a%20%E2%80%9E%C5%B9r%C3%B3d%C5%82o-1%E2%80%9D%20s%C4%85%20nieznane.%20Zmieniaj%20op%C3%B3r%20opornika%20%E2%80%9EOpornik-1%E2%80%9D%20%28np.%20od%201%20%CE%A9%20do%2050%20%CE%A9%29%20i%20zapisuj%20w%20tabeli%20napi%C4%99cie%20na%20zaciskach%20%C5%BAr%C3%B3d%C5%82a%20oraz%20nat%C4%99%C5%BCenie%20pr%C4%85du.%20Narysuj%20wykres%20U%28I%29%20i%20dopasuj%20prost%C4%85%3A%20z%20punktu%20przeci%C4%99cia%20z%20osi%C4%85%20napi%C4%99cia%20odczytaj%20SEM%2C%20a%20z%20nachylenia%20op%C3%B3r%20wewn%C4%99trzny%2C%20oba%20z%20niepewno%C5%9Bciami.
+ZAD ~lekcja-3_sem_i_opor_wewnetrzny  5.00000000000000E+0000 ~Si%C5%82a%20elektromotoryczna%20i%20op%C3%B3r%20wewn%C4%99trzny%20%C5%BAr%C3%B3d%C5%82a ~SEM%20i%20op%C3%B3r%20wewn%C4%99trzny%20%C5%BAr%C3%B3d%C5%82a%20%E2%80%9E%C5%B9r%C3%B3d%C5%82o-1%E2%80%9D%20s%C4%85%20nieznane.%20Zmieniaj%20op%C3%B3r%20opornika%20%E2%80%9EOpornik-1%E2%80%9D%20%28np.%20od%201%20%CE%A9%20do%2050%20%CE%A9%29%20i%20zapisuj%20w%20tabeli%20napi%C4%99cie%20na%20zaciskach%20%C5%BAr%C3%B3d%C5%82a%20oraz%20nat%C4%99%C5%BCenie%20pr%C4%85du.%20Narysuj%20wykres%20U%28I%29%20i%20dopasuj%20prost%C4%85%3A%20z%20punktu%20przeci%C4%99cia%20z%20osi%C4%85%20napi%C4%99cia%20odczytaj%20SEM%2C%20a%20z%20nachylenia%20op%C3%B3r%20wewn%C4%99trzny%2C%20oba%20z%20niepewno%C5%9Bciami.
 WZN 1 1 20 0  0.00000000000000E+0000  0.00000000000000E+0000 0 -1 -1 1
-WZU 1 2 41 0 CE289B52C638B189 EF34041901F5A310 0 -1 -1 1
+WZN 1 2 41 0  2.40000000000000E+0000  6.20000000000000E+0000 0 -1 -1 1
 WZN 1 3 29 0  0.00000000000000E+0000  0.00000000000000E+0000 0 -1 -1 1
 WZN 1 4 43 0  1.00000000000000E-0003  2.00000000000000E+0000 1 -1 -1 1
 WZN 1 5 40 0  1.00000000000000E+0001  0.00000000000000E+0000 0 -1 -1 0

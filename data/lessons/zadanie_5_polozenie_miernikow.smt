@@ -1,6 +1,6 @@
 Lumvar v1.5 - program do obliczania uk³adów pr¹du sta³ego.
 
-ZAD ~7da929d26be06785  5.00000000000000E+0000 ~B%C5%82%C4%85d%20wynikaj%C4%85cy%20z%20po%C5%82o%C5%BCenia%20miernik%C3%B3w ~Op%C3%B3r%20opornika%20%E2%80%9EOpornik-1%E2%80%9D%20jest%20nieznany.%20Woltomierz%20ma%20op%C3%B3r%20wewn%C4%99trzny%20100%20k%CE%A9%2C%20a%20amperomierz%2010%20%CE%A9.%20Zmierz%20op%C3%B3r%20w%20tym%20uk%C5%82adzie%20%28amperomierz%20przed%20woltomierzem%3A%20amperomierz%20mierzy%20te%C5%BC%20pr%C4%85d%20woltomierza%29%2C%20a%20potem%20prze%C5%82%C4%85cz%20woltomierz%20tak%2C%20by%20mierzy%C5%82%20napi%C4%99cie%20na%20oporniku%20i%20amperomierzu%20razem%20%28amperomierz%20za%20woltomierzem%29.%20W%20kt%C3%B3rym%20uk%C5%82adzie%20b%C5%82%C4%85d%20jest%20mniejszy%20i%20dlaczego%3F%20Podaj%20op%C3%B3r%20z%20niepewno%C5%9Bci%C4%85%20z%20lepszego%20uk%C5%82adu.
+ZAD ~lekcja-5_polozenie_miernikow  5.00000000000000E+0000 ~B%C5%82%C4%85d%20wynikaj%C4%85cy%20z%20po%C5%82o%C5%BCenia%20miernik%C3%B3w ~Op%C3%B3r%20opornika%20%E2%80%9EOpornik-1%E2%80%9D%20jest%20nieznany.%20Woltomierz%20ma%20op%C3%B3r%20wewn%C4%99trzny%20100%20k%CE%A9%2C%20a%20amperomierz%2010%20%CE%A9.%20Zmierz%20op%C3%B3r%20w%20tym%20uk%C5%82adzie%20%28amperomierz%20przed%20woltomierzem%3A%20amperomierz%20mierzy%20te%C5%BC%20pr%C4%85d%20woltomierza%29%2C%20a%20potem%20prze%C5%82%C4%85cz%20woltomierz%20tak%2C%20by%20mierzy%C5%82%20napi%C4%99cie%20na%20oporniku%20i%20amperomierzu%20razem%20%28amperomierz%20za%20woltomierzem%29.%20W%20kt%C3%B3rym%20uk%C5%82adzie%20b%C5%82%C4%85d%20jest%20mniejszy%20i%20dlaczego%3F%20Podaj%20op%C3%B3r%20z%20niepewno%C5%9Bci%C4%85%20z%20lepszego%20uk%C5%82adu.
 WZN 2 2 20 0  0.00000000000000E+0000  0.00000000000000E+0000 0 -1 -1 0
 WZN 2 3 41 0  1.00000000000000E-0002  1.20000000000000E+0001 0 -1 -1 0
 WZN 2 4 22 0  0.00000000000000E+0000  0.00000000000000E+0000 0 -1 -1 0
@@ -12,7 +12,7 @@ WZN 3 7 25 0  0.00000000000000E+0000  0.00000000000000E+0000 0 -1 -1 0
 WZN 4 2 23 0  0.00000000000000E+0000  0.00000000000000E+0000 0 -1 -1 0
 WZN 4 3 22 0  0.00000000000000E+0000  0.00000000000000E+0000 0 -1 -1 0
 WZN 4 4 29 0  0.00000000000000E+0000  0.00000000000000E+0000 0 -1 -1 0
-WZU 4 5 40 0 1E8318703B8697CC 7359BB9E3E3A884F 0 -1 -1 1
+WZN 4 5 40 0  8.20000000000000E+0003  0.00000000000000E+0000 0 -1 -1 1
 WZN 4 6 29 0  0.00000000000000E+0000  0.00000000000000E+0000 0 -1 -1 0
 WZN 4 7 24 0  0.00000000000000E+0000  0.00000000000000E+0000 0 -1 -1 0
 WZN 5 4 25 0  0.00000000000000E+0000  0.00000000000000E+0000 0 -1 -1 0

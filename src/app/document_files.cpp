@@ -148,6 +148,11 @@ QString taskKeyPath(const QString& taskPath) {
 
 bool DocumentFiles::saveTask() {
     if (!document_.teacherMode()) return false;
+    // A key holds only values its maker could see: none of a task opened from a file.
+    if (const auto refusal = keyRefusal(document_.circuit())) {
+        document_.report(*refusal);
+        return false;
+    }
     // A board with no mark and no text yet is a task all the same once saved as one.
     if (!document_.circuit().task()) document_.setTaskText(QString(), QString());
     if (saveAsResult() != WriteResult::Written) return false;

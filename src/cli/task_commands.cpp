@@ -1,10 +1,12 @@
 // lumvar-cli's task and grade: a teacher's task made from a circuit, with its answer key, and a
 // class's answer files graded against the key.
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QRandomGenerator>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -16,6 +18,7 @@
 #include "files/task_files.h"
 #include "model/grading.h"
 #include "model/task_quantity.h"
+#include "model/task_rules.h"
 
 namespace lumvar::cli {
 
@@ -31,14 +34,27 @@ struct TaskOptions {
     std::optional<QString> text;
     std::optional<QString> title;
     std::optional<double> tolerance;
+    std::optional<int> variants;
+    VariantRule rule;
 };
 
-// A per cent from the command line: "." or "," as the separator, whatever the locale.
-std::optional<double> parsePercent(QString text) {
+// A number from the command line: "." or "," as the separator, whatever the locale; within
+// (0, max].
+std::optional<double> parsePercent(QString text, double max = 100) {
     const QByteArray bytes = text.replace(QLatin1Char(','), QLatin1Char('.')).toLatin1();
     double v = 0;
     const auto [end, ec] = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), v);
-    if (ec != std::errc() || end != bytes.constData() + bytes.size() || !(v > 0) || v > 100)
+    if (ec != std::errc() || end != bytes.constData() + bytes.size() || !(v > 0) || v > max)
+        return std::nullopt;
+    return v;
+}
+
+std::optional<int> parseCount(const QString& text) {
+    const QByteArray bytes = text.toLatin1();
+    int v = 0;
+    const auto [end, ec] = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), v);
+    if (ec != std::errc() || end != bytes.constData() + bytes.size() || v < 1 ||
+        v > VariantRule::MaxCount)
         return std::nullopt;
     return v;
 }
@@ -51,6 +67,7 @@ std::optional<TaskOptions> parseTask(const QStringList& args, QTextStream& out, 
         usageError(TaskCommand, problem, err);
         return std::nullopt;
     };
+    bool spreadGiven = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
@@ -62,32 +79,63 @@ std::optional<TaskOptions> parseTask(const QStringList& args, QTextStream& out, 
             o.lockAll = true;
             continue;
         }
+        if (a == QLatin1String("--no-e24")) {
+            o.rule.e24 = false;
+            continue;
+        }
         const bool valued = a == QLatin1String("-o") || a == QLatin1String("--key") ||
                             a == QLatin1String("--hide") || a == QLatin1String("--lock") ||
                             a == QLatin1String("--text") || a == QLatin1String("--title") ||
-                            a == QLatin1String("--tolerance");
+                            a == QLatin1String("--tolerance") || a == QLatin1String("--variants") ||
+                            a == QLatin1String("--spread");
         if (valued) {
             if (i + 1 >= args.size())
                 return fail(QCoreApplication::translate("lumvar-cli", "%1 wymaga wartości").arg(a));
             const QString v = args[++i];
-            if (a == QLatin1String("-o"))
+            if (a == QLatin1String("-o")) {
                 o.output = v;
-            else if (a == QLatin1String("--key"))
+            } else if (a == QLatin1String("--key")) {
                 o.key = v;
-            else if (a == QLatin1String("--hide"))
+            } else if (a == QLatin1String("--hide")) {
                 o.hide << v;
-            else if (a == QLatin1String("--lock"))
+            } else if (a == QLatin1String("--lock")) {
                 o.lock << v;
-            else if (a == QLatin1String("--text"))
+            } else if (a == QLatin1String("--text")) {
+                if (v.size() > TaskInfo::MaxTextLength)
+                    return fail(QCoreApplication::translate(
+                                    "lumvar-cli", "treść zadania może mieć najwyżej %1 znaków")
+                                    .arg(TaskInfo::MaxTextLength));
                 o.text = v;
-            else if (a == QLatin1String("--title"))
+            } else if (a == QLatin1String("--title")) {
+                if (v.size() > TaskInfo::MaxTitleLength)
+                    return fail(QCoreApplication::translate(
+                                    "lumvar-cli", "tytuł zadania może mieć najwyżej %1 znaków")
+                                    .arg(TaskInfo::MaxTitleLength));
                 o.title = v;
-            else if (!(o.tolerance = parsePercent(v)))
+            } else if (a == QLatin1String("--variants")) {
+                if (!(o.variants = parseCount(v)))
+                    return fail(QCoreApplication::translate(
+                                    "lumvar-cli", "--variants wymaga liczby od 1 do %1: %2")
+                                    .arg(VariantRule::MaxCount)
+                                    .arg(v));
+            } else if (a == QLatin1String("--spread")) {
+                const auto spread = parsePercent(v, VariantRule::MaxSpreadPercent);
+                if (!spread)
+                    return fail(QCoreApplication::translate(
+                                    "lumvar-cli",
+                                    "--spread wymaga liczby procent większej od 0 i nie "
+                                    "większej niż %1: %2")
+                                    .arg(VariantRule::MaxSpreadPercent)
+                                    .arg(v));
+                o.rule.spreadPercent = *spread;
+                spreadGiven = true;
+            } else if (!(o.tolerance = parsePercent(v))) {
                 return fail(QCoreApplication::translate(
                                 "lumvar-cli",
                                 "--tolerance wymaga liczby procent większej od 0 i nie większej "
                                 "niż 100: %1")
                                 .arg(v));
+            }
         } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
             return fail(QCoreApplication::translate("lumvar-cli", "nieznana opcja: %1").arg(a));
         } else if (!o.circuit.isEmpty()) {
@@ -106,9 +154,14 @@ std::optional<TaskOptions> parseTask(const QStringList& args, QTextStream& out, 
     if (o.key.isEmpty())
         return fail(
             QCoreApplication::translate("lumvar-cli", "brak pliku klucza odpowiedzi (--key PLIK)"));
-    if (o.key == o.output)
+    // Two files that must stay in step: neither may go to the standard output.
+    if (namesStandardOutput(o.output) || namesStandardOutput(o.key))
+        return fail(QCoreApplication::translate(
+            "lumvar-cli", "zadanie i klucz zapisuje się do plików, nie na standardowe wyjście"));
+    if ((spreadGiven || !o.rule.e24) && !o.variants)
         return fail(QCoreApplication::translate("lumvar-cli",
-                                                "zadanie i klucz nie mogą być tym samym plikiem"));
+                                                "--spread i --no-e24 działają tylko z --variants"));
+    if (o.variants) o.rule.count = *o.variants;
     status = ExitOk;
     return o;
 }
@@ -124,6 +177,67 @@ Element* elementNamed(Circuit& circuit, const QString& name) {
     return found;
 }
 
+// The file of the i-th of n variants: "z.smt" gives "z-01.smt", "z-02.smt", ...
+QString variantPath(const QString& path, int i, int n) {
+    const QFileInfo info(path);
+    const QString number = QStringLiteral("%1").arg(
+        i + 1, QString::number(n).size() < 2 ? 2 : QString::number(n).size(), 10, QLatin1Char('0'));
+    const QString name = info.suffix().isEmpty() ? info.fileName() + QLatin1Char('-') + number
+                                                 : info.completeBaseName() + QLatin1Char('-') +
+                                                       number + QLatin1Char('.') + info.suffix();
+    return info.path() == QLatin1String(".") && !path.startsWith(QLatin1String("./"))
+               ? name
+               : info.path() + QLatin1Char('/') + name;
+}
+
+// Marks what the options ask; the usage problem when a name or a quantity is wrong. Nothing is
+// marked unless every name is right.
+std::optional<QString> markTask(Circuit& circuit, const TaskOptions& o) {
+    std::vector<std::pair<Element*, std::optional<TaskQuantity>>> hides;
+    for (const QString& spec : o.hide) {
+        const qsizetype colon = spec.lastIndexOf(QLatin1Char(':'));
+        const QString name = colon < 0 ? spec : spec.left(colon);
+        std::optional<TaskQuantity> quantity;
+        if (colon >= 0 && !(quantity = taskQuantityOfKey(spec.mid(colon + 1))))
+            return QCoreApplication::translate(
+                       "lumvar-cli",
+                       "nieznana wielkość %1 (resistance, emf, internal_resistance, rated_power, "
+                       "rated_voltage)")
+                .arg(spec.mid(colon + 1));
+        Element* e = elementNamed(circuit, name);
+        if (!e)
+            return QCoreApplication::translate("lumvar-cli", "na planszy nie ma elementu %1")
+                .arg(name);
+        if (!canHide(*e))
+            return QCoreApplication::translate(
+                       "lumvar-cli",
+                       "%1 nie ma wartości do ukrycia (ukryć można opornik, źródło i żarówkę)")
+                .arg(name);
+        const auto own = taskQuantitiesOf(e->piece());
+        if (quantity && std::find(own.begin(), own.end(), *quantity) == own.end())
+            return QCoreApplication::translate("lumvar-cli", "%1 nie ma wielkości %2")
+                .arg(name, taskQuantityKey(*quantity));
+        hides.emplace_back(e, quantity);
+    }
+    std::vector<Element*> locks;
+    for (const QString& name : o.lock) {
+        Element* e = elementNamed(circuit, name);
+        if (!e)
+            return QCoreApplication::translate("lumvar-cli", "na planszy nie ma elementu %1")
+                .arg(name);
+        locks.push_back(e);
+    }
+    if (o.lockAll)
+        circuit.forEach([](Element& e, Cell) {
+            if (canLock(e)) e.setLocked(true);
+        });
+    for (Element* e : locks)
+        if (canLock(*e)) e->setLocked(true);
+    for (const auto& [e, quantity] : hides)
+        quantity ? e->hide(*quantity) : e->setHidden(true);
+    return std::nullopt;
+}
+
 }  // namespace
 
 int task(const QStringList& args, QTextStream& out, QTextStream& err) {
@@ -132,30 +246,10 @@ int task(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (!o) return status;
     Session s;
     if (!load(s, o->circuit, err)) return ExitFile;
-
-    // Every name is checked before anything is marked or written.
-    for (const QString& name : o->hide + o->lock) {
-        Element* e = elementNamed(s.circuit, name);
-        if (!e)
-            return usageError(
-                TaskCommand,
-                QCoreApplication::translate("lumvar-cli", "na planszy nie ma elementu %1")
-                    .arg(name),
-                err);
-        if (o->hide.contains(name) && taskQuantitiesOf(e->piece()).empty())
-            return usageError(TaskCommand,
-                              QCoreApplication::translate(
-                                  "lumvar-cli",
-                                  "%1 nie ma wartości do ukrycia (ukryć można opornik, źródło "
-                                  "i żarówkę)")
-                                  .arg(name),
-                              err);
-    }
-    if (o->lockAll) s.circuit.forEach([](Element& e, Cell) { e.setLocked(true); });
-    for (const QString& name : o->lock)
-        elementNamed(s.circuit, name)->setLocked(true);
-    for (const QString& name : o->hide)
-        elementNamed(s.circuit, name)->setHidden(true);
+    // A key holds only values its maker could see.
+    if (const auto refusal = keyRefusal(s.circuit))
+        return usageError(TaskCommand, oneLine(refusal->text), err);
+    if (const auto wrong = markTask(s.circuit, *o)) return usageError(TaskCommand, *wrong, err);
 
     TaskInfo info = s.circuit.task().value_or(TaskInfo{});
     info.id = newTaskId();
@@ -164,24 +258,69 @@ int task(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (o->tolerance) info.tolerancePercent = *o->tolerance;
     s.circuit.setTask(info);
 
-    const AnswerKey key = answerKeyOf(s.circuit);
+    std::vector<Circuit> tasks;
+    if (o->variants)
+        tasks = makeVariants(s.circuit, o->rule, *QRandomGenerator::system());
+    else
+        tasks.push_back(std::move(s.circuit));
+    AnswerKey key;
+    key.title = info.title;
+    key.tolerancePercent = info.tolerancePercent;
+    std::vector<FileToWrite> files;
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        key.variants.push_back(keyVariantOf(tasks[i]));
+        files.push_back({o->variants ? variantPath(o->output, static_cast<int>(i),
+                                                   static_cast<int>(tasks.size()))
+                                     : o->output,
+                         writeSchematic(tasks[i])});
+    }
+    files.push_back({o->key, answerKeyBytes(key)});
+    // Each output its own file, and none the circuit the task is made from: its values would
+    // then be hidden from the teacher too.
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (sameFile(files[i].path, o->circuit))
+            return usageError(TaskCommand,
+                              QCoreApplication::translate(
+                                  "lumvar-cli", "zadanie i klucz nie mogą zastąpić pliku obwodu %1")
+                                  .arg(o->circuit),
+                              err);
+        for (size_t j = 0; j < i; ++j)
+            if (sameFile(files[i].path, files[j].path))
+                return usageError(
+                    TaskCommand,
+                    QCoreApplication::translate("lumvar-cli",
+                                                "zadanie i klucz nie mogą być tym samym plikiem"),
+                    err);
+    }
+
     if (key.variants.front().unknowns.empty())
         err << QCoreApplication::translate(
                    "lumvar-cli", "lumvar-cli task: zadanie nie ma ukrytych wartości (--hide NAZWA)")
             << "\n";
-    for (const auto& [path, bytes] : {std::pair{o->output, writeSchematic(s.circuit)},
-                                      std::pair{o->key, answerKeyBytes(key)}}) {
-        if (const auto failure = writeFileAtomically(path, bytes)) {
-            err << "lumvar-cli task: " << oneLine(writeProblem(path, *failure).text) << "\n";
-            return ExitFile;
-        }
+    if (const auto failure = writeFilesTogether(files)) {
+        const QString& path = files[failure->file].path;
+        err << "lumvar-cli task: " << oneLine(writeProblem(path, failure->failure).text) << "\n"
+            << QCoreApplication::translate("lumvar-cli",
+                                           "lumvar-cli task: nie zapisano żadnego pliku.")
+            << "\n";
+        return ExitFile;
     }
-    out << QCoreApplication::translate(
-               "lumvar-cli",
-               "Zapisano zadanie %1 i klucz odpowiedzi %2 (zadanie %3, niewiadomych: %4).")
-               .arg(o->output, o->key, info.id)
-               .arg(key.variants.front().unknowns.size())
-        << "\n";
+    if (tasks.size() == 1)
+        out << QCoreApplication::translate(
+                   "lumvar-cli",
+                   "Zapisano zadanie %1 i klucz odpowiedzi %2 (zadanie %3, niewiadomych: %4).")
+                   .arg(files.front().path, o->key, key.variants.front().taskId)
+                   .arg(key.variants.front().unknowns.size())
+            << "\n";
+    else
+        out << QCoreApplication::translate(
+                   "lumvar-cli",
+                   "Zapisano %1 wariantów zadania (%2 … %3) i klucz odpowiedzi %4 (niewiadomych "
+                   "w każdym: %5).")
+                   .arg(tasks.size())
+                   .arg(files.front().path, files[tasks.size() - 1].path, o->key)
+                   .arg(key.variants.front().unknowns.size())
+            << "\n";
     return ExitOk;
 }
 

@@ -1,5 +1,7 @@
 #include "files/atomic_file.h"
 
+#include "model/expected.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -113,9 +115,17 @@ std::optional<WriteFailure> writeInPlace(const QByteArray& target, const QByteAr
     return failed(Stage::Write, error, restored ? Previous::Kept : Previous::MayBeDamaged);
 }
 
-}  // namespace
+// A file written beside its target, ready to take its place.
+struct Staged {
+    QByteArray temporary;
+    QByteArray native;
+    Previous kept = Previous::None;
+};
 
-std::optional<WriteFailure> writeFileAtomically(const QString& path, const QByteArray& bytes) {
+// Writes the bytes to a new file beside the target; the failure, or `inPlace` set when the
+// folder takes no new file but the target may be written in place.
+Expected<Staged, WriteFailure> stage(const QString& path, const QByteArray& bytes,
+                                     bool* inPlace = nullptr) {
     if (throughDescriptorLink(path))
         return WriteFailure{Stage::Write,
                             QCoreApplication::translate("AtomicFile", "To nie jest zwykły plik."),
@@ -128,42 +138,114 @@ std::optional<WriteFailure> writeFileAtomically(const QString& path, const QByte
         return WriteFailure{Stage::Write,
                             QCoreApplication::translate("AtomicFile", "To nie jest zwykły plik."),
                             Previous::Kept};
-    const Previous kept = existed ? Previous::Kept : Previous::None;
+    Staged staged;
+    staged.kept = existed ? Previous::Kept : Previous::None;
     // The file a link points to is the one replaced; the link stays.
     const QString target = existed            ? info.canonicalFilePath()
                            : info.isSymLink() ? info.symLinkTarget()
                                               : info.absoluteFilePath();
-    const QByteArray native = QFile::encodeName(target);
+    staged.native = QFile::encodeName(target);
     struct stat old {};
-    if (existed && ::stat(native.constData(), &old) != 0) return failed(Stage::Create, errno, kept);
+    if (existed && ::stat(staged.native.constData(), &old) != 0)
+        return failed(Stage::Create, errno, staged.kept);
 
     // A new file beside the target, named apart from it so that a long name still fits.
     const QString folder = QFileInfo(target).absolutePath();
-    QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = QFile::encodeName(
+        staged.temporary = QFile::encodeName(
             folder + QStringLiteral("/.lumvar-%1.tmp")
                          .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::open(staged.temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
         const int error = errno;
-        // In a folder the user may not write into, no new file can take the old one's place;
-        // a writable file there is written in place.
-        if (existed && (error == EACCES || error == EPERM)) return writeInPlace(native, bytes);
-        return failed(Stage::Create, error, kept);
+        if (inPlace) *inPlace = existed && (error == EACCES || error == EPERM);
+        return failed(Stage::Create, error, staged.kept);
     }
     int error = 0;
     if (existed && ::fchmod(fd, old.st_mode & 07777) != 0) error = errno;
     if (!error) error = writeAll(fd, bytes, 0);
     if (!error && ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && !error) error = errno;
-    if (!error && ::rename(temporary.constData(), native.constData()) != 0) error = errno;
-    if (!error) return std::nullopt;
-    ::unlink(temporary.constData());
-    return failed(Stage::Write, error, kept);
+    if (!error) return staged;
+    ::unlink(staged.temporary.constData());
+    return failed(Stage::Write, error, staged.kept);
+}
+
+std::optional<WriteFailure> putInPlace(const Staged& staged) {
+    if (::rename(staged.temporary.constData(), staged.native.constData()) == 0) return std::nullopt;
+    const int error = errno;
+    ::unlink(staged.temporary.constData());
+    return failed(Stage::Write, error, staged.kept);
+}
+
+}  // namespace
+
+std::optional<WriteFailure> writeFileAtomically(const QString& path, const QByteArray& bytes) {
+    bool inPlace = false;
+    const auto staged = stage(path, bytes, &inPlace);
+    // In a folder the user may not write into, no new file can take the old one's place; a
+    // writable file there is written in place.
+    if (!staged && inPlace)
+        return writeInPlace(QFile::encodeName(QFileInfo(path).canonicalFilePath()), bytes);
+    if (!staged) return staged.error();
+    return putInPlace(*staged);
+}
+
+std::optional<GroupWriteFailure> writeFilesTogether(const std::vector<FileToWrite>& files) {
+    std::vector<Staged> staged;
+    const auto discard = [&staged] {
+        for (const Staged& s : staged)
+            ::unlink(s.temporary.constData());
+    };
+    for (size_t i = 0; i < files.size(); ++i) {
+        auto written = stage(files[i].path, files[i].bytes);
+        if (!written) {
+            discard();
+            return GroupWriteFailure{i, written.error()};
+        }
+        staged.push_back(*written);
+    }
+    // Renames within a folder that took a new file do not fail but for a vanished folder.
+    for (size_t i = 0; i < staged.size(); ++i)
+        if (auto failure = putInPlace(staged[i])) {
+            staged.erase(staged.begin(), staged.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            discard();
+            return GroupWriteFailure{i, *failure};
+        }
+    return std::nullopt;
+}
+
+namespace {
+
+// Where a name leads: the real path of an existing file, else its real folder and its name
+// (a dangling link leads to its target).
+QString realPath(QString path) {
+    for (int hop = 0; hop < 40; ++hop) {
+        const QFileInfo info(path);
+        if (info.exists()) return info.canonicalFilePath();
+        if (!info.isSymLink()) {
+            const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+            return (folder.isEmpty() ? info.absolutePath() : folder) + QLatin1Char('/') +
+                   info.fileName();
+        }
+        path = info.symLinkTarget();
+    }
+    return QFileInfo(path).absoluteFilePath();
+}
+
+}  // namespace
+
+bool sameFile(const QString& a, const QString& b) {
+    struct stat x {};
+    struct stat y {};
+    // Hard links are one file under two names, whatever their paths.
+    if (::stat(QFile::encodeName(a).constData(), &x) == 0 &&
+        ::stat(QFile::encodeName(b).constData(), &y) == 0)
+        return x.st_dev == y.st_dev && x.st_ino == y.st_ino;
+    return realPath(a) == realPath(b);
 }
 
 QString writeFailureText(const WriteFailure& failure) {

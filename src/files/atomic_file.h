@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace lumvar {
 
@@ -29,6 +30,23 @@ struct WriteFailure {
 };
 
 std::optional<WriteFailure> writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+// Files that belong together, as a task and its answer key: every one is written beside its
+// target first, and only when all were written are they put in place, so that a failure
+// leaves every old file as it was (none is written in place).
+struct FileToWrite {
+    QString path;
+    QByteArray bytes;
+};
+struct GroupWriteFailure {
+    size_t file;  // the index of the file that failed
+    WriteFailure failure;
+};
+std::optional<GroupWriteFailure> writeFilesTogether(const std::vector<FileToWrite>& files);
+// The same file under two names (through links, "." or "..", or a link to the other): what a
+// group of outputs must never hold twice. Names of files that do not exist yet are compared
+// by their folder's real path.
+bool sameFile(const QString& a, const QString& b);
 
 // The reason and, when a file had the name, what became of it: two lines for a message.
 QString writeFailureText(const WriteFailure& failure);

@@ -402,11 +402,14 @@ std::optional<QString> unmaskRecord(Record& rec, const QString& taskId) {
         return QCoreApplication::translate("SchematicFile", "ukryta liczba jest nieprawidłowa.");
     };
     if (taskId.isEmpty())
+        return QCoreApplication::translate(
+            "SchematicFile", "element z ukrytą wartością, a plik nie opisuje zadania.");
+    if (!(rec.isMasked[0] || rec.isMasked[1]))
         return QCoreApplication::translate("SchematicFile",
-                                           "element z ukrytą wartością, a plik nie opisuje zadania.");
-    if (!piece || !(rec.isMasked[0] || rec.isMasked[1]))
-        return QCoreApplication::translate("SchematicFile",
-                                           "ten element nie ma wartości, którą można ukryć.");
+                                           "ukryty element nie ma żadnej ukrytej liczby.");
+    if (!piece)
+        return QCoreApplication::translate("SchematicFile", "nieznany kod elementu %1.")
+            .arg(rec.code);
     for (int slot = 0; slot < 2; ++slot) {
         const auto s = static_cast<size_t>(slot);
         if (!rec.isMasked[s]) continue;
@@ -620,8 +623,7 @@ ReadResult readSchematic(QIODevice& device, Circuit& circuit, const NoiseModel& 
         if (rec.recordFlag != 0) e->setRecordFlag(true);
         if (fields == 10) {
             for (int slot = 0; slot < 2; ++slot)
-                if (rec.isMasked[static_cast<size_t>(slot)])
-                    e->hide(*storedQuantity(*piece, slot));
+                if (rec.isMasked[static_cast<size_t>(slot)]) e->hide(*storedQuantity(*piece, slot));
             // Whoever opens the file never saw these values: nothing may show them again.
             e->seal();
             e->setLocked(rec.locked != 0);

@@ -18,8 +18,8 @@ bool canHide(const Element& e) {
     return !taskQuantitiesOf(e.piece()).empty();
 }
 
-bool canLock(const Element& e) {
-    return !e.isWire();
+bool canLock(const Element&) {
+    return true;
 }
 
 bool exactResultsShown(const Circuit& circuit) {
@@ -80,9 +80,8 @@ std::vector<AnswerValue> unknownsToAnswer(const Circuit& circuit) {
 
 namespace {
 
-constexpr std::array<double, 24> E24 = {1.0, 1.1, 1.2, 1.3, 1.5, 1.6, 1.8, 2.0,
-                                        2.2, 2.4, 2.7, 3.0, 3.3, 3.6, 3.9, 4.3,
-                                        4.7, 5.1, 5.6, 6.2, 6.8, 7.5, 8.2, 9.1};
+constexpr std::array<double, 24> E24 = {1.0, 1.1, 1.2, 1.3, 1.5, 1.6, 1.8, 2.0, 2.2, 2.4, 2.7, 3.0,
+                                        3.3, 3.6, 3.9, 4.3, 4.7, 5.1, 5.6, 6.2, 6.8, 7.5, 8.2, 9.1};
 
 // Three significant digits: what a teacher would write, and what the pupil's meters resolve.
 double roundSignificant(double v) {

@@ -20,8 +20,8 @@ std::optional<double> visibleValue(const Element& e, TaskQuantity quantity);
 // The kind has a value a pupil could find (a resistor, a source, a bulb); meters, switches
 // and wires have nothing to hide.
 bool canHide(const Element& e);
-// A teacher may lock any element; wire pieces stay free, so that a pupil can wire the
-// elements the task gives.
+// A teacher may lock any piece, wires too: a task's wiring is as much the teacher's as its
+// elements.
 bool canLock(const Element& e);
 // Exact results (branch currents and voltages, node potentials, a source's current) give a
 // hidden value away by one division: a circuit that hides a value shows only what its meters

@@ -12,7 +12,7 @@
 
 #include "app/document.h"
 #include "app/document_files.h"
-#include "model/task_quantity.h"
+#include "model/task_rules.h"
 #include "ui/board_view.h"
 #include "ui/main_window.h"
 #include "ui/plot_page.h"
@@ -99,9 +99,8 @@ void MainWindow::updateTaskActions() {
         hideAction_->setChecked(e->hidden());
         lockAction_->setChecked(e->locked());
         // A mark is taken off only where this session set it; meters and switches hide nothing.
-        hideAction_->setEnabled(e->hidden() ? document_->canUnmark(e->id())
-                                            : !taskQuantitiesOf(e->piece()).empty());
-        lockAction_->setEnabled(!e->locked() || document_->canUnmark(e->id()));
+        hideAction_->setEnabled(e->hidden() ? document_->canUnmark(e->id()) : canHide(*e));
+        lockAction_->setEnabled(e->locked() ? document_->canUnmark(e->id()) : canLock(*e));
     }
 }
 

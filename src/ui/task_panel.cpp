@@ -103,9 +103,8 @@ void TaskPanel::followTask() {
     text_->setVisible(task && !task->text.isEmpty());
     std::vector<std::pair<ElementId, TaskQuantity>> now;
     document_.circuit().forEach([&](const Element& e, Cell) {
-        if (!e.hidden()) return;
         for (TaskQuantity q : taskQuantitiesOf(e.piece()))
-            now.emplace_back(e.id(), q);
+            if (e.hides(q)) now.emplace_back(e.id(), q);
     });
     if (now != shownFor_) {
         shownFor_ = std::move(now);

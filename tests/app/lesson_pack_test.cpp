@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <functional>
 
 #include "files/task_files.h"
@@ -18,11 +19,6 @@
 namespace lumvar {
 namespace {
 
-QString lessonPath(const char* name, const char* suffix) {
-    return QStringLiteral(LUMVAR_SOURCE_DIR "/data/lessons/zadanie_") + QLatin1String(name) +
-           QLatin1String(suffix);
-}
-
 // SI per column unit: "mA" 1e-3, "V" 1.
 double unitScale(const QString& unit) {
     if (unit.startsWith(QStringLiteral("µ"))) return 1e-6;
@@ -32,15 +28,18 @@ double unitScale(const QString& unit) {
 
 class LessonPackTest : public ::testing::Test, public test::DocumentFixture {
   protected:
-    void open(const char* name) {
-        files.openFile(lessonPath(name, ".smt"));
+    // The lesson's task as a pupil gets it, made from the template with its unknowns hidden.
+    void open(const char* name, const QStringList& hide) {
+        const test::LessonTask task = test::lessonTask(QString::fromUtf8(name), hide);
+        key = task.key;
+        const QString path = folder.filePath(QStringLiteral("zadanie.smt"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(task.file);
+        file.close();
+        files.openFile(path);
         ASSERT_TRUE(document.circuit().task()) << name;
-        QFile keyFile(lessonPath(name, ".klucz.json"));
-        ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
-        auto read = readAnswerKey(keyFile.readAll());
-        ASSERT_TRUE(read) << read.error().text.toStdString();
-        key = *read;
-        EXPECT_EQ(key.variants.front().taskId, document.circuit().task()->id);
+        ASSERT_TRUE(key.variant(document.circuit().task()->id));
     }
     ElementId idOf(const QString& name) {
         ElementId id = 0;
@@ -118,12 +117,13 @@ class LessonPackTest : public ::testing::Test, public test::DocumentFixture {
                 << flagKey(f).toStdString();
     }
 
+    QTemporaryDir folder;
     AnswerKey key;
     std::vector<AnswerValue> values;
 };
 
 TEST_F(LessonPackTest, OhmsLaw) {
-    open("1_prawo_ohma");
+    open("1_prawo_ohma", {"Opornik-1"});
     varyEmf("Źródło-1", {2, 4, 6, 8, 10, 12});
     answerFromPlot(linePlot("Amperomierz-1", "Woltomierz-1"), "Opornik-1",
                    TaskQuantity::Resistance);
@@ -133,7 +133,7 @@ TEST_F(LessonPackTest, OhmsLaw) {
 // The unknown stands in parallel with a known one: its current is the difference of the two
 // ammeters' currents, and its resistance the slope of the voltage against that current.
 TEST_F(LessonPackTest, ResistorsInSeriesAndParallel) {
-    open("2_oporniki_szeregowo_i_rownolegle");
+    open("2_oporniki_szeregowo_i_rownolegle", {"Opornik-3"});
     varyEmf("Źródło-1", {3, 5, 7, 9, 11});
     const ColumnTable t = columnTable(document.table());
     const std::vector<double> i1 = si(t, "Amperomierz-1"), i2 = si(t, "Amperomierz-2");
@@ -152,7 +152,7 @@ TEST_F(LessonPackTest, ResistorsInSeriesAndParallel) {
 }
 
 TEST_F(LessonPackTest, EmfAndInternalResistance) {
-    open("3_sem_i_opor_wewnetrzny");
+    open("3_sem_i_opor_wewnetrzny", {"Źródło-1"});
     const ElementId r = idOf(QStringLiteral("Opornik-1"));
     recordRows<int>({2, 5, 10, 20, 35, 50}, [&](int ohms) {
         document.setResistorFields(r, QStringLiteral("0"), QString::number(ohms),
@@ -165,9 +165,9 @@ TEST_F(LessonPackTest, EmfAndInternalResistance) {
 }
 
 // The bulb is not ohmic: its rated power is read where its voltage is the rated 6 V the task
-// tells, between the two rows around it.
+// tells (the one value of the bulb it hides is the power), between the two rows around it.
 TEST_F(LessonPackTest, TheBulbsCharacteristic) {
-    open("4_charakterystyka_zarowki");
+    open("4_charakterystyka_zarowki", {"Żarówka-1:rated_power"});
     varyEmf("Źródło-1", {1, 2, 3, 4, 5, 5.5, 6, 6.5, 7, 7.5, 8, 10, 12});
     const ColumnTable t = columnTable(document.table());
     const std::vector<double> i = si(t, "Amperomierz-1"), u = si(t, "Woltomierz-1");
@@ -186,7 +186,6 @@ TEST_F(LessonPackTest, TheBulbsCharacteristic) {
     // Not a straight line through zero: the resistance grows with the current.
     EXPECT_GT(std::fabs(u.back() / i.back()), 1.2 * std::fabs(u.front() / i.front()));
     answer("Żarówka-1", TaskQuantity::RatedPower, power, std::nullopt);
-    answer("Żarówka-1", TaskQuantity::RatedVoltage, 6, std::nullopt);
     expectAccepted(handIn());
 }
 
@@ -195,7 +194,7 @@ TEST_F(LessonPackTest, TheBulbsCharacteristic) {
 // moves the voltmeter across the ammeter and the resistor together: the ammeter's 10 Ω is
 // 0.1 %, and the answer is accepted.
 TEST_F(LessonPackTest, TheMetersPlacement) {
-    open("5_polozenie_miernikow");
+    open("5_polozenie_miernikow", {"Opornik-1"});
     const std::initializer_list<double> emfs = {4, 6, 8, 10, 12};
     varyEmf("Źródło-1", emfs);
     answerFromPlot(linePlot("Amperomierz-1", "Woltomierz-1"), "Opornik-1",

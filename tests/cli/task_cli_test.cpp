@@ -2,6 +2,9 @@
 // writes a hidden value.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -75,13 +78,14 @@ TEST_F(TaskCli, MakesTheTaskAndItsKey) {
 
     const auto key = readAnswerKey(readAll(path("klucz.json")));
     ASSERT_TRUE(key);
-    EXPECT_EQ(key->variants.front().taskId, circuit->task()->id);
+    ASSERT_EQ(key->variants.size(), 1u);
+    EXPECT_EQ(key->variants[0].taskId, circuit->task()->id);
     EXPECT_EQ(key->tolerancePercent, 2.5);
     const std::vector<KeyUnknown> unknowns = {
         {QStringLiteral("Źródło-1"), TaskQuantity::Emf, 4.57},
         {QStringLiteral("Źródło-1"), TaskQuantity::InternalResistance, 1.37},
         {QStringLiteral("Opornik-2"), TaskQuantity::Resistance, 47.3}};
-    EXPECT_EQ(key->variants.front().unknowns, unknowns);
+    EXPECT_EQ(key->variants[0].unknowns, unknowns);
 
     // --hide alone locks nothing; names in another language; each task gets its own id.
     const Result r = cli({"task", circuitFile(), "-o", path("b.smt"), "--key", path("b.json"),
@@ -105,6 +109,18 @@ TEST_F(TaskCli, WrongArgumentsWriteNothing) {
         {{"task", c, "--key", k}, 2, "brak pliku wynikowego"},
         {{"task", c, "-o", o}, 2, "brak pliku klucza"},
         {{"task", c, "-o", o, "--key", o}, 2, "tym samym plikiem"},
+        {{"task", c, "-o", o, "--key", dir.path() + "/./t.smt"}, 2, "tym samym plikiem"},
+        {{"task", c, "-o", c, "--key", k}, 2, "nie mogą zastąpić pliku obwodu"},
+        {{"task", c, "-o", "-", "--key", k}, 2, "nie na standardowe wyjście"},
+        {{"task", c, "-o", o, "--key", "/dev/stdout"}, 2, "nie na standardowe wyjście"},
+        {{"task", c, "-o", o, "--key", k, "--hide", "Opornik-2:emf"}, 2, "nie ma wielkości emf"},
+        {{"task", c, "-o", o, "--key", k, "--hide", "Opornik-2:colour"}, 2, "nieznana wielkość"},
+        {{"task", c, "-o", o, "--key", k, "--variants", "0"}, 2, "--variants wymaga"},
+        {{"task", c, "-o", o, "--key", k, "--variants", "101"}, 2, "--variants wymaga"},
+        {{"task", c, "-o", o, "--key", k, "--spread", "20"}, 2, "tylko z --variants"},
+        {{"task", c, "-o", o, "--key", k, "--variants", "3", "--spread", "95"}, 2, "--spread"},
+        {{"task", c, "-o", o, "--key", k, "--title", QString(201, 'x')}, 2, "najwyżej 200"},
+        {{"task", c, "-o", o, "--key", k, "--text", QString(23000, 'x')}, 2, "najwyżej 5000"},
         {{"task", c, "-o", o, "--key", k, "--hide"}, 2, "--hide wymaga wartości"},
         {{"task", c, "-o", o, "--key", k, "--hide", "Opornik-9"}, 2, "nie ma elementu Opornik-9"},
         {{"task", c, "-o", o, "--key", k, "--lock", "Kondensator-1"},
@@ -144,15 +160,13 @@ TEST_F(TaskCli, NoCommandShowsAHiddenValueInAnyNotation) {
             outputs.emplace_back(args.join(' '), (r.out + r.err).toUtf8());
     };
     run({"check", task});
-    run({"solve", task, "--exact"});
     run({"solve", task, "--seed", "7"});
-    run({"solve", task, "--exact", "--json"});
     run({"solve", task, "--seed", "7", "--json"});
     run({"upgrade", task, "-o", path("nowe.smt")});
     outputs.emplace_back("upgraded file", readAll(path("nowe.smt")));
     run({"render", task, "-o", path("plansza.png")});
     outputs.emplace_back("board picture", readAll(path("plansza.png")));
-    run({"render", task, "-o", path("tarcze.png"), "--measure", "--exact"});
+    run({"render", task, "-o", path("tarcze.png"), "--measure", "--seed", "7"});
     outputs.emplace_back("board with faces", readAll(path("tarcze.png")));
     for (const auto& [what, bytes] : outputs) {
         EXPECT_FALSE(bytes.isEmpty()) << what.toStdString();
@@ -161,22 +175,31 @@ TEST_F(TaskCli, NoCommandShowsAHiddenValueInAnyNotation) {
                 << hidden << " in " << what.toStdString() << ":\n"
                 << bytes.left(3000).toStdString();
     }
-    // The listing shows "?" in place of the hidden elements' numbers, and the source's line
-    // no voltage across its internal resistance.
-    const QString listing = cli({"solve", task, "--exact"}).out;
-    for (const char* hidden : {"R2 ", "E1 "}) {
-        const qsizetype at = listing.indexOf(QString::fromLatin1(hidden));
-        ASSERT_GE(at, 0) << listing.toStdString();
-        EXPECT_TRUE(listing.mid(at, listing.indexOf('\n', at) - at)
-                        .endsWith(QStringLiteral("?          ?")))
-            << listing.toStdString();
+    // Nothing exact: no listing (branch rows, node potentials), no source's current, no
+    // reading beyond what a meter displays; --exact is refused.
+    const QString shown = cli({"solve", task, "--seed", "7"}).out;
+    for (const char* exact : {"R2 ", "E1 ", "V1 =", "wewnętrznym", "odczyt"})
+        EXPECT_FALSE(shown.contains(QString::fromUtf8(exact))) << exact << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("wyświetlacz")));
+    const QJsonObject js = json(cli({"solve", task, "--seed", "7", "--json"}));
+    EXPECT_TRUE(js["sources"].toArray().isEmpty());
+    for (const QJsonValue m : js["meters"].toArray()) {
+        EXPECT_TRUE(m["reading"].isNull());
+        EXPECT_TRUE(m["label"].isNull());
+        EXPECT_FALSE(m["display"].toString().isEmpty());
     }
-    EXPECT_TRUE(listing.contains(QStringLiteral("wewnętrznym ? V")));
-    EXPECT_TRUE(json(cli({"solve", task, "--exact", "--json"}))["sources"][0]["voltage"].isNull());
+    for (const QStringList& exact :
+         {QStringList{"solve", task, "--exact"}, QStringList{"solve", task, "--exact", "--json"},
+          QStringList{"render", task, "-o", path("tarcze.png"), "--measure", "--exact"}}) {
+        const Result r = cli(exact, QStringLiteral("offscreen"));
+        EXPECT_EQ(r.code, 2) << exact.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("--exact"))) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+    }
     // The search finds what it looks for: the known resistor's 5 Ω and the key's values.
     EXPECT_NE(findValue(readAll(path("klucz.json")), 47.3), QByteArray());
     EXPECT_NE(findValue(readAll(path("klucz.json")), 1.37), QByteArray());
-    EXPECT_NE(findValue(cli({"solve", task, "--exact"}).out.toUtf8(), 5.0), QByteArray());
+    EXPECT_NE(findValue(cli({"solve", circuitFile(), "--exact"}).out.toUtf8(), 5.0), QByteArray());
     // The board picture has no value on it at all: another task with other hidden values draws
     // the same bytes.
     const QByteArray other = readAll(circuitFile()).replace("4.73E+0001", "9.10E+0001");
@@ -460,6 +483,79 @@ TEST_F(GradeCli, UntrustworthyKeysAreRefusedWithTheirReason) {
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.says))) << r.err.toStdString();
         EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
     }
+}
+
+// A task and its key are written together or not at all, whatever stands in the key's place:
+// an answer graded by another task's key would be graded wrong.
+TEST_F(TaskCli, TheTaskAndItsKeyAreWrittenTogetherOrNotAtAll) {
+    makeTask();
+    const QByteArray task = readAll(path("zadanie.smt"));
+    const QByteArray key = readAll(path("klucz.json"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    ASSERT_TRUE(QFile::link(path("zadanie.smt"), path("link.json")));
+    const struct {
+        QString key;
+        int code;
+    } cases[] = {
+        {path("brak/k.json"), 3},
+        {path("folder"), 3},
+        {QStringLiteral("/dev/null"), 3},
+        {path("link.json"), 2},
+    };
+    for (const auto& c : cases) {
+        const Result r = cli({"task", circuitFile(), "-o", path("zadanie.smt"), "--key", c.key,
+                              "--hide", "Opornik-2"});
+        EXPECT_EQ(r.code, c.code) << c.key.toStdString() << r.err.toStdString();
+        EXPECT_EQ(readAll(path("zadanie.smt")), task) << c.key.toStdString();
+        EXPECT_EQ(readAll(path("klucz.json")), key);
+    }
+}
+
+// A task file's hidden values came hidden: no key and no new task can be made of it.
+TEST_F(TaskCli, NoKeyFromATaskFile) {
+    const QString task = makeTask();
+    const Result r = cli({"task", task, "-o", path("znowu.smt"), "--key", path("znowu.json"),
+                          "--hide", "Opornik-1"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("wartości ukryte"))) << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(path("znowu.smt")) || QFile::exists(path("znowu.json")));
+}
+
+// Variants for a class: each file its own id and values, all of them in one key; resistors on
+// the E24 series within the spread, and neighbours apart.
+TEST_F(TaskCli, VariantsGiveEveryPupilOtherValues) {
+    const Result r =
+        cli({"task", circuitFile(), "-o", path("klasa.smt"), "--key", path("klasa.json"), "--hide",
+             "Opornik-2", "--hide", "Źródło-1", "--variants", "12", "--spread", "30"});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const auto key = readAnswerKey(readAll(path("klasa.json")));
+    ASSERT_TRUE(key);
+    ASSERT_EQ(key->variants.size(), 12u);
+    const std::vector<double> e24 = {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
+                                     33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
+    double previous = 0;
+    for (int i = 0; i < 12; ++i) {
+        const QString file =
+            path(QStringLiteral("klasa-%1.smt").arg(i + 1, 2, 10, QChar('0')).toUtf8().constData());
+        const auto circuit = open(file);
+        ASSERT_TRUE(circuit && circuit->task()) << file.toStdString();
+        const KeyVariant* variant = key->variant(circuit->task()->id);
+        ASSERT_TRUE(variant) << file.toStdString();
+        ASSERT_EQ(variant->unknowns.size(), 3u);
+        const double r2 = circuit->at({4, 5})->resistance();
+        EXPECT_EQ(variant->unknowns[2].value, r2);
+        EXPECT_GE(r2, 47.3 * 0.7);
+        EXPECT_LE(r2, 47.3 * 1.3);
+        EXPECT_NE(std::find(e24.begin(), e24.end(), r2), e24.end()) << r2;
+        EXPECT_NE(r2, previous);
+        previous = r2;
+        const double emf = circuit->at({2, 3})->emf();
+        EXPECT_EQ(variant->unknowns[0].value, emf);
+        EXPECT_NEAR(emf, 4.57, 4.57 * 0.3 + 0.01);
+        // What the pupil does not hide stays as the teacher set it.
+        EXPECT_EQ(circuit->at({2, 4})->resistance(), 5.0);
+    }
+    EXPECT_FALSE(QFile::exists(path("klasa.smt")));
 }
 
 }  // namespace

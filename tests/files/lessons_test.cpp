@@ -1,9 +1,12 @@
-// The lesson pack of data/lessons: every lesson is a task whose key holds its hidden values,
-// the pupil may change what the lesson needs and nothing else, and a pupil who measures as the
-// task text says gets an answer that grade accepts.
+// The lesson pack of data/lessons: every lesson is a template (its values in plain sight, no
+// key beside it) from which a teacher makes a task; in the task the pupil may change what the
+// lesson needs and nothing else, and a pupil who measures as the task text says gets an answer
+// that grade accepts.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <cmath>
 #include <functional>
 
@@ -14,13 +17,10 @@
 #include "files/task_files.h"
 #include "model/fit.h"
 #include "model/grading.h"
+#include "support/test_support.h"
 
 namespace lumvar {
 namespace {
-
-QString lesson(const QString& name) {
-    return QStringLiteral(LUMVAR_SOURCE_DIR "/data/lessons/") + name;
-}
 
 Element* named(Circuit& c, const char* name) {
     Element* found = nullptr;
@@ -33,13 +33,15 @@ Element* named(Circuit& c, const char* name) {
 // A lesson as a pupil works through it: settings changed, rows recorded, a fit.
 class Lesson {
   public:
-    explicit Lesson(const char* name) {
-        const QString base = lesson(QString::fromUtf8(name));
-        const ReadResult r = readSchematicFile(base + ".smt", circuit, NoiseModel::exact());
+    // The lesson's task as the pupil gets it: made from the template with `hide` hidden.
+    Lesson(const char* name, const QStringList& hide) {
+        const test::LessonTask task = test::lessonTask(QString::fromUtf8(name), hide);
+        key = task.key;
+        QBuffer buffer;
+        buffer.setData(task.file);
+        buffer.open(QIODevice::ReadOnly);
+        const ReadResult r = readSchematic(buffer, circuit, NoiseModel::exact());
         EXPECT_EQ(r.status, ReadStatus::Ok) << name;
-        auto read = readAnswerKey(test::readAll(base + ".klucz.json"));
-        EXPECT_TRUE(read) << name;
-        if (read) key = *read;
         table.rebuildColumns(circuit);
     }
     // Sets what the pupil varies, measures and records a row; the readings of the row.
@@ -57,7 +59,7 @@ class Lesson {
     }
     GradedPupil hand(std::vector<AnswerValue> values) {
         const AnswerFile file{
-            {key.variants.front().taskId, QStringLiteral("Uczeń"), QStringLiteral("8a"), values},
+            {circuit.task()->id, QStringLiteral("Uczeń"), QStringLiteral("8a"), values},
             taskAnswerEvidence(table)};
         return gradeAnswer(key, file);
     }
@@ -78,25 +80,35 @@ bool accepted(const GradedPupil& p) {
     return p.flags.empty() && !p.answers.empty();
 }
 
-TEST(Lessons, EachIsATaskWithItsKeyAndOnlyTheLessonsControlsFree) {
+TEST(Lessons, EachIsATemplateForATaskWithOnlyTheLessonsControlsFree) {
     const struct {
         const char* name;
+        QStringList hide;
         const char* free;  // the element the pupil changes, unlocked and shown
     } lessons[] = {
-        {"zadanie_1_prawo_ohma", "Źródło-1"},
-        {"zadanie_2_oporniki_szeregowo_i_rownolegle", "Źródło-1"},
-        {"zadanie_3_sem_i_opor_wewnetrzny", "Opornik-1"},
-        {"zadanie_4_charakterystyka_zarowki", "Źródło-1"},
-        {"zadanie_5_polozenie_miernikow", "Woltomierz-1"},
+        {"1_prawo_ohma", {"Opornik-1"}, "Źródło-1"},
+        {"2_oporniki_szeregowo_i_rownolegle", {"Opornik-3"}, "Źródło-1"},
+        {"3_sem_i_opor_wewnetrzny", {"Źródło-1"}, "Opornik-1"},
+        {"4_charakterystyka_zarowki", {"Żarówka-1:rated_power"}, "Źródło-1"},
+        {"5_polozenie_miernikow", {"Opornik-1"}, "Woltomierz-1"},
     };
-    EXPECT_EQ(QDir(lesson({})).entryList({"*.smt"}).size(), 5);
+    const QDir folder(QFileInfo(test::lessonPath(QStringLiteral("1_prawo_ohma"))).path());
+    EXPECT_EQ(folder.entryList({"*.smt"}).size(), 5);
+    // No key where pupils' machines have the lessons: a template's values are public.
+    EXPECT_TRUE(folder.entryList({"*.json"}).isEmpty());
     for (const auto& l : lessons) {
-        Lesson pupil(l.name);
+        Circuit plain;
+        ASSERT_EQ(readSchematicFile(test::lessonPath(QString::fromUtf8(l.name)), plain,
+                                    NoiseModel::exact())
+                      .status,
+                  ReadStatus::Ok);
+        plain.forEach([&](const Element& e, Cell) { EXPECT_FALSE(e.hidden()) << l.name; });
+        Lesson pupil(l.name, l.hide);
         ASSERT_TRUE(pupil.circuit.task()) << l.name;
         EXPECT_FALSE(pupil.circuit.task()->title.isEmpty());
         EXPECT_FALSE(pupil.circuit.task()->text.isEmpty());
-        EXPECT_EQ(answerKeyOf(pupil.circuit), pupil.key) << l.name;
-        EXPECT_FALSE(pupil.key.variants.front().unknowns.empty());
+        ASSERT_EQ(pupil.key.variants.size(), 1u);
+        EXPECT_FALSE(pupil.key.variants[0].unknowns.empty());
         const Element* free = named(pupil.circuit, l.free);
         ASSERT_TRUE(free) << l.name;
         EXPECT_FALSE(free->locked() || free->hidden()) << l.name;
@@ -115,7 +127,7 @@ LineFit line(const std::vector<double>& x, const std::vector<double>& y) {
 
 TEST(Lessons, APupilWhoMeasuresAsTheTextSaysIsGradedRight) {
     {  // Ohm's law: U against I as the EMF changes.
-        Lesson l("zadanie_1_prawo_ohma");
+        Lesson l("1_prawo_ohma", {"Opornik-1"});
         std::vector<double> u, i;
         for (const double emf : {2.0, 4.0, 6.0, 8.0, 10.0, 12.0}) {
             l.record([&](Circuit& c) { named(c, "Źródło-1")->setEmf(emf); });
@@ -131,7 +143,7 @@ TEST(Lessons, APupilWhoMeasuresAsTheTextSaysIsGradedRight) {
         EXPECT_EQ(milli.flags, std::vector<GradeFlag>{GradeFlag::UnitFactor1000});
     }
     {  // A network: the unknown's current is the difference of the two ammeters'.
-        Lesson l("zadanie_2_oporniki_szeregowo_i_rownolegle");
+        Lesson l("2_oporniki_szeregowo_i_rownolegle", {"Opornik-3"});
         std::vector<double> u, i;
         for (const double emf : {3.0, 6.0, 9.0, 12.0}) {
             l.record([&](Circuit& c) { named(c, "Źródło-1")->setEmf(emf); });
@@ -143,7 +155,7 @@ TEST(Lessons, APupilWhoMeasuresAsTheTextSaysIsGradedRight) {
             accepted(l.hand({value("Opornik-3", TaskQuantity::Resistance, f.slope, 1, "Ω")})));
     }
     {  // EMF and internal resistance: U(I) as the load changes.
-        Lesson l("zadanie_3_sem_i_opor_wewnetrzny");
+        Lesson l("3_sem_i_opor_wewnetrzny", {"Źródło-1"});
         std::vector<double> u, i;
         for (const double r : {2.0, 5.0, 10.0, 20.0, 50.0}) {
             l.record([&](Circuit& c) { named(c, "Opornik-1")->setResistance(r); });
@@ -156,7 +168,7 @@ TEST(Lessons, APupilWhoMeasuresAsTheTextSaysIsGradedRight) {
                     value("Źródło-1", TaskQuantity::InternalResistance, -f.slope, 0.05, "Ω")})));
     }
     {  // The bulb: not a line; the power at 6 V from a power-law fit.
-        Lesson l("zadanie_4_charakterystyka_zarowki");
+        Lesson l("4_charakterystyka_zarowki", {"Żarówka-1:rated_power"});
         std::vector<double> u, i;
         for (const double emf : {1.0, 2.0, 4.0, 6.0, 8.0, 10.0, 12.0}) {
             l.record([&](Circuit& c) { named(c, "Źródło-1")->setEmf(emf); });
@@ -168,17 +180,16 @@ TEST(Lessons, APupilWhoMeasuresAsTheTextSaysIsGradedRight) {
         auto power = fitPower(u, i);
         ASSERT_TRUE(power);
         const double p6 = 6 * power->coefficient * std::pow(6.0, power->exponent);
-        EXPECT_TRUE(accepted(l.hand({value("Żarówka-1", TaskQuantity::RatedPower, p6, 0.05, "W"),
-                                     value("Żarówka-1", TaskQuantity::RatedVoltage, 6, 0, "V")})));
+        EXPECT_TRUE(
+            accepted(l.hand({value("Żarówka-1", TaskQuantity::RatedPower, p6, 0.05, "W")})));
         // The bulb fitted as a line: its power from the line's conductance at 6 V is wrong.
         const double linear = 6 * (asLine.slope * 6);
         const GradedPupil wrong =
-            l.hand({value("Żarówka-1", TaskQuantity::RatedPower, linear, 0.05, "W"),
-                    value("Żarówka-1", TaskQuantity::RatedVoltage, 6, 0, "V")});
+            l.hand({value("Żarówka-1", TaskQuantity::RatedPower, linear, 0.05, "W")});
         EXPECT_EQ(wrong.answers[0].verdict, Verdict::Wrong) << linear;
     }
     {  // The meters' placement: as set up, the voltmeter's current spoils the resistance.
-        Lesson l("zadanie_5_polozenie_miernikow");
+        Lesson l("5_polozenie_miernikow", {"Opornik-1"});
         std::vector<double> u, i;
         for (const double emf : {4.0, 8.0, 12.0}) {
             l.record([&](Circuit& c) { named(c, "Źródło-1")->setEmf(emf); });

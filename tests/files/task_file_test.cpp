@@ -2,6 +2,8 @@
 // value is in none of the task file's bytes, and what a damaged file gets.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+
 #include <tuple>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "files/stored_parameters.h"
 #include "files/task_files.h"
 #include "model/readings.h"
+#include "model/task_rules.h"
 #include "schematic_fixture.h"
 #include "support/value_notations.h"
 
@@ -108,35 +111,125 @@ TEST_F(TaskFile, NoHiddenValueInAnyNotationAndOthersAsUsual) {
 
 TEST_F(TaskFile, DamagedTaskLinesAndMaskedNumbersStopTheReading) {
     const QString v15 = headerV15();
+    const QString masked = QStringLiteral("0123456789ABCDEF01234567");
     const struct {
-        const char* line;
+        QStringList lines;
         const char* detail;
     } cases[] = {
-        {"ZAD ~id  5.0E+0000 ~title", "opis zadania jest nieprawidłowy."},
-        {"ZAD id  5.0E+0000 ~t ~x", "opis zadania jest nieprawidłowy."},
-        {"ZAD ~id 0 ~t ~x", "opis zadania jest nieprawidłowy."},
-        {"ZAD ~id 101 ~t ~x", "opis zadania jest nieprawidłowy."},
-        {"ZAD ~id 5 ~%FF%FE ~x", "opis zadania jest nieprawidłowy."},
-        {"WZU 1 1 40 0 12AB 0000000000000000 0 -1 -1 0", "pole 5 („12AB”) nie jest ukrytą liczbą."},
-        {"WZU 1 1 40 0  1.0E+0002 0000000000000000 0 -1 -1 0",
-         "pole 5 („1.0E+0002”) nie jest ukrytą liczbą."},
-        {"WZN 1 1 40 0  1.0E+0002  0.0E+0000 0 -1 -1",
+        {{"ZAD ~id  5.0E+0000 ~title"}, "opis zadania jest nieprawidłowy."},
+        {{"ZAD id  5.0E+0000 ~t ~x"}, "opis zadania jest nieprawidłowy."},
+        {{"ZAD ~id 0 ~t ~x"}, "opis zadania jest nieprawidłowy."},
+        {{"ZAD ~id 101 ~t ~x"}, "opis zadania jest nieprawidłowy."},
+        {{"ZAD ~id 5 ~%FF%FE ~x"}, "opis zadania jest nieprawidłowy."},
+        {{"ZAD ~ 5 ~t ~x"}, "opis zadania jest nieprawidłowy."},
+        {{"ZAD ~id 5 ~" + QString(TaskInfo::MaxTitleLength + 1, QLatin1Char('t')) + " ~x"},
+         "opis zadania jest nieprawidłowy."},
+        {{"WZU 1 1 40 0 12AB 0000000000000000 0 -1 -1 0"}, "pole 5 („12AB”) nie jest liczbą."},
+        // A hidden record needs a task, something hidden, and a kind that has it to hide.
+        {{"WZU 1 1 40 0 " + masked + "  0.0E+0000 0 -1 -1 0"},
+         "element z ukrytą wartością, a plik nie opisuje zadania."},
+        {{"ZAD ~id 5 ~t ~x", "WZU 1 1 40 0  1.0E+0002  0.0E+0000 0 -1 -1 0"},
+         "ukryty element nie ma żadnej ukrytej liczby."},
+        {{"ZAD ~id 5 ~t ~x", "WZU 1 1 43 0 " + masked + "  2.0E-0001 0 -1 -1 0"},
+         "ten element nie ma wartości, którą można ukryć."},
+        {{"ZAD ~id 5 ~t ~x", "WZU 1 1 40 0  1.0E+0002 " + masked + " 0 -1 -1 0"},
+         "ten element nie ma wartości, którą można ukryć."},
+        {{"ZAD ~id 5 ~t ~x", "WZU 1 1 40 0 " + masked + "  0.0E+0000 0 -1 -1 0"},
+         "ukryta liczba jest nieprawidłowa."},
+        {{"ZAD ~id 5 ~t ~x", "ZAD ~id 5 ~t ~x"}, "opis zadania jest nieprawidłowy."},
+        {{"WZN 1 1 40 0  1.0E+0002  0.0E+0000 0 -1 -1"},
          "pole 10 („END”) nie jest liczbą całkowitą."},
     };
     for (const auto& c : cases) {
-        const ReadResult r = read(schematicText(v15, {QString::fromUtf8(c.line), "END"}));
-        EXPECT_EQ(r.status, ReadStatus::ReadError) << c.line;
-        ASSERT_TRUE(r.problem) << c.line;
-        EXPECT_TRUE(
-            r.problem->text.endsWith(QStringLiteral("Wiersz 3: ") + QString::fromUtf8(c.detail)))
+        const ReadResult r = read(schematicText(v15, c.lines + QStringList{"END"}));
+        EXPECT_EQ(r.status, ReadStatus::ReadError) << c.lines.join('|').toStdString();
+        ASSERT_TRUE(r.problem) << c.lines.join('|').toStdString();
+        const int line = 2 + static_cast<int>(c.lines.size());
+        EXPECT_TRUE(r.problem->text.endsWith(QStringLiteral("Wiersz %1: ").arg(line) +
+                                             QString::fromUtf8(c.detail)))
             << r.problem->text.toStdString();
     }
+}
+
+// A pupil who edits a task file by hand gets nothing from it: a hidden record whose code,
+// cell or task changed, or a masked number moved to another record, is not read, and no
+// hidden number becomes a meter's range or internal resistance.
+TEST_F(TaskFile, HandEditedHiddenRecordsAreRefused) {
+    makeTask();
+    const QString file = QString::fromLatin1(writeSchematic(circuit));
+    const auto edited = [&](const QString& from, const QString& to) {
+        EXPECT_TRUE(file.contains(from)) << from.toStdString();
+        return QString(file).replace(from, to);
+    };
+    const auto maskedOf = [&](const char* record) {
+        const qsizetype at = file.indexOf(QLatin1String(record));
+        return file.mid(at, file.indexOf('\r', at) - at).split(' ').at(5);
+    };
+    const struct {
+        const char* what;
+        QString text;
+    } cases[] = {
+        {"bulb into an ammeter", edited("WZU 3 3 42 ", "WZU 3 3 43 ")},
+        {"bulb into a voltmeter", edited("WZU 3 3 42 ", "WZU 3 3 44 ")},
+        {"source into a voltmeter", edited("WZU 1 1 41 ", "WZU 1 1 44 ")},
+        {"source into a resistor", edited("WZU 1 1 41 ", "WZU 1 1 40 ")},
+        {"resistor moved", edited("WZU 1 2 40 ", "WZU 7 2 40 ")},
+        {"another task", edited("ZAD ~a1b2", "ZAD ~a1b3")},
+        {"number from another record", edited(maskedOf("WZU 1 2"), maskedOf("WZU 3 3"))},
+    };
+    for (const auto& c : cases) {
+        Circuit fresh;
+        QByteArray bytes = c.text.toLatin1();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        const ReadResult r = readSchematic(buffer, fresh, NoiseModel::exact());
+        EXPECT_EQ(r.status, ReadStatus::ReadError) << c.what;
+        ASSERT_TRUE(r.problem) << c.what;
+        EXPECT_TRUE(r.problem->text.contains(QStringLiteral("Wiersz "))) << c.what;
+    }
+}
+
+// Values that came hidden with a file stay hidden for whoever opened it: no key, no new task,
+// no unmarking; a bulb may hide its rating's power alone, its voltage then in plain sight.
+TEST_F(TaskFile, HiddenValuesReadFromAFileAreSealed) {
+    makeTask();
+    EXPECT_FALSE(keyRefusal(circuit));
+    reload();
+    Element* r = circuit.at({1, 2});
+    ASSERT_TRUE(r && r->hidden());
+    EXPECT_TRUE(r->sealed());
+    EXPECT_FALSE(r->setHidden(false));
+    EXPECT_TRUE(r->hidden());
+    EXPECT_EQ(visibleValue(*r, TaskQuantity::Resistance), std::nullopt);
+    EXPECT_TRUE(keyRefusal(circuit));
+    EXPECT_TRUE(keyVariantOf(circuit).unknowns.empty());
+
+    Circuit plain;
+    Element* bulb = plain.place(Piece::Bulb, Cell{0, 0}, NoiseModel::exact());
+    bulb->setParameters(params::Bulb{2.5, 6.3});
+    EXPECT_TRUE(bulb->hide(TaskQuantity::RatedPower));
+    EXPECT_FALSE(bulb->hide(TaskQuantity::Resistance));
+    plain.setTask(TaskInfo{QStringLiteral("b"), {}, {}, 5});
+    const QByteArray bytes = writeSchematic(plain);
+    EXPECT_EQ(findValue(bytes, 2.5), QByteArray());
+    EXPECT_NE(findValue(bytes, 6.3), QByteArray());
+    EXPECT_EQ(visibleValue(*bulb, TaskQuantity::RatedVoltage), 6.3);
+    EXPECT_EQ(unknownsToAnswer(plain).size(), 1u);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    Circuit back;
+    ASSERT_EQ(readSchematic(buffer, back, NoiseModel::exact()).status, ReadStatus::Ok);
+    EXPECT_TRUE(back.at({0, 0})->hides(TaskQuantity::RatedPower));
+    EXPECT_FALSE(back.at({0, 0})->hides(TaskQuantity::RatedVoltage));
+    EXPECT_EQ(back.at({0, 0})->ratedPower(), 2.5);
 }
 
 TEST_F(TaskFile, KeyHoldsEveryHiddenValueAndReadsBack) {
     makeTask();
     const AnswerKey key = answerKeyOf(circuit);
-    EXPECT_EQ(key.variants.front().taskId, QStringLiteral("a1b2c3d4e5f60718"));
+    ASSERT_EQ(key.variants.size(), 1u);
+    EXPECT_EQ(key.variants[0].taskId, QStringLiteral("a1b2c3d4e5f60718"));
     EXPECT_EQ(key.tolerancePercent, 7.5);
     const std::vector<KeyUnknown> expected = {
         {QStringLiteral("Źródło-1"), TaskQuantity::Emf, 4.57},
@@ -145,7 +238,7 @@ TEST_F(TaskFile, KeyHoldsEveryHiddenValueAndReadsBack) {
         {QStringLiteral("Żarówka-1"), TaskQuantity::RatedPower, 2.5},
         {QStringLiteral("Żarówka-1"), TaskQuantity::RatedVoltage, 6.3},
     };
-    EXPECT_EQ(key.variants.front().unknowns, expected);
+    EXPECT_EQ(key.variants[0].unknowns, expected);
     const QByteArray bytes = answerKeyBytes(key);
     // Plain JSON numbers, with a point whatever the locale.
     EXPECT_TRUE(bytes.contains("\"value\": 47.3")) << bytes.toStdString();
@@ -232,9 +325,18 @@ TEST(AnswerFileReading, BadFilesGetAProblemNotACrash) {
         EXPECT_TRUE(read.error().text.contains(QString::fromUtf8(c.says)))
             << read.error().text.toStdString();
     }
+    // The first keys held one variant at the top level; they are read still.
     EXPECT_FALSE(readAnswerKey("{\"task\":\"t\",\"tolerance_percent\":0,\"unknowns\":[]}"));
     EXPECT_FALSE(readAnswerKey("{\"task\":\"t\",\"tolerance_percent\":5,\"unknowns\":[{}]}"));
-    EXPECT_TRUE(readAnswerKey("{\"task\":\"t\",\"tolerance_percent\":5,\"unknowns\":[]}"));
+    const auto old = readAnswerKey("{\"task\":\"t\",\"tolerance_percent\":5,\"unknowns\":[]}");
+    ASSERT_TRUE(old);
+    EXPECT_TRUE(old->variant(QStringLiteral("t")));
+    const QByteArray key = R"({"format":"lumvar-key","version":2,"title":"","tolerance_percent":5,
+        "variants":[{"task":"a","unknowns":[]},{"task":"b","unknowns":[]}]})";
+    ASSERT_TRUE(readAnswerKey(key));
+    EXPECT_FALSE(readAnswerKey(QByteArray(key).replace("\"b\"", "\"a\"")));
+    EXPECT_FALSE(readAnswerKey(QByteArray(key).replace("\"version\":2", "\"version\":3")));
+    EXPECT_FALSE(readAnswerKey(QByteArray(key).replace("lumvar-key", "other")));
 }
 
 }  // namespace

@@ -58,13 +58,23 @@ for manual in "$share"/lumvar/Lumvar.html "$share"/lumvar/Lumvar_en.html "$share
 done
 
 example=$share/lumvar/examples/prawo_ohma.smt
-# The lesson pack: five tasks, each beside its answer key, each one the installed program solves.
+# The lesson pack: five templates, no answer key among them (pupils' machines have the lessons),
+# each one the installed program solves and makes a task of.
 [ "$(ls "$share/lumvar/lessons/"*.smt | wc -l)" = 5 ] || { echo "the lessons are not installed" >&2; exit 1; }
+if ls "$share/lumvar/lessons/" | grep -q '\.json$'; then
+    echo "an answer key is installed beside the lessons" >&2; exit 1
+fi
 for lesson in "$share/lumvar/lessons/"*.smt; do
-    [ -s "${lesson%.smt}.klucz.json" ] || { echo "no answer key beside $lesson" >&2; exit 1; }
     "$prefix/bin/lumvar-cli" solve --exact "$lesson" >/dev/null ||
         { echo "the installed lumvar-cli cannot solve $lesson" >&2; exit 1; }
 done
+lesson_task=$(mktemp -d)
+"$prefix/bin/lumvar-cli" task "$share/lumvar/lessons/zadanie_1_prawo_ohma.smt" -o "$lesson_task/z.smt" \
+    --key "$lesson_task/k.json" --hide Opornik-1 --variants 2 >/dev/null ||
+    { echo "the installed lumvar-cli cannot make a task of a lesson" >&2; exit 1; }
+[ -s "$lesson_task/z-02.smt" ] && [ -s "$lesson_task/k.json" ] ||
+    { echo "the lesson's task variants were not written" >&2; exit 1; }
+rm -rf "$lesson_task"
 installed=$("$prefix/bin/lumvar-cli" solve --exact "$example")
 built=$("$build/bin/lumvar-cli" solve --exact "$example")
 [ "$installed" = "$built" ] || { echo "the installed lumvar-cli solves differently" >&2; exit 1; }

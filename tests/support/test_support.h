@@ -8,6 +8,7 @@
 
 #include "app/document.h"
 #include "app/document_files.h"
+#include "model/task.h"
 #include "support/plan.h"
 #include "support/scripted_dialogs.h"
 
@@ -40,5 +41,16 @@ struct DocumentFixture {
 };
 
 QString dataPath(const QString& name);
+
+// A task made from a lesson template as `lumvar-cli task` makes it: the values named hidden
+// ("Opornik-1", or "Żarówka-1:rated_power" for one value), a new id; the task file's bytes, as a
+// pupil gets them, and the teacher's key.
+struct LessonTask {
+    QByteArray file;
+    AnswerKey key;
+};
+LessonTask lessonTask(const QString& lesson, const QStringList& hide);
+// The path of a lesson template of the pack ("1_prawo_ohma").
+QString lessonPath(const QString& lesson);
 
 }  // namespace lumvar::test

@@ -39,8 +39,9 @@ TEST_F(MainWindowTest, StartsInEditModeWithThePolishPanel) {
     EXPECT_TRUE(document().isEditMode());
     EXPECT_FALSE(child<QPushButton>("btGeneruj")->isEnabled());
     EXPECT_FALSE(child<QPushButton>("btGenerujTable")->isEnabled());
-    EXPECT_FALSE(child<QCheckBox>("cbPokarz")->isVisible());
-    EXPECT_FALSE(child<QCheckBox>("cbPokarz")->isChecked());
+    // The results window's switch is never shown, so it is not among the window's widgets,
+    // where an accessibility tool would find it and could toggle it.
+    EXPECT_FALSE(window->findChild<QCheckBox*>(QStringLiteral("cbPokarz")));
     EXPECT_EQ(child<QWidget>("circuitPanel")->width(), 148);
     const std::pair<const char*, const char*> captions[] = {
         {"sbEdycja", "&Edycja"},

@@ -114,9 +114,10 @@ class TaskWindowTest : public MainWindowTest {
     }
 };
 
-// Every window open (the element windows, the results, the table, the plot, the task panel),
-// measured and recorded, undone and redone: the hidden values appear in no text, tip,
-// accessible name, list item, action or undo text, in any window.
+// Every window open (the element windows, the table, the plot, the task panel), measured and
+// recorded, undone and redone: the hidden values appear in no text, tip, accessible name, list
+// item, action or undo text, in any window. The results window, asked for, is not offered: its
+// exact listing would give a hidden value by one division.
 TEST_F(TaskWindowTest, NoHiddenValueInAnyWindow) {
     loadTask(false);
     for (Cell c : {SourceCell, AmmeterCell, BulbCell, ResistorCell, VoltmeterCell})
@@ -134,7 +135,8 @@ TEST_F(TaskWindowTest, NoHiddenValueInAnyWindow) {
     child<QTabWidget>("pages")->setCurrentIndex(2);
     QApplication::processEvents();
     auto* results = window->findChild<QWidget*>(QStringLiteral("WynikiForm"));
-    ASSERT_TRUE(results && results->isVisible());
+    EXPECT_FALSE(results && results->isVisible());
+    EXPECT_TRUE(document().listing().isEmpty());
     ASSERT_TRUE(window->findChild<QDockWidget*>(QStringLiteral("taskDock"))->isVisible());
     const QStringList texts = everyText();
     expectNoHiddenValue(texts);
@@ -248,9 +250,10 @@ TEST_F(TaskWindowTest, TheTeacherMakesAndSavesATask) {
     ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
     const auto key = readAnswerKey(keyFile.readAll());
     ASSERT_TRUE(key) << key.error().text.toStdString();
-    EXPECT_EQ(key->variants.front().taskId, circuit().task()->id);
-    ASSERT_EQ(key->variants.front().unknowns.size(), 1u);
-    EXPECT_DOUBLE_EQ(key->variants.front().unknowns[0].value, r);
+    ASSERT_EQ(key->variants.size(), 1u);
+    EXPECT_EQ(key->variants[0].taskId, circuit().task()->id);
+    ASSERT_EQ(key->variants[0].unknowns.size(), 1u);
+    EXPECT_DOUBLE_EQ(key->variants[0].unknowns[0].value, r);
 
     // Opened again, it is the same task; teacher mode cannot take the file's marks off.
     const Circuit made = circuit().copy();
