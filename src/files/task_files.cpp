@@ -95,6 +95,18 @@ Problem badField(const QString& notOurs, const QString& field) {
             .arg(field));
 }
 
+// A task id longer than any the program makes belongs to no task of ours (and a teacher's
+// remark would print it whole).
+std::optional<Problem> idProblem(const QString& id, const QString& notOurs) {
+    if (id.size() <= TaskInfo::MaxIdLength) return std::nullopt;
+    return Problem::warning(
+        notOurs + QLatin1Char('\n') +
+        QCoreApplication::translate("TaskFiles",
+                                    "Identyfikator zadania (pole „task”) ma więcej niż %1 znaków: "
+                                    "to nie jest identyfikator zadania programu Lumvar.")
+            .arg(TaskInfo::MaxIdLength));
+}
+
 // A finite number, or nothing when the field is null or absent; false when it is anything
 // else.
 bool readOptionalNumber(const QJsonValue& v, std::optional<double>& out) {
@@ -171,6 +183,7 @@ Expected<AnswerKey, Problem> readAnswerKey(const QByteArray& bytes) {
     if (!root.contains("variants") && !root.contains("format") && !root.contains("version")) {
         const auto variant = readVariant(root);
         if (!variant) return badField(notOurs, QStringLiteral("unknowns"));
+        if (auto wrong = idProblem(variant->taskId, notOurs)) return *wrong;
         key.variants.push_back(*variant);
         return key;
     }
@@ -198,14 +211,7 @@ Expected<AnswerKey, Problem> readAnswerKey(const QByteArray& bytes) {
     for (const QJsonValue& v : root.value("variants").toArray()) {
         const auto variant = v.isObject() ? readVariant(v.toObject()) : std::nullopt;
         if (!variant) return badField(notOurs, QStringLiteral("variants"));
-        if (variant->taskId.size() > TaskInfo::MaxIdLength)
-            return Problem::warning(
-                notOurs + QLatin1Char('\n') +
-                QCoreApplication::translate(
-                    "TaskFiles",
-                    "Identyfikator zadania (pole „task”) ma więcej niż %1 znaków: to nie jest "
-                    "identyfikator zadania programu Lumvar.")
-                    .arg(TaskInfo::MaxIdLength));
+        if (auto wrong = idProblem(variant->taskId, notOurs)) return *wrong;
         if (key.variant(variant->taskId))
             return Problem::warning(
                 notOurs + QLatin1Char('\n') +
@@ -291,14 +297,7 @@ Expected<AnswerFile, Problem> readAnswerFile(const QByteArray& bytes) {
     for (const char* field : {"task", "name", "class"})
         if (!root.value(field).isString()) return badField(notOurs, QLatin1String(field));
     file.answer.taskId = root.value("task").toString();
-    if (file.answer.taskId.size() > TaskInfo::MaxIdLength)
-        return Problem::warning(
-            notOurs + QLatin1Char('\n') +
-            QCoreApplication::translate(
-                "TaskFiles",
-                "Identyfikator zadania (pole „task”) ma więcej niż %1 znaków: to nie jest "
-                "identyfikator zadania programu Lumvar.")
-                .arg(TaskInfo::MaxIdLength));
+    if (auto wrong = idProblem(file.answer.taskId, notOurs)) return *wrong;
     file.answer.pupilName = root.value("name").toString();
     file.answer.pupilClass = root.value("class").toString();
     if (!root.value("answers").isArray()) return badField(notOurs, QStringLiteral("answers"));

@@ -475,6 +475,11 @@ TEST_F(GradeCli, UntrustworthyKeysAreRefusedWithTheirReason) {
          "nowsza wersja programu Lumvar (wersja formatu 3)"},
         {QByteArray(good).replace(Second, First),
          "Zadanie 1111111111111111 ma w kluczu dwa warianty"},
+        {QByteArray(good).replace(First, QByteArray(65, 'f')), "ma więcej niż 64 znaków"},
+        // The first form, one variant at the top, is held to the same rule.
+        {R"({"task": ")" + QByteArray(65, 'f') +
+             R"(", "title": "", "tolerance_percent": 5, "unknowns": []})",
+         "ma więcej niż 64 znaków"},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(writeAll(path("zly.json"), c.bytes));
