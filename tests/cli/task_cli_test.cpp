@@ -9,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocale>
 
 #include "cli/cli_fixture.h"
 #include "files/task_files.h"
@@ -406,8 +405,10 @@ TEST_F(GradeCli, ForgedNamesAndFileNamesAddNoRowAndNoField) {
     EXPECT_EQ(rows[0][1],
               QStringLiteral("Ala Kot\\nEwa Nowak\\t2b\\tOpornik-1 opór = 47 Ω: dobrze"));
     EXPECT_EQ(rows[0][2], QStringLiteral("3a\\r\\n"));
-    EXPECT_TRUE(rows[0][3].contains(QStringLiteral("47 ± 0") + QLocale().decimalPoint() +
-                                    QStringLiteral("5 Ω\\nJan\\t\\x1b[2K (prawdziwa 47")))
+    // Numbers in the user's locale: compared with a point whatever it is.
+    EXPECT_TRUE(QString(rows[0][3])
+                    .replace(',', '.')
+                    .contains(QStringLiteral("47 ± 0.5 Ω\\nJan\\t\\x1b[2K (prawdziwa 47.3")))
         << rows[0][3].toStdString();
     EXPECT_EQ(rows[0].size(), 5);  // an unknown unit has its remark
     EXPECT_EQ(rows[1][0], dir.filePath(QStringLiteral("x\\tEwa Nowak\\t2b\\n.odp.json")));
