@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds the fuzz targets with clang 14 and libFuzzer and runs each for a while.
 #   fuzz/run.sh [SECONDS [TARGET...]]   (default 60 seconds each; all targets)
-# Targets: schematic_fuzz analysis_fuzz text_fuzz options_fuzz table_fuzz document_fuzz answer_fuzz.
+# Targets: schematic_fuzz analysis_fuzz text_fuzz options_fuzz table_fuzz document_fuzz answer_fuzz
+# task_fuzz.
 # BUILD_DIR chooses
 # the build folder (default build-fuzz in the repository); each target's corpus grows in
 # $BUILD_DIR/corpus/TARGET, the schematic targets seeded from fuzz/seeds and data/examples,
@@ -11,7 +12,7 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
-targets=${*:-schematic_fuzz analysis_fuzz text_fuzz options_fuzz table_fuzz document_fuzz answer_fuzz}
+targets=${*:-schematic_fuzz analysis_fuzz text_fuzz options_fuzz table_fuzz document_fuzz answer_fuzz task_fuzz}
 build=${BUILD_DIR:-$root/build-fuzz}
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -36,7 +36,7 @@ Document::~Document() {
 
 QStringList Document::listing() const {
     return hasSolution_ && exactResultsShown(circuit_) ? formatListing(measurement_.solution)
-                        : QStringList();
+                                                       : QStringList();
 }
 
 void Document::report(const Problem& problem) {
@@ -557,7 +557,10 @@ void Document::setLocked(ElementId id, bool locked) {
 }
 
 void Document::setTaskText(const QString& title, const QString& text) {
-    if (!teacherMode_) return;
+    // The task's line in its file has room for this much; the dialog says so before.
+    if (!teacherMode_ || title.size() > TaskInfo::MaxTitleLength ||
+        text.size() > TaskInfo::MaxTextLength)
+        return;
     if (circuit_.task() && circuit_.task()->title == title && circuit_.task()->text == text) return;
     recorded(tr("zmiana treści zadania"), true, [&] {
         ensureTask();

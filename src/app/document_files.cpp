@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include "app/document.h"
 #include "app/problem_message.h"
@@ -146,7 +147,7 @@ QString taskKeyPath(const QString& taskPath) {
     return info.dir().filePath(info.completeBaseName() + QStringLiteral(".klucz.json"));
 }
 
-bool DocumentFiles::saveTask() {
+bool DocumentFiles::saveTask(const VariantRule& rule) {
     if (!document_.teacherMode()) return false;
     // A key holds only values its maker could see: none of a task opened from a file.
     if (const auto refusal = keyRefusal(document_.circuit())) {
@@ -155,16 +156,41 @@ bool DocumentFiles::saveTask() {
     }
     // A board with no mark and no text yet is a task all the same once saved as one.
     if (!document_.circuit().task()) document_.setTaskText(QString(), QString());
-    if (saveAsResult() != WriteResult::Written) return false;
-    const QString keyPath = taskKeyPath(document_.fileName());
-    const auto failure =
-        writeFileAtomically(keyPath, answerKeyBytes(answerKeyOf(document_.circuit())));
-    if (!failure) return true;
-    document_.report(
-        {tr("Nie można zapisać pliku \"%1\".\n").arg(QDir::toNativeSeparators(keyPath)) +
-             writeFailureText(*failure),
-         Severity::Error, std::nullopt});
-    return false;
+    const auto path = dialogs_.saveFile(schematicRequest(dialogFolder(FolderUse::Save), true));
+    if (!path || path->isEmpty()) return false;
+    noteChosen(*path);
+
+    const Circuit& circuit = document_.circuit();
+    const bool variants = rule.count > 1;
+    std::vector<Circuit> made;
+    if (variants) made = makeVariants(circuit, rule, *QRandomGenerator::system());
+    AnswerKey key;
+    key.title = circuit.task()->title;
+    key.tolerancePercent = circuit.task()->tolerancePercent;
+    std::vector<FileToWrite> files;
+    const int count = variants ? static_cast<int>(made.size()) : 1;
+    for (int i = 0; i < count; ++i) {
+        const Circuit& task = variants ? made[static_cast<size_t>(i)] : circuit;
+        key.variants.push_back(keyVariantOf(task));
+        files.push_back(
+            {variants ? taskVariantPath(*path, i, count) : *path, writeSchematic(task)});
+    }
+    files.push_back({taskKeyPath(*path), answerKeyBytes(key)});
+    // The tasks and their key are written together or not at all: a key out of step with its
+    // task would grade every answer as another task's.
+    if (const auto failure = writeFilesTogether(files)) {
+        Problem problem = writeProblem(files[failure->file].path, failure->failure);
+        problem.text += QLatin1Char('\n') + tr("Nie zapisano żadnego pliku zadania.");
+        document_.report(problem);
+        return false;
+    }
+    // One task is the board saved under its name; variants leave the board as it was, the
+    // teacher's plain circuit.
+    if (!variants) {
+        document_.setFileName(*path);
+        document_.markSaved();
+    }
+    return true;
 }
 
 bool DocumentFiles::saveAnswer(const TaskAnswer& answer) {

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "app/program_folders.h"
+#include "model/task_rules.h"
 #include "platform/dialogs.h"
 
 namespace lumvar {
@@ -58,9 +59,11 @@ class DocumentFiles : public QObject {
     // spreadsheet; like "Zapisz", only once rows were recorded.
     void exportTableCsv();
     // "Zapisz jako zadanie…" (teacher mode): asks for a file and saves the board there as a
-    // task, and beside it the task's answer key (taskKeyPath()). The board is saved under that
-    // name, as by Save As.
-    bool saveTask();
+    // task, and beside it the task's answer key (taskKeyPath()); all or nothing. The board is
+    // saved under that name, as by Save As. With variants, NAME-01.smt, NAME-02.smt, ... each
+    // with its own id and values and one key for all of them; the board stays unsaved. Refused,
+    // with a message, for a board whose values came hidden with a file.
+    bool saveTask(const VariantRule& rule = {});
     // "Zapisz odpowiedź": asks for a file and writes the pupil's answer to the task, the
     // recorded table as its evidence.
     bool saveAnswer(const TaskAnswer& answer);

@@ -177,19 +177,6 @@ Element* elementNamed(Circuit& circuit, const QString& name) {
     return found;
 }
 
-// The file of the i-th of n variants: "z.smt" gives "z-01.smt", "z-02.smt", ...
-QString variantPath(const QString& path, int i, int n) {
-    const QFileInfo info(path);
-    const QString number = QStringLiteral("%1").arg(
-        i + 1, QString::number(n).size() < 2 ? 2 : QString::number(n).size(), 10, QLatin1Char('0'));
-    const QString name = info.suffix().isEmpty() ? info.fileName() + QLatin1Char('-') + number
-                                                 : info.completeBaseName() + QLatin1Char('-') +
-                                                       number + QLatin1Char('.') + info.suffix();
-    return info.path() == QLatin1String(".") && !path.startsWith(QLatin1String("./"))
-               ? name
-               : info.path() + QLatin1Char('/') + name;
-}
-
 // Marks what the options ask; the usage problem when a name or a quantity is wrong. Nothing is
 // marked unless every name is right.
 std::optional<QString> markTask(Circuit& circuit, const TaskOptions& o) {
@@ -269,8 +256,8 @@ int task(const QStringList& args, QTextStream& out, QTextStream& err) {
     std::vector<FileToWrite> files;
     for (size_t i = 0; i < tasks.size(); ++i) {
         key.variants.push_back(keyVariantOf(tasks[i]));
-        files.push_back({o->variants ? variantPath(o->output, static_cast<int>(i),
-                                                   static_cast<int>(tasks.size()))
+        files.push_back({o->variants ? taskVariantPath(o->output, static_cast<int>(i),
+                                                       static_cast<int>(tasks.size()))
                                      : o->output,
                          writeSchematic(tasks[i])});
     }

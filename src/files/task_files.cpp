@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <algorithm>
 #include <cmath>
 
 #include "files/atomic_file.h"
@@ -134,6 +135,17 @@ QJsonArray unknownsJson(const std::vector<KeyUnknown>& unknowns) {
 }
 
 }  // namespace
+
+QString taskVariantPath(const QString& path, int i, int n) {
+    const QFileInfo info(path);
+    const int width = std::max<int>(2, static_cast<int>(QString::number(n).size()));
+    const QString number = QStringLiteral("%1").arg(i + 1, width, 10, QLatin1Char('0'));
+    const QString name = info.suffix().isEmpty() ? info.fileName() + QLatin1Char('-') + number
+                                                 : info.completeBaseName() + QLatin1Char('-') +
+                                                       number + QLatin1Char('.') + info.suffix();
+    // A bare name stays bare: the file goes where the name alone would have put it.
+    return path.contains(QLatin1Char('/')) ? info.path() + QLatin1Char('/') + name : name;
+}
 
 QByteArray answerKeyBytes(const AnswerKey& key) {
     QJsonArray variants;

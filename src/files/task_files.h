@@ -34,6 +34,9 @@ namespace lumvar {
 // The extension of answer files, with its dots.
 inline constexpr char AnswerFileSuffix[] = ".odp.json";
 
+// The file of the i-th of n variants of a task: "z.smt" gives "z-01.smt", "z-02.smt", ...
+QString taskVariantPath(const QString& path, int i, int n);
+
 QByteArray answerKeyBytes(const AnswerKey& key);
 // A problem (its text in Polish, for lumvar-cli) for anything that is not a key.
 Expected<AnswerKey, Problem> readAnswerKey(const QByteArray& bytes);

@@ -89,6 +89,8 @@ class MainWindow : public QMainWindow {
     void buildTaskActions();
     void updateTaskActions();
     void editTaskText();
+    // "Zapisz jako zadanie…": how many variants, then the file.
+    void saveTaskAs();
     void showModeButtons();
     void setRecordButtonsEnabled(bool enabled);
     void clearBoard(QObject* sender);

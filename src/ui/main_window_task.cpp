@@ -2,13 +2,16 @@
 // locking in the element menu, the dialog for the task's title and text, "Zapisz jako
 // zadanie…", and the task panel beside the board while a task is open.
 #include <QAction>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 
 #include "app/document.h"
 #include "app/document_files.h"
@@ -31,10 +34,7 @@ void MainWindow::buildTaskActions() {
     saveTaskAction_->setObjectName(QStringLiteral("actionSaveTask"));
     connect(teacherAction_, &QAction::toggled, document_.get(), &Document::setTeacherMode);
     connect(taskTextAction_, &QAction::triggered, this, &MainWindow::editTaskText);
-    connect(saveTaskAction_, &QAction::triggered, this, [this] {
-        files_->saveTask();
-        updateActions();
-    });
+    connect(saveTaskAction_, &QAction::triggered, this, &MainWindow::saveTaskAs);
 
     teacherSeparator_ = boardMenu_->addSeparator();
     hideAction_ = boardMenu_->addAction(tr("Ukryj &wartość"));
@@ -104,6 +104,58 @@ void MainWindow::updateTaskActions() {
     }
 }
 
+void MainWindow::saveTaskAs() {
+    if (!document_->teacherMode()) return;
+    auto* dialog = new QDialog(this);
+    dialog->setObjectName(QStringLiteral("SaveTaskDialog"));
+    dialog->setWindowTitle(tr("Zapisz jako zadanie"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto* form = new QFormLayout(dialog);
+    auto* count = new QSpinBox;
+    count->setObjectName(QStringLiteral("seWarianty"));
+    count->setRange(1, VariantRule::MaxCount);
+    count->setValue(1);
+    auto* spread = new QSpinBox;
+    spread->setObjectName(QStringLiteral("seRozrzut"));
+    spread->setRange(1, static_cast<int>(VariantRule::MaxSpreadPercent));
+    spread->setValue(30);
+    spread->setSuffix(QStringLiteral(" %"));
+    auto* e24 = new QCheckBox(tr("Opory oporników z szeregu &E24"));
+    e24->setObjectName(QStringLiteral("cbE24"));
+    e24->setChecked(true);
+    auto* note =
+        new QLabel(tr("Każdy wariant ma inne ukryte wartości i własny plik "
+                      "(NAZWA-01.smt, NAZWA-02.smt, …); jeden klucz odpowiedzi "
+                      "obejmuje wszystkie."));
+    note->setWordWrap(true);
+    form->addRow(tr("&Liczba wariantów:"), count);
+    form->addRow(tr("&Rozrzut wartości:"), spread);
+    form->addRow(e24);
+    form->addRow(note);
+    // Variants only differ in what they hide: the range and the series matter only for them.
+    const auto follow = [spread, e24](int n) {
+        spread->setEnabled(n > 1);
+        e24->setEnabled(n > 1);
+    };
+    follow(count->value());
+    connect(count, &QSpinBox::valueChanged, dialog, follow);
+    auto* buttons = new QDialogButtonBox;
+    buttons->addButton(tr("Zapisz…"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(tr("Anuluj"), QDialogButtonBox::RejectRole);
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    connect(dialog, &QDialog::accepted, this, [this, count, spread, e24] {
+        VariantRule rule;
+        rule.count = count->value();
+        rule.spreadPercent = spread->value();
+        rule.e24 = e24->isChecked();
+        files_->saveTask(rule);
+        updateActions();
+    });
+    dialog->open();
+}
+
 void MainWindow::editTaskText() {
     if (!document_->teacherMode()) return;
     auto* dialog = new QDialog(this);
@@ -120,14 +172,32 @@ void MainWindow::editTaskText() {
         title->setText(task->title);
         text->setPlainText(task->text);
     }
+    title->setMaxLength(TaskInfo::MaxTitleLength);
     form->addRow(tr("&Tytuł:"), title);
     form->addRow(tr("T&reść:"), text);
+    // A text too long for the task's file is said here, where it can still be shortened.
+    auto* tooLong = new QLabel;
+    tooLong->setObjectName(QStringLiteral("lbZaDlugo"));
+    tooLong->setWordWrap(true);
+    tooLong->setVisible(false);
+    form->addRow(tooLong);
     // The program's own captions: Qt's would follow Qt's translations, not the program's.
     auto* buttons = new QDialogButtonBox;
     buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
     buttons->addButton(tr("Anuluj"), QDialogButtonBox::RejectRole);
     form->addRow(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, dialog, [dialog, text, tooLong] {
+        const qsizetype length = text->toPlainText().trimmed().size();
+        if (length <= TaskInfo::MaxTextLength) {
+            dialog->accept();
+            return;
+        }
+        tooLong->setText(tr("Treść zadania może mieć najwyżej %1 znaków; ma %2.")
+                             .arg(TaskInfo::MaxTextLength)
+                             .arg(length));
+        tooLong->setVisible(true);
+        text->setFocus();
+    });
     connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     connect(dialog, &QDialog::accepted, this, [this, title, text] {
         document_->setTaskText(title->text().trimmed(), text->toPlainText().trimmed());

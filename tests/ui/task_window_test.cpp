@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
@@ -234,6 +235,13 @@ TEST_F(TaskWindowTest, TheTeacherMakesAndSavesATask) {
     action(help, "actionTaskText")->trigger();
     auto* dialog = window->findChild<QDialog*>(QStringLiteral("TaskDialog"));
     ASSERT_TRUE(dialog);
+    // A text longer than a task file holds is said in the dialog, which stays open.
+    dialog->findChild<QPlainTextEdit*>(QStringLiteral("edTresc"))
+        ->setPlainText(QString(TaskInfo::MaxTextLength + 1, QLatin1Char('x')));
+    dialog->findChild<QDialogButtonBox*>()->buttons().front()->click();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->findChild<QLabel*>(QStringLiteral("lbZaDlugo"))->isVisible());
+    EXPECT_FALSE(circuit().task() && !circuit().task()->text.isEmpty());
     dialog->findChild<QLineEdit*>(QStringLiteral("edTytul"))->setText(QStringLiteral("Prawo Ohma"));
     dialog->findChild<QPlainTextEdit*>(QStringLiteral("edTresc"))
         ->setPlainText(QStringLiteral("Wyznacz opór opornika."));
@@ -244,6 +252,9 @@ TEST_F(TaskWindowTest, TheTeacherMakesAndSavesATask) {
     const QString path = dir.filePath(QStringLiteral("ohm.smt"));
     dialogs.answerFile(path);
     action(help, "actionSaveTask")->trigger();
+    auto* saving = window->findChild<QDialog*>(QStringLiteral("SaveTaskDialog"));
+    ASSERT_TRUE(saving);
+    saving->accept();
     ASSERT_TRUE(QFile::exists(path));
     EXPECT_FALSE(document().isModified());
     QFile keyFile(dir.filePath(QStringLiteral("ohm.klucz.json")));
@@ -272,6 +283,15 @@ TEST_F(TaskWindowTest, TheTeacherMakesAndSavesATask) {
     EXPECT_TRUE(hide->isChecked());
     EXPECT_FALSE(hide->isEnabled());
     EXPECT_FALSE(lock->isEnabled());
+    // Nor can it make a key, or variants, of them: it is told so and nothing is written.
+    action(help, "actionSaveTask")->trigger();
+    auto* again = window->findChild<QDialog*>(QStringLiteral("SaveTaskDialog"));
+    ASSERT_TRUE(again);
+    again->findChild<QSpinBox*>(QStringLiteral("seWarianty"))->setValue(3);
+    again->accept();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages().front().contains(QStringLiteral("wartości ukryte")));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("ohm-01.smt"))));
 
     // lumvar-cli makes the same task of the plain circuit: it opens as the window's task file
     // does, but for its own id.
@@ -300,6 +320,43 @@ TEST_F(TaskWindowTest, TheTeacherMakesAndSavesATask) {
         EXPECT_EQ(read->locked(), e.locked()) << e.name().toStdString();
         EXPECT_EQ(read->parameters(), e.parameters()) << e.name().toStdString();
     });
+}
+
+// Variants for a class from the window: one file for each, each with its own id and hidden
+// values, and one key for all; the teacher's board stays as it was.
+TEST_F(TaskWindowTest, TheTeacherSavesAVariantForEveryPupil) {
+    loadTask(true, {ResistorCell});
+    document().setTeacherMode(true);
+    QTemporaryDir dir;
+    dialogs.answerFile(dir.filePath(QStringLiteral("klasa.smt")));
+    QAction* save = nullptr;
+    for (QAction* a : child<QMenu>("HelpMenu")->actions())
+        if (a->objectName() == QLatin1String("actionSaveTask")) save = a;
+    ASSERT_TRUE(save);
+    save->trigger();
+    auto* dialog = window->findChild<QDialog*>(QStringLiteral("SaveTaskDialog"));
+    ASSERT_TRUE(dialog);
+    dialog->findChild<QSpinBox*>(QStringLiteral("seWarianty"))->setValue(4);
+    dialog->findChild<QSpinBox*>(QStringLiteral("seRozrzut"))->setValue(20);
+    dialog->accept();
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('|').toStdString();
+    QFile keyFile(dir.filePath(QStringLiteral("klasa.klucz.json")));
+    ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
+    const auto key = readAnswerKey(keyFile.readAll());
+    ASSERT_TRUE(key);
+    ASSERT_EQ(key->variants.size(), 4u);
+    for (int i = 1; i <= 4; ++i) {
+        Circuit variant;
+        const QString file = dir.filePath(QStringLiteral("klasa-0%1.smt").arg(i));
+        ASSERT_EQ(readSchematicFile(file, variant, NoiseModel::exact()).status, ReadStatus::Ok);
+        const KeyVariant* v = key->variant(variant.task()->id);
+        ASSERT_TRUE(v && v->unknowns.size() == 1u) << file.toStdString();
+        const double r = variant.at(ResistorCell)->resistance();
+        EXPECT_EQ(v->unknowns[0].value, r);
+        EXPECT_NEAR(r, 47.31, 47.31 * 0.2 + 1e-9);
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("klasa.smt"))));
+    EXPECT_TRUE(document().fileName().isEmpty());
 }
 
 // The pupil measures, fits the line, fills the answer from it with one click, types the name
