@@ -1,14 +1,16 @@
 // libFuzzer target for the readers of answer files and answer keys, and the grading of what
 // they read: any bytes must read without a crash, a hang or a leak; an answer that was read is
-// written back to the same answer, and grading it against any key read gives a row for every
-// unknown of the key.
+// written back to the same answer; grading it against any key read gives a row for every
+// unknown of its variant (for every value handed in, when the key has no variant of its task),
+// and calls an answer right only within the key's tolerance of a true value.
 #include <QByteArray>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
-#include "files/grading.h"
 #include "files/task_files.h"
+#include "model/grading.h"
 
 using namespace lumvar;
 
@@ -35,8 +37,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (key) {
         require(readAnswerKey(answerKeyBytes(*key)).hasValue(), "a key written back is refused");
         const GradedPupil p = gradeAnswer(*key, answer);
-        require(answer ? p.answers.size() == key->unknowns.size() : p.answers.empty(),
-                "a row for every unknown");
+        const KeyVariant* variant = answer ? key->variant(answer->answer.taskId) : nullptr;
+        const size_t rows = !answer   ? 0
+                            : variant ? variant->unknowns.size()
+                                      : answer->answer.values.size();
+        require(p.answers.size() == rows, "a row for every unknown");
+        for (const GradedAnswer& a : p.answers)
+            if (a.verdict == Verdict::Ok)
+                require(a.trueValue && a.siValue &&
+                            std::fabs(*a.siValue - *a.trueValue) <=
+                                std::fabs(*a.trueValue) * key->tolerancePercent / 100,
+                        "right only within the tolerance");
     }
     return 0;
 }

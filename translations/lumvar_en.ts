@@ -380,6 +380,82 @@ Simplify the circuit.</translation>
         <source>brak odpowiedzi na niewiadomą</source>
         <translation>an unknown not answered</translation>
     </message>
+    <message>
+        <source>bez pomiarów</source>
+        <translation>not measured</translation>
+    </message>
+    <message>
+        <source>opór</source>
+        <translation>resistance</translation>
+    </message>
+    <message>
+        <source>SEM</source>
+        <translation>EMF</translation>
+    </message>
+    <message>
+        <source>opór wewnętrzny</source>
+        <translation>internal resistance</translation>
+    </message>
+    <message>
+        <source>moc znamionowa</source>
+        <translation>rated power</translation>
+    </message>
+    <message>
+        <source>napięcie znamionowe</source>
+        <translation>rated voltage</translation>
+    </message>
+    <message>
+        <source>niepewność zgodna z błędem</source>
+        <translation>uncertainty consistent with the error</translation>
+    </message>
+    <message>
+        <source>niepewność za mała: nie obejmuje błędu</source>
+        <translation>uncertainty too small: it does not cover the error</translation>
+    </message>
+    <message>
+        <source>niepewność za duża: ponad %1 tolerancje zadania</source>
+        <translation>uncertainty too wide: over %1 of the task&apos;s tolerances</translation>
+    </message>
+    <message>
+        <source>niepewność nieprawidłowa: ujemna albo zero</source>
+        <translation>invalid uncertainty: negative or zero</translation>
+    </message>
+    <message>
+        <source>brak niepewności</source>
+        <translation>no uncertainty</translation>
+    </message>
+    <message>
+        <source>brak pomiarów w tabeli</source>
+        <translation>no measurements in the table</translation>
+    </message>
+    <message>
+        <source>ta sama tabela pomiarów co w innym pliku</source>
+        <translation>the same table of measurements as in another file</translation>
+    </message>
+    <message>
+        <source>jednostka zapisana nietypowo</source>
+        <translation>a unit written unusually</translation>
+    </message>
+    <message>
+        <source>odpowiedź do innego zadania: plik nie podaje zadania</source>
+        <translation>an answer for another task: the file names no task</translation>
+    </message>
+    <message>
+        <source>odpowiedź do innego zadania: klucz nie ma zadania %1</source>
+        <translation>an answer for another task: the key has no task %1</translation>
+    </message>
+    <message>
+        <source>ta sama tabela pomiarów co w pliku %1</source>
+        <translation>the same table of measurements as in the file %1</translation>
+    </message>
+    <message>
+        <source>brak jednostki</source>
+        <translation>no unit</translation>
+    </message>
+    <message>
+        <source>jednostka zapisana nietypowo: %1</source>
+        <translation>a unit written unusually: %1</translation>
+    </message>
 </context>
 <context>
     <name>InputFile</name>
@@ -654,16 +730,20 @@ Simplify the circuit.</translation>
         <translation>An input/output error occurred while writing the file &apos;%1&apos;.</translation>
     </message>
     <message>
-        <source>pole %1 („%2”) nie jest ukrytą liczbą.</source>
-        <translation>field %1 (&quot;%2&quot;) is no hidden number.</translation>
-    </message>
-    <message>
         <source>opis zadania jest nieprawidłowy.</source>
         <translation>the task description is invalid.</translation>
     </message>
     <message>
         <source>ukryta liczba jest nieprawidłowa.</source>
         <translation>a hidden number is invalid.</translation>
+    </message>
+    <message>
+        <source>element z ukrytą wartością, a plik nie opisuje zadania.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ten element nie ma wartości, którą można ukryć.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -824,6 +904,45 @@ Change the element&apos;s parameters.</translation>
     <message>
         <source>Plik odpowiedzi zapisała nowsza wersja programu Lumvar (wersja formatu %1).</source>
         <translation>The answer file was written by a newer version of Lumvar (format version %1).</translation>
+    </message>
+    <message>
+        <source>Pole „%1” występuje dwa razy w jednym obiekcie: nie wiadomo, która wartość jest prawdziwa.</source>
+        <translation>The field &quot;%1&quot; appears twice in one object: there is no telling which value is true.</translation>
+    </message>
+    <message>
+        <source>Klucz odpowiedzi nie podaje wersji formatu (pole „version”).</source>
+        <translation>The answer key gives no format version (the field &quot;version&quot;).</translation>
+    </message>
+    <message>
+        <source>Wersja formatu klucza odpowiedzi (pole „version”) jest nieprawidłowa.</source>
+        <translation>The answer key&apos;s format version (the field &quot;version&quot;) is invalid.</translation>
+    </message>
+    <message>
+        <source>Klucz odpowiedzi zapisała nowsza wersja programu Lumvar (wersja formatu %1).</source>
+        <translation>The answer key was written by a newer version of Lumvar (format version %1).</translation>
+    </message>
+    <message>
+        <source>Identyfikator zadania (pole „task”) ma więcej niż %1 znaków: to nie jest identyfikator zadania programu Lumvar.</source>
+        <translation>The task id (the field &quot;task&quot;) has more than %1 characters: it is no Lumvar task id.</translation>
+    </message>
+    <message>
+        <source>Zadanie %1 ma w kluczu dwa warianty: nie wiadomo, którym oceniać.</source>
+        <translation>The task %1 has two variants in the key: there is no telling which to grade by.</translation>
+    </message>
+    <message>
+        <source>Plik odpowiedzi nie podaje wersji formatu (pole „version”).</source>
+        <translation>The answer file gives no format version (the field &quot;version&quot;).</translation>
+    </message>
+    <message>
+        <source>Wersja formatu pliku odpowiedzi (pole „version”) jest nieprawidłowa.</source>
+        <translation>The answer file&apos;s format version (the field &quot;version&quot;) is invalid.</translation>
+    </message>
+</context>
+<context>
+    <name>TaskRules</name>
+    <message>
+        <source>Ten obwód zawiera wartości ukryte w otwartym pliku zadania. Klucz odpowiedzi i nowe zadanie można zrobić tylko z obwodu, którego wartości widać.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1154,54 +1273,6 @@ read or written.
 </translation>
     </message>
     <message>
-        <source>Użycie: lumvar-cli grade KLUCZ.json ODPOWIEDŹ.odp.json... [--json]
-
-Ocenia odpowiedzi uczniów (pliki zapisane przyciskiem &quot;Zapisz odpowiedź&quot;) według
-klucza. Dla każdego ucznia wypisuje jeden wiersz (pola oddzielone tabulatorem): imię i
-nazwisko, klasę, każdą odpowiedź z niepewnością, prawdziwą wartość, błąd względny i
-ocenę, a na końcu uwagi.
-
-Odpowiedź jest dobra, gdy różni się od prawdziwej wartości najwyżej o tolerancję
-zadania albo o dwie podane niepewności, gdy to więcej, a niepewność jest uczciwa (nie
-większa niż trzy tolerancje). Jednostki są przeliczane według przedrostka (mΩ, kΩ, mV,
-mW ...).
-
-Uwagi: mniej niż 3 pomiary w tabeli; odpowiedź bez pomiarów w tabeli, które by ją dały
-(opór: kolumny woltomierza i amperomierza; SEM, opór wewnętrzny i dane żarówki: także
-co najmniej dwa różne prądy); jednostki pomylone o czynnik 1000; odpowiedź do innego
-zadania; brak odpowiedzi na niewiadomą; nieznana jednostka; pliku nie można odczytać.
-
-Opcje:
-  --json      jeden obiekt JSON: task, title, tolerance_percent, pupils
-
-Kod wyjścia: 0 oceniono (także gdy odpowiedzi są złe albo plik odpowiedzi jest
-uszkodzony: mówi o tym jego wiersz), 2 złe opcje, 3 klucza nie można odczytać.
-</source>
-        <translation>Usage: lumvar-cli grade KEY.json ANSWER.odp.json... [--json]
-
-Grades the pupils&apos; answers (files saved with the &quot;Zapisz odpowiedź&quot; button) by the key.
-Prints one line per pupil (fields apart by tabs): the name, the class, each answer with
-its uncertainty, the true value, the relative error and the verdict, and the remarks last.
-
-An answer is right when it differs from the true value by at most the task&apos;s tolerance,
-or by at most twice the stated uncertainty when that is more and the uncertainty is
-honest (no more than three tolerances). Units are converted by their prefix (mΩ, kΩ, mV,
-mW ...).
-
-Remarks: fewer than 3 rows in the table; an answer no measurement in the table could give
-(a resistance: a voltmeter&apos;s and an ammeter&apos;s column; an EMF, an internal resistance and a
-bulb&apos;s rating: also at least two different currents); units off by a factor of 1000; an
-answer for another task; an unknown not answered; an unknown unit; a file that cannot be
-read.
-
-Options:
-  --json      one JSON object: task, title, tolerance_percent, pupils
-
-Exit status: 0 graded (also when answers are wrong or an answer file is damaged: its line
-says so), 2 wrong options, 3 the key cannot be read.
-</translation>
-    </message>
-    <message>
         <source>--tolerance wymaga liczby procent większej od 0 i nie większej niż 100: %1</source>
         <translation>--tolerance needs a per cent above 0 and not above 100: %1</translation>
     </message>
@@ -1386,6 +1457,77 @@ With several tables a failure of one does not stop the others.
     <message>
         <source>lumvar-cli report: nie można zapisać sprawozdania: %1 (%2)</source>
         <translation>lumvar-cli report: cannot write the report: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, wiersz %2, kolumna %3: zakres %4 %5, wyświetlacz &quot;%6&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>obwód ukrywa wartości zadania, więc nie ma dla niego wyników dokładnych (--exact); mierniki pokazują to, co pokazałyby uczniowi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Użycie: lumvar-cli grade KLUCZ.json ODPOWIEDŹ.odp.json... [--json]
+
+Ocenia odpowiedzi uczniów (pliki zapisane przyciskiem &quot;Zapisz odpowiedź&quot;) według
+klucza, każdą według wariantu zadania, do którego jest. Dla każdego pliku odpowiedzi
+wypisuje jeden wiersz (pola oddzielone tabulatorem): plik, imię i nazwisko, klasę,
+każdą odpowiedź z niepewnością, prawdziwą wartość, błąd względny, ocenę niepewności
+i ocenę, a na końcu uwagi. Tabulator, koniec wiersza i inne znaki sterujące w polach
+są zapisane jako \t, \n, \xNN, a ukośnik wsteczny jako \\.
+
+Odpowiedź jest dobra, gdy różni się od prawdziwej wartości najwyżej o tolerancję
+zadania. Podana niepewność tej granicy nie poszerza, jest oceniana osobno: zgodna
+z błędem (błąd nie większy niż dwie niepewności), za mała, za duża (ponad trzy
+tolerancje) albo nieprawidłowa (ujemna, zero albo jej brak). Odpowiedź bez żadnego
+pomiaru w tabeli dostaje ocenę &quot;bez pomiarów&quot;. Jednostki są przeliczane według
+przedrostka (mΩ, kΩ, mV, mW ...); &quot;KΩ&quot;, &quot;kohm&quot; i &quot;Ohm&quot; też, z uwagą.
+
+Uwagi: brak pomiarów w tabeli; mniej niż 3 pomiary w tabeli; odpowiedź bez pomiarów
+w tabeli, które by ją dały (opór: kolumny woltomierza i amperomierza; SEM, opór
+wewnętrzny i dane żarówki: także co najmniej dwa różne prądy); ta sama tabela pomiarów
+co w innym pliku (podanym z nazwy); jednostki pomylone o czynnik 1000; jednostka
+zapisana nietypowo; odpowiedź do innego zadania (klucz nie ma jego wariantu: każda
+odpowiedź jest zła); brak odpowiedzi na niewiadomą; nieznana jednostka; pliku nie można
+odczytać.
+
+Opcje:
+  --json      jeden obiekt JSON: tasks, title, tolerance_percent, pupils
+
+Kod wyjścia: 0 oceniono każdy plik odpowiedzi (także gdy odpowiedzi są złe), 2 złe
+opcje, 3 klucza nie można odczytać, 4 któregoś pliku odpowiedzi nie można odczytać
+(pozostałe są ocenione, a jego wiersz mówi, co jest nie tak).
+</source>
+        <translation>Usage: lumvar-cli grade KEY.json ANSWER.odp.json... [--json]
+
+Grades the pupils&apos; answers (files saved with the &quot;Zapisz odpowiedź&quot; button) by the key,
+each by the variant of the task it is for. Prints one line per answer file (fields apart
+by tabs): the file, the name, the class, each answer with its uncertainty, the true value,
+the relative error, the judgement of the uncertainty and the verdict, and the remarks last.
+A tab, a line break and other control characters in a field are written as \t, \n, \xNN,
+and a backslash as \\.
+
+An answer is right when it differs from the true value by at most the task&apos;s tolerance.
+A stated uncertainty does not widen that bound; it is judged on its own: consistent with
+the error (the error no more than two uncertainties), too small, too wide (over three
+tolerances) or invalid (negative, zero or missing). An answer without a single measurement
+in the table gets the verdict &quot;not measured&quot;. Units are converted by their prefix (mΩ, kΩ,
+mV, mW ...); &quot;KΩ&quot;, &quot;kohm&quot; and &quot;Ohm&quot; too, with a remark.
+
+Remarks: no measurements in the table; fewer than 3 rows in the table; an answer no
+measurement in the table could give (a resistance: a voltmeter&apos;s and an ammeter&apos;s column;
+an EMF, an internal resistance and a bulb&apos;s rating: also at least two different currents);
+the same table of measurements as in another file (named); units off by a factor of 1000;
+a unit written unusually; an answer for another task (the key has no variant of it: every
+answer is wrong); an unknown not answered; an unknown unit; a file that cannot be read.
+
+Options:
+  --json      one JSON object: tasks, title, tolerance_percent, pupils
+
+Exit status: 0 every answer file graded (also when answers are wrong), 2 wrong options,
+3 the key cannot be read, 4 some answer file cannot be read (the others are graded, and
+its line says what is wrong).
+</translation>
     </message>
 </context>
 <context>

@@ -380,6 +380,82 @@ Uprość schemat połączeń.</source>
         <source>brak odpowiedzi na niewiadomą</source>
         <translation>немає відповіді на невідому</translation>
     </message>
+    <message>
+        <source>bez pomiarów</source>
+        <translation>без вимірювань</translation>
+    </message>
+    <message>
+        <source>opór</source>
+        <translation>опір</translation>
+    </message>
+    <message>
+        <source>SEM</source>
+        <translation>ЕРС</translation>
+    </message>
+    <message>
+        <source>opór wewnętrzny</source>
+        <translation>внутрішній опір</translation>
+    </message>
+    <message>
+        <source>moc znamionowa</source>
+        <translation>номінальна потужність</translation>
+    </message>
+    <message>
+        <source>napięcie znamionowe</source>
+        <translation>номінальна напруга</translation>
+    </message>
+    <message>
+        <source>niepewność zgodna z błędem</source>
+        <translation>невизначеність узгоджується з похибкою</translation>
+    </message>
+    <message>
+        <source>niepewność za mała: nie obejmuje błędu</source>
+        <translation>невизначеність замала: не охоплює похибки</translation>
+    </message>
+    <message>
+        <source>niepewność za duża: ponad %1 tolerancje zadania</source>
+        <translation>невизначеність завелика: понад %1 допуски завдання</translation>
+    </message>
+    <message>
+        <source>niepewność nieprawidłowa: ujemna albo zero</source>
+        <translation>неправильна невизначеність: від&apos;ємна або нуль</translation>
+    </message>
+    <message>
+        <source>brak niepewności</source>
+        <translation>немає невизначеності</translation>
+    </message>
+    <message>
+        <source>brak pomiarów w tabeli</source>
+        <translation>немає вимірювань у таблиці</translation>
+    </message>
+    <message>
+        <source>ta sama tabela pomiarów co w innym pliku</source>
+        <translation>та сама таблиця вимірювань, що й в іншому файлі</translation>
+    </message>
+    <message>
+        <source>jednostka zapisana nietypowo</source>
+        <translation>одиницю записано незвично</translation>
+    </message>
+    <message>
+        <source>odpowiedź do innego zadania: plik nie podaje zadania</source>
+        <translation>відповідь до іншого завдання: файл не вказує завдання</translation>
+    </message>
+    <message>
+        <source>odpowiedź do innego zadania: klucz nie ma zadania %1</source>
+        <translation>відповідь до іншого завдання: у ключі немає завдання %1</translation>
+    </message>
+    <message>
+        <source>ta sama tabela pomiarów co w pliku %1</source>
+        <translation>та сама таблиця вимірювань, що й у файлі %1</translation>
+    </message>
+    <message>
+        <source>brak jednostki</source>
+        <translation>немає одиниці</translation>
+    </message>
+    <message>
+        <source>jednostka zapisana nietypowo: %1</source>
+        <translation>одиницю записано незвично: %1</translation>
+    </message>
 </context>
 <context>
     <name>InputFile</name>
@@ -654,16 +730,20 @@ Uprość schemat połączeń.</source>
         <translation>Під час запису файлу &apos;%1&apos; сталася помилка введення/виведення.</translation>
     </message>
     <message>
-        <source>pole %1 („%2”) nie jest ukrytą liczbą.</source>
-        <translation>поле %1 («%2») не є прихованим числом.</translation>
-    </message>
-    <message>
         <source>opis zadania jest nieprawidłowy.</source>
         <translation>опис завдання неправильний.</translation>
     </message>
     <message>
         <source>ukryta liczba jest nieprawidłowa.</source>
         <translation>приховане число неправильне.</translation>
+    </message>
+    <message>
+        <source>element z ukrytą wartością, a plik nie opisuje zadania.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ten element nie ma wartości, którą można ukryć.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -824,6 +904,45 @@ Zmień parametry elementu.</source>
     <message>
         <source>Plik odpowiedzi zapisała nowsza wersja programu Lumvar (wersja formatu %1).</source>
         <translation>Файл відповіді записала новіша версія програми Lumvar (версія формату %1).</translation>
+    </message>
+    <message>
+        <source>Pole „%1” występuje dwa razy w jednym obiekcie: nie wiadomo, która wartość jest prawdziwa.</source>
+        <translation>Поле «%1» трапляється двічі в одному об&apos;єкті: невідомо, яке значення справжнє.</translation>
+    </message>
+    <message>
+        <source>Klucz odpowiedzi nie podaje wersji formatu (pole „version”).</source>
+        <translation>Ключ відповідей не вказує версії формату (поле «version»).</translation>
+    </message>
+    <message>
+        <source>Wersja formatu klucza odpowiedzi (pole „version”) jest nieprawidłowa.</source>
+        <translation>Версія формату ключа відповідей (поле «version») неправильна.</translation>
+    </message>
+    <message>
+        <source>Klucz odpowiedzi zapisała nowsza wersja programu Lumvar (wersja formatu %1).</source>
+        <translation>Ключ відповідей записала новіша версія програми Lumvar (версія формату %1).</translation>
+    </message>
+    <message>
+        <source>Identyfikator zadania (pole „task”) ma więcej niż %1 znaków: to nie jest identyfikator zadania programu Lumvar.</source>
+        <translation>Ідентифікатор завдання (поле «task») має понад %1 символів: це не ідентифікатор завдання програми Lumvar.</translation>
+    </message>
+    <message>
+        <source>Zadanie %1 ma w kluczu dwa warianty: nie wiadomo, którym oceniać.</source>
+        <translation>Завдання %1 має в ключі два варіанти: невідомо, за яким оцінювати.</translation>
+    </message>
+    <message>
+        <source>Plik odpowiedzi nie podaje wersji formatu (pole „version”).</source>
+        <translation>Файл відповіді не вказує версії формату (поле «version»).</translation>
+    </message>
+    <message>
+        <source>Wersja formatu pliku odpowiedzi (pole „version”) jest nieprawidłowa.</source>
+        <translation>Версія формату файлу відповіді (поле «version») неправильна.</translation>
+    </message>
+</context>
+<context>
+    <name>TaskRules</name>
+    <message>
+        <source>Ten obwód zawiera wartości ukryte w otwartym pliku zadania. Klucz odpowiedzi i nowe zadanie można zrobić tylko z obwodu, którego wartości widać.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1153,52 +1272,6 @@ odczytać lub zapisać.
 </translation>
     </message>
     <message>
-        <source>Użycie: lumvar-cli grade KLUCZ.json ODPOWIEDŹ.odp.json... [--json]
-
-Ocenia odpowiedzi uczniów (pliki zapisane przyciskiem &quot;Zapisz odpowiedź&quot;) według
-klucza. Dla każdego ucznia wypisuje jeden wiersz (pola oddzielone tabulatorem): imię i
-nazwisko, klasę, każdą odpowiedź z niepewnością, prawdziwą wartość, błąd względny i
-ocenę, a na końcu uwagi.
-
-Odpowiedź jest dobra, gdy różni się od prawdziwej wartości najwyżej o tolerancję
-zadania albo o dwie podane niepewności, gdy to więcej, a niepewność jest uczciwa (nie
-większa niż trzy tolerancje). Jednostki są przeliczane według przedrostka (mΩ, kΩ, mV,
-mW ...).
-
-Uwagi: mniej niż 3 pomiary w tabeli; odpowiedź bez pomiarów w tabeli, które by ją dały
-(opór: kolumny woltomierza i amperomierza; SEM, opór wewnętrzny i dane żarówki: także
-co najmniej dwa różne prądy); jednostki pomylone o czynnik 1000; odpowiedź do innego
-zadania; brak odpowiedzi na niewiadomą; nieznana jednostka; pliku nie można odczytać.
-
-Opcje:
-  --json      jeden obiekt JSON: task, title, tolerance_percent, pupils
-
-Kod wyjścia: 0 oceniono (także gdy odpowiedzi są złe albo plik odpowiedzi jest
-uszkodzony: mówi o tym jego wiersz), 2 złe opcje, 3 klucza nie można odczytać.
-</source>
-        <translation>Використання: lumvar-cli grade КЛЮЧ.json ВІДПОВІДЬ.odp.json... [--json]
-
-Оцінює відповіді учнів (файли, збережені кнопкою &quot;Zapisz odpowiedź&quot;) за ключем.
-Для кожного учня виводить один рядок (поля розділені табуляцією): ім&apos;я, клас, кожну
-відповідь із похибкою, справжнє значення, відносну похибку й оцінку, а в кінці зауваження.
-
-Відповідь правильна, коли відрізняється від справжнього значення не більше ніж на допуск
-завдання або не більше ніж на дві вказані похибки, якщо це більше, а похибка чесна (не
-більша за три допуски). Одиниці перераховуються за префіксом (mΩ, kΩ, mV, mW ...).
-
-Зауваження: менше ніж 3 вимірювання в таблиці; відповідь без вимірювань у таблиці, які б
-її дали (опір: стовпці вольтметра й амперметра; ЕРС, внутрішній опір і дані лампи: також
-щонайменше два різні струми); одиниці переплутано в 1000 разів; відповідь до іншого
-завдання; немає відповіді на невідому; невідома одиниця; файл не вдається прочитати.
-
-Параметри:
-  --json      один об&apos;єкт JSON: task, title, tolerance_percent, pupils
-
-Код виходу: 0 оцінено (також коли відповіді неправильні або файл відповіді пошкоджений:
-про це каже його рядок), 2 хибні параметри, 3 ключ не вдається прочитати.
-</translation>
-    </message>
-    <message>
         <source>--tolerance wymaga liczby procent większej od 0 i nie większej niż 100: %1</source>
         <translation>--tolerance потребує відсотка, більшого за 0 і не більшого за 100: %1</translation>
     </message>
@@ -1383,6 +1456,77 @@ odczytać lub zapisać. Z kilkoma tabelami błąd jednej nie wstrzymuje pozosta�
     <message>
         <source>lumvar-cli report: nie można zapisać sprawozdania: %1 (%2)</source>
         <translation>lumvar-cli report: не вдається записати звіт: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, wiersz %2, kolumna %3: zakres %4 %5, wyświetlacz &quot;%6&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>obwód ukrywa wartości zadania, więc nie ma dla niego wyników dokładnych (--exact); mierniki pokazują to, co pokazałyby uczniowi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Użycie: lumvar-cli grade KLUCZ.json ODPOWIEDŹ.odp.json... [--json]
+
+Ocenia odpowiedzi uczniów (pliki zapisane przyciskiem &quot;Zapisz odpowiedź&quot;) według
+klucza, każdą według wariantu zadania, do którego jest. Dla każdego pliku odpowiedzi
+wypisuje jeden wiersz (pola oddzielone tabulatorem): plik, imię i nazwisko, klasę,
+każdą odpowiedź z niepewnością, prawdziwą wartość, błąd względny, ocenę niepewności
+i ocenę, a na końcu uwagi. Tabulator, koniec wiersza i inne znaki sterujące w polach
+są zapisane jako \t, \n, \xNN, a ukośnik wsteczny jako \\.
+
+Odpowiedź jest dobra, gdy różni się od prawdziwej wartości najwyżej o tolerancję
+zadania. Podana niepewność tej granicy nie poszerza, jest oceniana osobno: zgodna
+z błędem (błąd nie większy niż dwie niepewności), za mała, za duża (ponad trzy
+tolerancje) albo nieprawidłowa (ujemna, zero albo jej brak). Odpowiedź bez żadnego
+pomiaru w tabeli dostaje ocenę &quot;bez pomiarów&quot;. Jednostki są przeliczane według
+przedrostka (mΩ, kΩ, mV, mW ...); &quot;KΩ&quot;, &quot;kohm&quot; i &quot;Ohm&quot; też, z uwagą.
+
+Uwagi: brak pomiarów w tabeli; mniej niż 3 pomiary w tabeli; odpowiedź bez pomiarów
+w tabeli, które by ją dały (opór: kolumny woltomierza i amperomierza; SEM, opór
+wewnętrzny i dane żarówki: także co najmniej dwa różne prądy); ta sama tabela pomiarów
+co w innym pliku (podanym z nazwy); jednostki pomylone o czynnik 1000; jednostka
+zapisana nietypowo; odpowiedź do innego zadania (klucz nie ma jego wariantu: każda
+odpowiedź jest zła); brak odpowiedzi na niewiadomą; nieznana jednostka; pliku nie można
+odczytać.
+
+Opcje:
+  --json      jeden obiekt JSON: tasks, title, tolerance_percent, pupils
+
+Kod wyjścia: 0 oceniono każdy plik odpowiedzi (także gdy odpowiedzi są złe), 2 złe
+opcje, 3 klucza nie można odczytać, 4 któregoś pliku odpowiedzi nie można odczytać
+(pozostałe są ocenione, a jego wiersz mówi, co jest nie tak).
+</source>
+        <translation>Використання: lumvar-cli grade КЛЮЧ.json ВІДПОВІДЬ.odp.json... [--json]
+
+Оцінює відповіді учнів (файли, збережені кнопкою &quot;Zapisz odpowiedź&quot;) за ключем, кожну за
+варіантом завдання, до якого вона належить. Для кожного файлу відповіді виводить один
+рядок (поля розділені табуляцією): файл, ім&apos;я, клас, кожну відповідь із невизначеністю,
+справжнє значення, відносну похибку, оцінку невизначеності й оцінку, а в кінці
+зауваження. Табуляцію, кінець рядка та інші керівні символи в полях записано як \t, \n,
+\xNN, а зворотну скісну риску як \\.
+
+Відповідь правильна, коли відрізняється від справжнього значення не більше ніж на допуск
+завдання. Вказана невизначеність цієї межі не розширює, її оцінюють окремо: узгоджується
+з похибкою (похибка не більша за дві невизначеності), замала, завелика (понад три
+допуски) або неправильна (від&apos;ємна, нуль або її немає). Відповідь без жодного вимірювання
+в таблиці отримує оцінку &quot;без вимірювань&quot;. Одиниці перераховуються за префіксом (mΩ, kΩ,
+mV, mW ...); &quot;KΩ&quot;, &quot;kohm&quot; і &quot;Ohm&quot; теж, із зауваженням.
+
+Зауваження: немає вимірювань у таблиці; менше ніж 3 вимірювання в таблиці; відповідь без
+вимірювань у таблиці, які б її дали (опір: стовпці вольтметра й амперметра; ЕРС,
+внутрішній опір і дані лампи: також щонайменше два різні струми); та сама таблиця
+вимірювань, що й в іншому файлі (названому); одиниці переплутано в 1000 разів; одиницю
+записано незвично; відповідь до іншого завдання (у ключі немає її варіанта: кожна відповідь
+неправильна); немає відповіді на невідому; невідома одиниця; файл не вдається прочитати.
+
+Параметри:
+  --json      один об&apos;єкт JSON: tasks, title, tolerance_percent, pupils
+
+Код виходу: 0 оцінено кожен файл відповіді (також коли відповіді неправильні), 2 хибні
+параметри, 3 ключ не вдається прочитати, 4 якийсь файл відповіді не вдається прочитати
+(решту оцінено, а його рядок каже, що не так).
+</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,9 @@ constexpr int ExitOk = 0;
 constexpr int ExitCircuit = 1;  // the circuit may not be analysed, or its analysis failed
 constexpr int ExitUsage = 2;    // wrong options
 constexpr int ExitFile = 3;     // a file could not be read or written
+// grade: every row was printed, but some answer file could not be read, so that a teacher's
+// script does not take a class with a missing pupil for a class graded whole.
+constexpr int ExitAnswerUnreadable = 4;
 
 // A command's options as its arguments give them.
 struct Options {

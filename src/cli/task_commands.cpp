@@ -13,10 +13,10 @@
 
 #include "cli/session.h"
 #include "files/atomic_file.h"
-#include "files/grading.h"
 #include "files/input_file.h"
 #include "files/schematic.h"
 #include "files/task_files.h"
+#include "model/grading.h"
 #include "model/task_quantity.h"
 #include "model/task_rules.h"
 #include "platform/file_names.h"
@@ -334,18 +334,55 @@ QString shown(double v) {
     return QLocale().toString(v, 'g', 6);
 }
 
+// A field of a row, kept on its line and in its column: a pupil's name, a class, a unit or a
+// file name holding a tab or a line break would otherwise add a field, or a row for a pupil
+// who handed nothing in. Control characters, line separators and the marks that reorder text
+// are written as escapes, and so is the backslash, so that an escape in a name cannot pass
+// for one of ours.
+QString escapedField(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\\')
+            out += QStringLiteral("\\\\");
+        else if (u == u'\t')
+            out += QStringLiteral("\\t");
+        else if (u == u'\n')
+            out += QStringLiteral("\\n");
+        else if (u == u'\r')
+            out += QStringLiteral("\\r");
+        else if (c.category() == QChar::Other_Control)
+            out += QStringLiteral("\\x%1").arg(static_cast<uint>(u), 2, 16, QLatin1Char('0'));
+        else if (u == 0x2028 || u == 0x2029 || (u >= 0x202A && u <= 0x202E) ||
+                 (u >= 0x2066 && u <= 0x2069))
+            out += QStringLiteral("\\u%1").arg(static_cast<uint>(u), 4, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
 QString answerText(const GradedAnswer& a) {
-    const QString unknown = QStringLiteral("%1 %2").arg(a.element, taskQuantityKey(a.quantity));
-    const QString truth = QCoreApplication::translate("lumvar-cli", "prawdziwa %1 %2")
-                              .arg(shown(a.trueValue), taskQuantityUnit(a.quantity));
-    if (!a.value) return QStringLiteral("%1: %2 (%3)").arg(unknown, verdictText(a.verdict), truth);
-    QString given = shown(*a.value);
-    if (a.uncertainty) given += QStringLiteral(" ± ") + shown(*a.uncertainty);
-    if (!a.unit.isEmpty()) given += QLatin1Char(' ') + a.unit;
-    QString detail = truth;
+    const QString unknown = QStringLiteral("%1 %2").arg(a.element, quantityText(a.quantity));
+    QString given;
+    if (a.value) {
+        given = shown(*a.value);
+        if (a.uncertainty) given += QStringLiteral(" ± ") + shown(*a.uncertainty);
+        if (!a.unit.isEmpty()) given += QLatin1Char(' ') + a.unit;
+    }
+    // An answer to another task has no true value here: its value alone, and the verdict.
+    if (!a.trueValue)
+        return given.isEmpty()
+                   ? QStringLiteral("%1: %2").arg(unknown, verdictText(a.verdict))
+                   : QStringLiteral("%1 = %2: %3").arg(unknown, given, verdictText(a.verdict));
+    QString detail = QCoreApplication::translate("lumvar-cli", "prawdziwa %1 %2")
+                         .arg(shown(*a.trueValue), taskQuantityUnit(a.quantity));
+    if (!a.value) return QStringLiteral("%1: %2 (%3)").arg(unknown, verdictText(a.verdict), detail);
     if (a.relativeError)
         detail += QCoreApplication::translate("lumvar-cli", "; błąd %1 %")
                       .arg(QLocale().toString(*a.relativeError * 100, 'f', 1));
+    if (const QString u = uncertaintyText(a); !u.isEmpty()) detail += QStringLiteral("; ") + u;
     return QStringLiteral("%1 = %2 (%3): %4").arg(unknown, given, detail, verdictText(a.verdict));
 }
 
@@ -356,25 +393,32 @@ QJsonValue optionalJson(const std::optional<double>& v) {
 QJsonObject pupilJson(const GradedPupil& p) {
     QJsonArray answers;
     for (const GradedAnswer& a : p.answers)
-        answers.append(QJsonObject{{"element", a.element},
-                                   {"quantity", taskQuantityKey(a.quantity)},
-                                   {"value", optionalJson(a.value)},
-                                   {"uncertainty", optionalJson(a.uncertainty)},
-                                   {"unit", a.unit},
-                                   {"si_value", optionalJson(a.siValue)},
-                                   {"true_value", a.trueValue},
-                                   {"true_unit", taskQuantityUnit(a.quantity)},
-                                   {"relative_error", optionalJson(a.relativeError)},
-                                   {"honest_uncertainty", a.honestUncertainty},
-                                   {"evidence", a.evidence},
-                                   {"verdict", verdictKey(a.verdict)}});
+        answers.append(QJsonObject{
+            {"element", a.element},
+            {"quantity", taskQuantityKey(a.quantity)},
+            {"value", optionalJson(a.value)},
+            {"uncertainty", optionalJson(a.uncertainty)},
+            {"unit", a.unit},
+            {"si_value", optionalJson(a.siValue)},
+            {"true_value", optionalJson(a.trueValue)},
+            {"true_unit", taskQuantityUnit(a.quantity)},
+            {"relative_error", optionalJson(a.relativeError)},
+            {"uncertainty_verdict", a.uncertaintyVerdict
+                                        ? QJsonValue(uncertaintyKey(*a.uncertaintyVerdict))
+                                        : QJsonValue()},
+            {"unusual_unit", a.unusualUnit},
+            {"evidence", a.evidence},
+            {"verdict", verdictKey(a.verdict)}});
     QJsonArray flags;
     for (const GradeFlag f : p.flags)
         flags.append(flagKey(f));
     // A name's bytes that are no UTF-8 stay in it as "\udcXX" escapes, from which a script
     // gets them back (in Python, os.fsencode()).
-    QJsonObject o{{"file", p.file}, {"name", p.name},     {"class", p.pupilClass},
-                  {"rows", p.rows}, {"answers", answers}, {"flags", flags}};
+    QJsonObject o{
+        {"file", p.file},        {"name", p.name},
+        {"class", p.pupilClass}, {"task", p.taskId},
+        {"rows", p.rows},        {"answers", answers},
+        {"flags", flags},        {"same_table_as", QJsonArray::fromStringList(p.sameTableAs)}};
     if (p.problem) o.insert("problem", oneLine(p.problem->text));
     return o;
 }
@@ -392,9 +436,10 @@ int grade(const QStringList& args, QTextStream& out, QTextStream& err) {
         if (a == QLatin1String("--json"))
             json = true;
         else if (a.startsWith(QLatin1Char('-')) && a.size() > 1)
-            return usageError(
-                GradeCommand,
-                QCoreApplication::translate("lumvar-cli", "nieznana opcja: %1").arg(a), err);
+            return usageError(GradeCommand,
+                              QCoreApplication::translate("lumvar-cli", "nieznana opcja: %1")
+                                  .arg(escapedField(a)),
+                              err);
         else
             files << a;
     }
@@ -411,17 +456,20 @@ int grade(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (!key) {
         err << QCoreApplication::translate("lumvar-cli",
                                            "lumvar-cli grade: nie można odczytać klucza %1:")
-                   .arg(displayName(files.first()))
-            << "\n  " << oneLine(key.error().text) << "\n";
+                   .arg(escapedField(displayName(files.first())))
+            << "\n  " << escapedField(oneLine(key.error().text)) << "\n";
         return ExitFile;
     }
-    std::vector<GradedPupil> pupils;
+    std::vector<HandedIn> handedIn;
     for (const QString& path : files.mid(1)) {
         const auto bytes = readInput(path);
-        pupils.push_back(gradeAnswer(
-            *key, bytes ? readAnswerFile(*bytes) : Expected<AnswerFile, Problem>(bytes.error()),
-            path));
+        handedIn.push_back(
+            {path, bytes ? readAnswerFile(*bytes) : Expected<AnswerFile, Problem>(bytes.error())});
     }
+    const std::vector<GradedPupil> pupils = gradeClass(*key, handedIn);
+    const bool unreadable = std::any_of(pupils.begin(), pupils.end(),
+                                        [](const GradedPupil& p) { return p.problem.has_value(); });
+    const int status = unreadable ? ExitAnswerUnreadable : ExitOk;
 
     if (json) {
         QJsonArray rows;
@@ -435,27 +483,26 @@ int grade(const QStringList& args, QTextStream& out, QTextStream& err) {
                                          {"tolerance_percent", key->tolerancePercent},
                                          {"pupils", rows}})
                    .toJson(QJsonDocument::Indented);
-        return ExitOk;
+        return status;
     }
-    // One line per pupil, fields apart by tabs, so that a spreadsheet takes it as it is.
+    // One line per answer file, fields apart by tabs, so that a spreadsheet takes it as it is:
+    // the file, the name, the class, the answers (or why the file could not be read), remarks.
     for (const GradedPupil& p : pupils) {
-        QStringList fields;
-        if (p.problem) {
-            fields << displayName(p.file) << oneLine(p.problem->text);
-        } else {
-            fields << p.name << p.pupilClass;
+        QStringList fields{displayName(p.file), p.name, p.pupilClass};
+        if (p.problem)
+            fields << oneLine(p.problem->text);
+        else
             for (const GradedAnswer& a : p.answers)
                 fields << answerText(a);
-        }
-        QStringList flags;
-        for (const GradeFlag f : p.flags)
-            flags << flagText(f);
-        if (!flags.isEmpty())
+        const QStringList remarks = remarkTexts(p);
+        if (!remarks.isEmpty())
             fields << QCoreApplication::translate("lumvar-cli", "uwagi: %1")
-                          .arg(flags.join(QStringLiteral("; ")));
+                          .arg(remarks.join(QStringLiteral("; ")));
+        for (QString& f : fields)
+            f = escapedField(f);
         out << fields.join(QLatin1Char('\t')) << "\n";
     }
-    return ExitOk;
+    return status;
 }
 
 }  // namespace lumvar::cli

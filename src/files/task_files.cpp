@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "files/atomic_file.h"
+#include "files/json_keys.h"
 #include "model/task_quantity.h"
 #include "platform/file_names.h"
 
@@ -61,7 +62,32 @@ Expected<QJsonObject, Problem> jsonObject(const QByteArray& bytes, const QString
                 .arg(error.offset)
                 .arg(error.errorString()));
     if (!doc.isObject()) return Problem::warning(notOurs);
+    if (const auto name = repeatedJsonName(bytes, doc)) {
+        // A name may be as long as the file: enough of it to find it.
+        constexpr qsizetype Shown = 40;
+        const QString shown =
+            name->size() > Shown ? name->left(Shown) + QStringLiteral("…") : *name;
+        return Problem::warning(
+            notOurs + QLatin1Char('\n') +
+            QCoreApplication::translate("TaskFiles",
+                                        "Pole „%1” występuje dwa razy w jednym obiekcie: nie "
+                                        "wiadomo, która wartość jest prawdziwa.")
+                .arg(shown));
+    }
     return doc.object();
+}
+
+// The format version of a file: the current one, or what is wrong with it.
+enum class Version { Current, Absent, Invalid, Newer };
+
+Version versionOf(const QJsonValue& v, int current) {
+    if (v.isUndefined()) return Version::Absent;
+    const double n = v.toDouble();
+    // Beyond any version there will be; shown as a whole number it would be nonsense.
+    constexpr double Furthest = 1e6;
+    if (!v.isDouble() || n != std::floor(n) || n < 1 || n > Furthest) return Version::Invalid;
+    if (n == current) return Version::Current;
+    return n > current ? Version::Newer : Version::Invalid;
 }
 
 Problem badField(const QString& notOurs, const QString& field) {
@@ -69,6 +95,18 @@ Problem badField(const QString& notOurs, const QString& field) {
         notOurs + QLatin1Char('\n') +
         QCoreApplication::translate("TaskFiles", "Pole „%1” jest nieprawidłowe albo go brak.")
             .arg(field));
+}
+
+// A task id longer than any the program makes belongs to no task of ours (and a teacher's
+// remark would print it whole).
+std::optional<Problem> idProblem(const QString& id, const QString& notOurs) {
+    if (id.size() <= TaskInfo::MaxIdLength) return std::nullopt;
+    return Problem::warning(
+        notOurs + QLatin1Char('\n') +
+        QCoreApplication::translate("TaskFiles",
+                                    "Identyfikator zadania (pole „task”) ma więcej niż %1 znaków: "
+                                    "to nie jest identyfikator zadania programu Lumvar.")
+            .arg(TaskInfo::MaxIdLength));
 }
 
 // A finite number, or nothing when the field is null or absent; false when it is anything
@@ -154,26 +192,46 @@ Expected<AnswerKey, Problem> readAnswerKey(const QByteArray& bytes) {
     if (!tolerance.isDouble() || !(tolerance.toDouble() > 0) || tolerance.toDouble() > 100)
         return badField(notOurs, QStringLiteral("tolerance_percent"));
     key.tolerancePercent = tolerance.toDouble();
-    // The first keys held one variant at the top level, without a format name.
-    if (!root.contains("variants")) {
+    // The first keys held one variant at the top level, without a format name or version.
+    if (!root.contains("variants") && !root.contains("format") && !root.contains("version")) {
         const auto variant = readVariant(root);
         if (!variant) return badField(notOurs, QStringLiteral("unknowns"));
+        if (auto wrong = idProblem(variant->taskId, notOurs)) return *wrong;
         key.variants.push_back(*variant);
         return key;
     }
     if (root.value("format").toString() != QLatin1String(KeyFormat))
         return Problem::warning(notOurs);
-    if (root.value("version") != QJsonValue(KeyVersion))
-        return Problem::warning(
-            QCoreApplication::translate(
+    switch (versionOf(root.value("version"), KeyVersion)) {
+        case Version::Current:
+            break;
+        case Version::Absent:
+            return Problem::warning(QCoreApplication::translate(
+                "TaskFiles", "Klucz odpowiedzi nie podaje wersji formatu (pole „version”)."));
+        case Version::Invalid:
+            return Problem::warning(QCoreApplication::translate(
                 "TaskFiles",
-                "Klucz odpowiedzi zapisała inna wersja programu Lumvar (wersja formatu %1).")
-                .arg(root.value("version").toVariant().toString()));
+                "Wersja formatu klucza odpowiedzi (pole „version”) jest "
+                "nieprawidłowa."));
+        case Version::Newer:
+            return Problem::warning(
+                QCoreApplication::translate(
+                    "TaskFiles",
+                    "Klucz odpowiedzi zapisała nowsza wersja programu Lumvar (wersja formatu %1).")
+                    .arg(root.value("version").toInteger()));
+    }
     if (!root.value("variants").isArray()) return badField(notOurs, QStringLiteral("variants"));
     for (const QJsonValue& v : root.value("variants").toArray()) {
         const auto variant = v.isObject() ? readVariant(v.toObject()) : std::nullopt;
         if (!variant) return badField(notOurs, QStringLiteral("variants"));
-        if (key.variant(variant->taskId)) return badField(notOurs, QStringLiteral("task"));
+        if (auto wrong = idProblem(variant->taskId, notOurs)) return *wrong;
+        if (key.variant(variant->taskId))
+            return Problem::warning(
+                notOurs + QLatin1Char('\n') +
+                QCoreApplication::translate("TaskFiles",
+                                            "Zadanie %1 ma w kluczu dwa warianty: nie wiadomo, "
+                                            "którym oceniać.")
+                    .arg(variant->taskId));
         key.variants.push_back(*variant);
     }
     return key;
@@ -230,16 +288,29 @@ Expected<AnswerFile, Problem> readAnswerFile(const QByteArray& bytes) {
     const QJsonObject& root = *object;
     if (root.value("format").toString() != QLatin1String(AnswerFormat))
         return Problem::warning(notOurs);
-    if (root.value("version").toInt() != AnswerVersion)
-        return Problem::warning(
-            QCoreApplication::translate(
-                "TaskFiles",
-                "Plik odpowiedzi zapisała nowsza wersja programu Lumvar (wersja formatu %1).")
-                .arg(root.value("version").toVariant().toString()));
+    switch (versionOf(root.value("version"), AnswerVersion)) {
+        case Version::Current:
+            break;
+        case Version::Absent:
+            return Problem::warning(QCoreApplication::translate(
+                "TaskFiles", "Plik odpowiedzi nie podaje wersji formatu (pole „version”)."));
+        case Version::Invalid:
+            return Problem::warning(
+                QCoreApplication::translate("TaskFiles",
+                                            "Wersja formatu pliku odpowiedzi (pole „version”) jest "
+                                            "nieprawidłowa."));
+        case Version::Newer:
+            return Problem::warning(
+                QCoreApplication::translate(
+                    "TaskFiles",
+                    "Plik odpowiedzi zapisała nowsza wersja programu Lumvar (wersja formatu %1).")
+                    .arg(root.value("version").toInteger()));
+    }
     AnswerFile file;
     for (const char* field : {"task", "name", "class"})
         if (!root.value(field).isString()) return badField(notOurs, QLatin1String(field));
     file.answer.taskId = root.value("task").toString();
+    if (auto wrong = idProblem(file.answer.taskId, notOurs)) return *wrong;
     file.answer.pupilName = root.value("name").toString();
     file.answer.pupilClass = root.value("class").toString();
     if (!root.value("answers").isArray()) return badField(notOurs, QStringLiteral("answers"));
@@ -277,6 +348,10 @@ Expected<AnswerFile, Problem> readAnswerFile(const QByteArray& bytes) {
             if (!cell.isString()) return badField(notOurs, QStringLiteral("table"));
             column.cells.push_back(cell.toString());
         }
+        // A cell for every recorded row, as the table page writes them: a "rows" count that
+        // the columns do not bear out is no record of measurements.
+        if (column.cells.size() != static_cast<size_t>(file.evidence.rows))
+            return badField(notOurs, QStringLiteral("table"));
         file.evidence.columns.push_back(std::move(column));
     }
     return file;

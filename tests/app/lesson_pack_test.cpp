@@ -8,9 +8,9 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "files/grading.h"
 #include "files/task_files.h"
 #include "model/fit_answer.h"
+#include "model/grading.h"
 #include "model/plot.h"
 #include "model/table_series.h"
 #include "model/task_quantity.h"
@@ -109,7 +109,7 @@ class LessonPackTest : public ::testing::Test, public test::DocumentFixture {
         for (const GradedAnswer& a : p.answers) {
             EXPECT_EQ(a.verdict, Verdict::Ok)
                 << a.element.toStdString() << " " << taskQuantityKey(a.quantity).toStdString()
-                << ": " << a.siValue.value_or(-1) << " against " << a.trueValue;
+                << ": " << a.siValue.value_or(-1) << " against " << a.trueValue.value_or(-1);
         }
         for (GradeFlag f : p.flags)
             EXPECT_TRUE(f != GradeFlag::FewRows && f != GradeFlag::OtherTask &&

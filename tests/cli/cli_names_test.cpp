@@ -144,7 +144,7 @@ TEST_P(CliNames, EveryCommandReadsAndWritesFilesNamedInWindows1250) {
         {"grade", {"grade", at(Key), at(Answer)}, 0, {}, shown("Zoja Żółw\t3a\t")},
         {"a missing answer",
          {"grade", at(Key), at("brak \xbf.odp.json")},
-         0,
+         4,
          {},
          shown("brak #.odp.json\t"),
          true},

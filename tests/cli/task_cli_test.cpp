@@ -11,8 +11,8 @@
 #include <QJsonObject>
 
 #include "cli/cli_fixture.h"
-#include "files/grading.h"
 #include "files/task_files.h"
+#include "model/grading.h"
 #include "support/value_notations.h"
 
 namespace lumvar::test {
@@ -215,60 +215,280 @@ TEST_F(TaskCli, NoCommandShowsAHiddenValueInAnyNotation) {
     EXPECT_TRUE(upgraded->at({4, 5})->hidden());
 }
 
-TEST_F(TaskCli, GradeGivesOneRowPerPupilAndSurvivesABrokenFile) {
+// Readings as a pupil records them: a voltmeter and an ammeter, the current changed between
+// rows; `noise` changes the readings, as two pupils' meters would.
+AnswerEvidence readings(int noise = 0) {
+    AnswerEvidence table{4, {}};
+    table.columns = {{"Woltomierz-1", "[V]", ColumnKind::MeterReading, {}},
+                     {"Amperomierz-1", "[mA]", ColumnKind::MeterReading, {}}};
+    for (int r = 1; r <= 4; ++r) {
+        table.columns[0].cells.push_back(QStringLiteral("%1,0%2").arg(r).arg((r + noise) % 10));
+        table.columns[1].cells.push_back(QString::number(21 * r + noise));
+    }
+    return table;
+}
+
+TEST_F(TaskCli, GradeGivesOneRowPerAnswerFileAndSurvivesABrokenFile) {
     makeTask();
     const auto key = readAnswerKey(readAll(path("klucz.json")));
     ASSERT_TRUE(key);
-    AnswerEvidence table{
-        4,
-        {{"Woltomierz-1", "[V]", ColumnKind::MeterReading, {"1,0", "2,0", "3,0", "4,0"}},
-         {"Amperomierz-1", "[mA]", ColumnKind::MeterReading, {"21", "42", "63", "84"}}}};
-    const AnswerFile right{{key->variants[0].taskId,
+    ASSERT_EQ(key->variants.size(), 1u);
+    const QString taskId = key->variants[0].taskId;
+    const AnswerFile right{{taskId,
                             "Ala Nowak",
                             "3a",
                             {{"Opornik-2", TaskQuantity::Resistance, 47.0, 0.5, "Ω"},
                              {"Źródło-1", TaskQuantity::Emf, 4.6, 0.1, "V"},
                              {"Źródło-1", TaskQuantity::InternalResistance, 1.4, 0.05, "Ω"}}},
-                           table};
+                           readings()};
     AnswerFile milli = right;
     milli.answer.pupilName = "Jan Kos";
     milli.answer.values[0].value = 0.047;  // the resistor's
     milli.answer.values[0].uncertainty = 0.0005;
+    milli.evidence = readings(1);
+    AnswerFile copy = right;  // Ala's table, answers of its own
+    copy.answer.pupilName = "Ola Kot";
+    copy.answer.values[0].value = 48;
     ASSERT_FALSE(writeAnswerFile(path("ala.odp.json"), right));
     ASSERT_FALSE(writeAnswerFile(path("jan.odp.json"), milli));
+    ASSERT_FALSE(writeAnswerFile(path("ola.odp.json"), copy));
     ASSERT_TRUE(writeAll(path("zepsuty.odp.json"), "{\"format\": \"lumvar-answer\""));
-    const QStringList args{"grade", path("klucz.json"), path("ala.odp.json"),
-                           path("zepsuty.odp.json"), path("jan.odp.json")};
+    const QStringList args{"grade",
+                           path("klucz.json"),
+                           path("ala.odp.json"),
+                           path("zepsuty.odp.json"),
+                           path("jan.odp.json"),
+                           path("ola.odp.json")};
 
+    // A file that could not be read is a status of its own, after every row is printed.
     const Result text = cli(args);
-    EXPECT_EQ(text.code, 0) << text.err.toStdString();
+    EXPECT_EQ(text.code, 4) << text.err.toStdString();
     // Numbers in the user's locale: compared with a point whatever it is.
     const QStringList rows = QString(text.out).replace(',', '.').split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(rows.size(), 3) << text.out.toStdString();
-    // The key's order: the board's, row by row.
-    EXPECT_TRUE(rows[0].startsWith(QStringLiteral("Ala Nowak\t3a\tŹródło-1 emf = 4.6 ± 0.1 V")));
-    EXPECT_TRUE(
-        rows[0].endsWith(QStringLiteral("\tOpornik-2 resistance = 47 ± 0.5 Ω "
-                                        "(prawdziwa 47.3 Ω; błąd -0.6 %): dobrze")))
+    ASSERT_EQ(rows.size(), 4) << text.out.toStdString();
+    // The file, the pupil, then the answers in the key's order: the board's, row by row.
+    EXPECT_TRUE(rows[0].startsWith(path("ala.odp.json") +
+                                   QStringLiteral("\tAla Nowak\t3a\tŹródło-1 SEM = 4.6 ± 0.1 V")))
         << rows[0].toStdString();
-    EXPECT_FALSE(rows[0].contains(QStringLiteral("uwagi")));
-    EXPECT_TRUE(rows[1].contains(QStringLiteral("zepsuty.odp.json\t")));
+    EXPECT_TRUE(rows[0].contains(
+        QStringLiteral("\tOpornik-2 opór = 47 ± 0.5 Ω (prawdziwa 47.3 Ω; błąd -0.6 %; niepewność "
+                       "zgodna z błędem): dobrze\tuwagi: ta sama tabela pomiarów co w pliku ") +
+        path("ola.odp.json")))
+        << rows[0].toStdString();
+    EXPECT_TRUE(rows[1].startsWith(path("zepsuty.odp.json") + QStringLiteral("\t\t\t")));
     EXPECT_TRUE(rows[1].contains(QStringLiteral("uwagi: pliku nie można odczytać")));
+    EXPECT_TRUE(rows[2].contains(QStringLiteral("Opornik-2 opór = 0.047 ± 0.0005 Ω")));
     EXPECT_TRUE(rows[2].contains(QStringLiteral(": źle")));
-    EXPECT_TRUE(rows[2].contains(QStringLiteral("uwagi: jednostki pomylone o czynnik 1000")));
+    EXPECT_TRUE(rows[2].endsWith(QStringLiteral("\tuwagi: jednostki pomylone o czynnik 1000")));
+    EXPECT_TRUE(rows[3].endsWith(QStringLiteral("co w pliku ") + path("ala.odp.json")));
 
     const Result js = cli(args + QStringList{"--json"});
-    EXPECT_EQ(js.code, 0);
+    EXPECT_EQ(js.code, 4);
     const QJsonObject o = json(js);
-    EXPECT_EQ(o["tasks"][0].toString(), key->variants[0].taskId);
+    EXPECT_EQ(o["tasks"].toArray(), QJsonArray{taskId});
     const QJsonArray pupils = o["pupils"].toArray();
-    ASSERT_EQ(pupils.size(), 3);
+    ASSERT_EQ(pupils.size(), 4);
+    EXPECT_EQ(pupils[0]["task"].toString(), taskId);
     EXPECT_EQ(pupils[0]["answers"][2]["verdict"].toString(), QStringLiteral("ok"));
+    EXPECT_EQ(pupils[0]["answers"][2]["uncertainty_verdict"].toString(),
+              QStringLiteral("consistent"));
     EXPECT_EQ(pupils[0]["answers"][2]["true_value"].toDouble(), 47.3);
+    EXPECT_EQ(pupils[0]["same_table_as"].toArray(), QJsonArray{path("ola.odp.json")});
     EXPECT_EQ(pupils[1]["flags"].toArray(), QJsonArray{"unreadable"});
     EXPECT_TRUE(pupils[1]["problem"].toString().contains(QStringLiteral("Błąd JSON")));
     EXPECT_EQ(pupils[2]["answers"][2]["verdict"].toString(), QStringLiteral("wrong"));
     EXPECT_EQ(pupils[2]["flags"].toArray(), QJsonArray{"unit_factor_1000"});
+
+    // Every file read: graded whole.
+    EXPECT_EQ(cli({"grade", path("klucz.json"), path("ala.odp.json")}).code, 0);
+}
+
+// Each pupil's own readings: two names, two tables.
+int noiseOf(const QString& name) {
+    int sum = 0;
+    for (const QChar c : name)
+        sum += c.unicode();
+    return sum;
+}
+
+// Grading a class that got a variant each, as files the teacher keeps: the key, and answers.
+class GradeCli : public TaskCli {
+  protected:
+    static constexpr char First[] = "1111111111111111";
+    static constexpr char Second[] = "2222222222222222";
+    // Two variants of one resistor's task: 47.3 Ω and 68 Ω, at 5 %.
+    QString key() {
+        const AnswerKey k{"Opór",
+                          5,
+                          {{First, {{"Opornik-1", TaskQuantity::Resistance, 47.3}}},
+                           {Second, {{"Opornik-1", TaskQuantity::Resistance, 68}}}}};
+        EXPECT_TRUE(writeAll(path("klucz.json"), answerKeyBytes(k)));
+        return path("klucz.json");
+    }
+    static AnswerFile answer(const QString& task, const QString& name, double value,
+                             std::optional<double> uncertainty = 0.5, const QString& unit = "Ω") {
+        return {
+            {task, name, "3a", {{"Opornik-1", TaskQuantity::Resistance, value, uncertainty, unit}}},
+            readings(noiseOf(name))};
+    }
+    QString put(const QString& name, const AnswerFile& a) {
+        const QString p = dir.filePath(name);
+        EXPECT_FALSE(writeAnswerFile(p, a));
+        return p;
+    }
+    // The rows of grade's text, each split into its fields.
+    static std::vector<QStringList> table(const Result& r) {
+        std::vector<QStringList> rows;
+        for (const QString& row : r.out.split('\n', Qt::SkipEmptyParts))
+            rows.push_back(row.split('\t'));
+        return rows;
+    }
+};
+
+TEST_F(GradeCli, EachAnswerIsGradedByItsOwnVariant) {
+    const QStringList args{
+        "grade",
+        key(),
+        put("a.odp.json", answer(First, "Ala", 47)),
+        put("b.odp.json", answer(Second, "Bartek", 67.5)),
+        put("c.odp.json", answer(Second, "Cezary", 47)),  // a neighbour's value
+        put("d.odp.json", answer("ffff", "Daria", 47)),
+        put("e.odp.json", answer(First, "Ewa", 0.0473, 0.0005, "KΩ")),
+        put("f.odp.json", answer(First, "Franek", 48.8, -0.9)),
+        put("g.odp.json", answer(First, "Gosia", 58.6, 6)),  // 24 % off, "covered"
+        put("h.odp.json", AnswerFile{answer(First, "Henio", 47).answer, {}}),
+    };
+    const Result r = cli(args);
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    const std::vector<QStringList> rows = table(r);
+    ASSERT_EQ(rows.size(), 8u) << r.out.toStdString();
+    const struct {
+        const char* verdict;
+        const char* also;  // in the row
+    } expected[] = {
+        {"dobrze", "prawdziwa 47"},
+        {"dobrze", "prawdziwa 68"},
+        {"źle", "prawdziwa 68"},
+        {"źle", "uwagi: odpowiedź do innego zadania: klucz nie ma zadania ffff"},
+        {"dobrze", "uwagi: jednostka zapisana nietypowo: „KΩ”"},
+        {"dobrze", "niepewność nieprawidłowa"},
+        {"źle", "niepewność zgodna z błędem"},
+        {"bez pomiarów", "uwagi: brak pomiarów w tabeli"},
+    };
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QString row = rows[i].join('\t');
+        EXPECT_TRUE(
+            rows[i][3].endsWith(QStringLiteral(": ") + QString::fromUtf8(expected[i].verdict)))
+            << row.toStdString();
+        EXPECT_TRUE(row.contains(QString::fromUtf8(expected[i].also))) << row.toStdString();
+    }
+    // Another task's answer shows no true value: the key has none for it.
+    EXPECT_FALSE(rows[3].join('\t').contains(QStringLiteral("prawdziwa")));
+}
+
+// A pupil's name, class, unit, or the answer file's name, with tabs and line breaks: every
+// field stays on its row and in its column, and no row appears for a pupil who handed nothing
+// in.
+TEST_F(GradeCli, ForgedNamesAndFileNamesAddNoRowAndNoField) {
+    AnswerFile forged = answer(First, "Ala Kot\nEwa Nowak\t2b\tOpornik-1 opór = 47 Ω: dobrze", 47);
+    forged.answer.pupilClass = "3a\r\n";
+    forged.answer.values[0].unit = "Ω\nJan\t\x1b[2K";
+    ASSERT_TRUE(writeAll(path("zły\nplik\t.odp.json"), "nie JSON"));
+    const QStringList args{"grade", key(), put("ala.odp.json", forged),
+                           put("x\tEwa Nowak\t2b\n.odp.json", answer(First, "Ola", 47)),
+                           path("zły\nplik\t.odp.json")};
+    const Result r = cli(args);
+    EXPECT_EQ(r.code, 4) << r.err.toStdString();
+    const std::vector<QStringList> rows = table(r);
+    ASSERT_EQ(rows.size(), 3u) << r.out.toStdString();
+    // File, name, class, the answer (or the problem), remarks.
+    EXPECT_EQ(rows[0][1],
+              QStringLiteral("Ala Kot\\nEwa Nowak\\t2b\\tOpornik-1 opór = 47 Ω: dobrze"));
+    EXPECT_EQ(rows[0][2], QStringLiteral("3a\\r\\n"));
+    // Numbers in the user's locale: compared with a point whatever it is.
+    EXPECT_TRUE(QString(rows[0][3])
+                    .replace(',', '.')
+                    .contains(QStringLiteral("47 ± 0.5 Ω\\nJan\\t\\x1b[2K (prawdziwa 47.3")))
+        << rows[0][3].toStdString();
+    EXPECT_EQ(rows[0].size(), 5);  // an unknown unit has its remark
+    EXPECT_EQ(rows[1][0], dir.filePath(QStringLiteral("x\\tEwa Nowak\\t2b\\n.odp.json")));
+    EXPECT_EQ(rows[1].size(), 4);
+    EXPECT_EQ(rows[2][0], path("zły\\nplik\\t.odp.json"));
+    EXPECT_EQ(rows[2].size(), 5);
+    // The same texts, unescaped, in JSON.
+    const QJsonArray pupils = json(cli(args + QStringList{"--json"}))["pupils"].toArray();
+    ASSERT_EQ(pupils.size(), 3);
+    EXPECT_EQ(pupils[0]["name"].toString(), forged.answer.pupilName);
+    EXPECT_EQ(pupils[1]["file"].toString(), path("x\tEwa Nowak\t2b\n.odp.json"));
+}
+
+// Answer files a teacher cannot trust are refused, each with its reason in its row.
+TEST_F(GradeCli, UntrustworthyAnswerFilesAreRefusedWithTheirReason) {
+    const QByteArray good = answerFileBytes(answer(First, "Ala", 47));
+    ASSERT_TRUE(good.contains("\"version\": 1")) << good.toStdString();
+    const struct {
+        QByteArray bytes;
+        const char* says;
+    } cases[] = {
+        {QByteArray(good).replace("\"name\": \"Ala\",", "\"name\": \"Ala\", \"name\": \"Ola\","),
+         "Pole „name” występuje dwa razy"},
+        {QByteArray(good).replace("\"value\": 47", "\"value\": 47, \"value\": 68"),
+         "Pole „value” występuje dwa razy"},
+        {QByteArray(good).replace("\"version\": 1", "\"versio\": 1"), "nie podaje wersji formatu"},
+        {QByteArray(good).replace("\"version\": 1", "\"version\": 1.35778e+280"),
+         "Wersja formatu pliku odpowiedzi (pole „version”) jest nieprawidłowa"},
+        {QByteArray(good).replace("\"version\": 1", "\"version\": \"1\""), "jest nieprawidłowa"},
+        {QByteArray(good).replace("\"version\": 1", "\"version\": 2"),
+         "nowsza wersja programu Lumvar (wersja formatu 2)"},
+        {QByteArray(good).replace(First, QByteArray(65, 'f')), "ma więcej niż 64 znaków"},
+        {QByteArray(good).replace("\"rows\": 4", "\"rows\": 5"), "„table”"},
+    };
+    QStringList args{"grade", key()};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        args << path(QStringLiteral("%1.odp.json").arg(i).toUtf8().constData());
+        ASSERT_TRUE(writeAll(args.last(), cases[i].bytes));
+    }
+    const Result r = cli(args);
+    EXPECT_EQ(r.code, 4);
+    const std::vector<QStringList> rows = table(r);
+    ASSERT_EQ(rows.size(), std::size(cases)) << r.out.toStdString();
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_TRUE(rows[i][3].contains(QString::fromUtf8(cases[i].says)))
+            << cases[i].says << "\n"
+            << rows[i].join('\t').toStdString();
+}
+
+TEST_F(GradeCli, UntrustworthyKeysAreRefusedWithTheirReason) {
+    const QByteArray good = readAll(key());
+    ASSERT_TRUE(good.contains("\"version\": 2")) << good.toStdString();
+    const QString answerPath = put("a.odp.json", answer(First, "Ala", 47));
+    ASSERT_EQ(cli({"grade", path("klucz.json"), answerPath}).code, 0);
+    const struct {
+        QByteArray bytes;
+        const char* says;
+    } cases[] = {
+        {QByteArray(good).replace("\"value\": 68", "\"value\": 68, \"value\": 6800"),
+         "Pole „value” występuje dwa razy"},
+        {QByteArray(good).replace("\"version\": 2", "\"versio\": 2"), "nie podaje wersji formatu"},
+        {QByteArray(good).replace("\"version\": 2", "\"version\": 1.35778e+280"),
+         "Wersja formatu klucza odpowiedzi (pole „version”) jest nieprawidłowa"},
+        {QByteArray(good).replace("\"version\": 2", "\"version\": 3"),
+         "nowsza wersja programu Lumvar (wersja formatu 3)"},
+        {QByteArray(good).replace(Second, First),
+         "Zadanie 1111111111111111 ma w kluczu dwa warianty"},
+        {QByteArray(good).replace(First, QByteArray(65, 'f')), "ma więcej niż 64 znaków"},
+        // The first form, one variant at the top, is held to the same rule.
+        {R"({"task": ")" + QByteArray(65, 'f') +
+             R"(", "title": "", "tolerance_percent": 5, "unknowns": []})",
+         "ma więcej niż 64 znaków"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(writeAll(path("zly.json"), c.bytes));
+        const Result r = cli({"grade", path("zly.json"), answerPath});
+        EXPECT_EQ(r.code, 3) << c.says;
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.says))) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+    }
 }
 
 // A task and its key are written together or not at all, whatever stands in the key's place:

@@ -12,11 +12,11 @@
 
 #include "analysis/extraction.h"
 #include "analysis/measurement.h"
-#include "files/grading.h"
 #include "files/schematic.h"
 #include "files/schematic_text.h"
 #include "files/task_files.h"
 #include "model/fit.h"
+#include "model/grading.h"
 #include "support/test_support.h"
 
 namespace lumvar {

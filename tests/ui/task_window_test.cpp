@@ -19,10 +19,10 @@
 #include <QUndoStack>
 
 #include "files/atomic_file.h"
-#include "files/grading.h"
 #include "files/schematic.h"
 #include "files/task_files.h"
 #include "main_window_fixture.h"
+#include "model/grading.h"
 #include "model/task_quantity.h"
 #include "support/value_notations.h"
 #include "ui/number_edit.h"
@@ -412,7 +412,10 @@ TEST_F(TaskWindowTest, ThePupilFillsTheAnswerFromTheFitAndSavesIt) {
     const AnswerValue& r = answer->answer.values[2];
     EXPECT_EQ(r.element, QStringLiteral("Opornik-1"));
     ASSERT_TRUE(r.value);
-    const double si = *r.value * *unitFactor(r.unit, TaskQuantity::Resistance);
+    const auto unit = unitFactor(r.unit, TaskQuantity::Resistance);
+    ASSERT_TRUE(unit);
+    EXPECT_FALSE(unit->unusual) << "the panel writes units as grading expects them";
+    const double si = *r.value * unit->factor;
     EXPECT_NEAR(si, at(ResistorCell.row, ResistorCell.column)->resistance(), 0.05 * si);
     ASSERT_TRUE(r.uncertainty);
     EXPECT_GT(*r.uncertainty, 0);
