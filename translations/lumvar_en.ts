@@ -739,11 +739,15 @@ Simplify the circuit.</translation>
     </message>
     <message>
         <source>element z ukrytą wartością, a plik nie opisuje zadania.</source>
-        <translation type="unfinished"></translation>
+        <translation>an element with a hidden value, but the file describes no task.</translation>
     </message>
     <message>
         <source>ten element nie ma wartości, którą można ukryć.</source>
-        <translation type="unfinished"></translation>
+        <translation>this element has no value that can be hidden.</translation>
+    </message>
+    <message>
+        <source>ukryty element nie ma żadnej ukrytej liczby.</source>
+        <translation>a hidden element has no hidden number.</translation>
     </message>
 </context>
 <context>
@@ -942,7 +946,7 @@ Change the element&apos;s parameters.</translation>
     <name>TaskRules</name>
     <message>
         <source>Ten obwód zawiera wartości ukryte w otwartym pliku zadania. Klucz odpowiedzi i nowe zadanie można zrobić tylko z obwodu, którego wartości widać.</source>
-        <translation type="unfinished"></translation>
+        <translation>This circuit holds values hidden in the task file that was opened. An answer key and a new task can be made only of a circuit whose values are in sight.</translation>
     </message>
 </context>
 <context>
@@ -1212,67 +1216,6 @@ Exit status: 0 saved, 2 wrong options, 3 a file cannot be read or written.
 </translation>
     </message>
     <message>
-        <source>Użycie: lumvar-cli task OBWÓD.smt -o ZADANIE.smt --key KLUCZ.json [--hide NAZWA]...
-                        [--lock NAZWA]... [--lock-all] [--text TREŚĆ] [--title TYTUŁ]
-                        [--tolerance PROCENT]
-
-Robi z obwodu zadanie dla uczniów: ukryte wartości widać w programie jako &quot;?&quot;,
-zablokowanych elementów nie da się przesunąć, usunąć ani zmienić. Obok zadania zapisuje
-klucz odpowiedzi (JSON) z prawdziwymi wartościami ukrytych elementów; zadanie dostaje
-nowy, losowy identyfikator, który łączy je z kluczem i z odpowiedziami uczniów.
-
-NAZWA to nazwa elementu taka, jaką widzi uczeń (&quot;Opornik-1&quot;, &quot;Źródło-1&quot;), w dowolnym
-języku programu.
-
-Opcje:
-  -o ZADANIE.smt      plik zadania (wymagany)
-  --key KLUCZ.json    plik klucza odpowiedzi (wymagany)
-  --hide NAZWA        ukrywa wartości elementu: opór opornika, SEM i opór wewnętrzny
-                      źródła, moc i napięcie znamionowe żarówki (nie blokuje go)
-  --lock NAZWA        blokuje element
-  --lock-all          blokuje wszystkie elementy i przewody
-  --text TREŚĆ        treść zadania
-  --title TYTUŁ       tytuł zadania
-  --tolerance PROCENT dopuszczalny błąd odpowiedzi w procentach (domyślnie 5)
-
-Ukrycie nie jest szyfrowaniem: chroni przed podejrzeniem wartości, nie przed kimś,
-kto zna format pliku.
-
-Kod wyjścia: 0 zapisano, 2 złe opcje lub nieznana nazwa elementu, 3 pliku nie można
-odczytać lub zapisać.
-</source>
-        <translation>Usage: lumvar-cli task CIRCUIT.smt -o TASK.smt --key KEY.json [--hide NAME]...
-                        [--lock NAME]... [--lock-all] [--text TEXT] [--title TITLE]
-                        [--tolerance PERCENT]
-
-Makes a task for pupils of a circuit: hidden values show as &quot;?&quot; in the program, locked
-elements cannot be moved, removed or changed. Beside the task it saves the answer key
-(JSON) with the true values of the hidden elements; the task gets a new, random id that
-ties it to the key and to the pupils&apos; answers.
-
-NAME is an element&apos;s name as the pupil sees it (&quot;Opornik-1&quot;, &quot;Źródło-1&quot;), in any of the
-program&apos;s languages.
-
-Options:
-  -o TASK.smt         the task file (required)
-  --key KEY.json      the answer key file (required)
-  --hide NAME         hides the element&apos;s values: a resistor&apos;s resistance, a source&apos;s EMF
-                      and internal resistance, a bulb&apos;s rated power and voltage (does not
-                      lock it)
-  --lock NAME         locks the element
-  --lock-all          locks every element and wire
-  --text TEXT         the task&apos;s text
-  --title TITLE       the task&apos;s title
-  --tolerance PERCENT how far an answer may be off, in per cent (5 by default)
-
-Hiding is not encryption: it keeps the values out of sight, not from someone who knows
-the file format.
-
-Exit status: 0 saved, 2 wrong options or an unknown element name, 3 a file cannot be
-read or written.
-</translation>
-    </message>
-    <message>
         <source>--tolerance wymaga liczby procent większej od 0 i nie większej niż 100: %1</source>
         <translation>--tolerance needs a per cent above 0 and not above 100: %1</translation>
     </message>
@@ -1460,11 +1403,11 @@ With several tables a failure of one does not stop the others.
     </message>
     <message>
         <source>%1, wiersz %2, kolumna %3: zakres %4 %5, wyświetlacz &quot;%6&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, row %2, column %3: range %4 %5, display &quot;%6&quot;</translation>
     </message>
     <message>
         <source>obwód ukrywa wartości zadania, więc nie ma dla niego wyników dokładnych (--exact); mierniki pokazują to, co pokazałyby uczniowi</source>
-        <translation type="unfinished"></translation>
+        <translation>the circuit hides a task's values, so it has no exact results (--exact); the meters show what they would show a pupil</translation>
     </message>
     <message>
         <source>Użycie: lumvar-cli grade KLUCZ.json ODPOWIEDŹ.odp.json... [--json]
@@ -1528,6 +1471,138 @@ Exit status: 0 every answer file graded (also when answers are wrong), 2 wrong o
 3 the key cannot be read, 4 some answer file cannot be read (the others are graded, and
 its line says what is wrong).
 </translation>
+    </message>
+    <message>
+        <source>Użycie: lumvar-cli task OBWÓD.smt -o ZADANIE.smt --key KLUCZ.json [--hide NAZWA]...
+                        [--lock NAZWA]... [--lock-all] [--text TREŚĆ] [--title TYTUŁ]
+                        [--tolerance PROCENT] [--variants N [--spread PROCENT]
+                        [--no-e24]]
+
+Robi z obwodu zadanie dla uczniów: ukryte wartości widać w programie jako &quot;?&quot;,
+zablokowanych elementów nie da się przesunąć, usunąć ani zmienić. Obok zadania zapisuje
+klucz odpowiedzi (JSON) z prawdziwymi wartościami ukrytych elementów; zadanie dostaje
+nowy, losowy identyfikator, który łączy je z kluczem i z odpowiedziami uczniów.
+Z --variants N zapisuje N zadań (ZADANIE-01.smt, ZADANIE-02.smt, ...), każde z innymi
+ukrytymi wartościami i własnym identyfikatorem, oraz jeden klucz ze wszystkimi
+wariantami: każdy uczeń dostaje inny wariant, więc wyniki sąsiada mu się nie przydadzą.
+
+Klucz można zrobić tylko z obwodu, którego wartości widać: z pliku zadania, w którym
+wartości już są ukryte, nie da się zrobić klucza ani nowego zadania.
+
+NAZWA to nazwa elementu taka, jaką widzi uczeń (&quot;Opornik-1&quot;, &quot;Źródło-1&quot;), w dowolnym
+języku programu.
+
+Opcje:
+  -o ZADANIE.smt      plik zadania (wymagany)
+  --key KLUCZ.json    plik klucza odpowiedzi (wymagany)
+  --hide NAZWA        ukrywa wartości elementu: opór opornika, SEM i opór wewnętrzny
+                      źródła, moc i napięcie znamionowe żarówki (nie blokuje go)
+  --hide NAZWA:WIELKOŚĆ  ukrywa tylko jedną wartość: resistance, emf,
+                      internal_resistance, rated_power albo rated_voltage
+  --lock NAZWA        blokuje element
+  --lock-all          blokuje wszystkie elementy i przewody
+  --text TREŚĆ        treść zadania (najwyżej 5000 znaków)
+  --title TYTUŁ       tytuł zadania (najwyżej 200 znaków)
+  --tolerance PROCENT dopuszczalny błąd odpowiedzi w procentach (domyślnie 5)
+  --variants N        N wariantów zadania (1 do 100)
+  --spread PROCENT    o ile ukryte wartości wariantów mogą się różnić od wartości
+                      obwodu, w procentach (domyślnie 30, najwyżej 90)
+  --no-e24            opory oporników bez zaokrąglania do szeregu E24
+
+Ukrycie nie jest szyfrowaniem: chroni przed podejrzeniem wartości, nie przed kimś,
+kto zna format pliku.
+
+Kod wyjścia: 0 zapisano, 2 złe opcje, nieznana nazwa elementu albo obwód z już
+ukrytymi wartościami, 3 pliku nie można odczytać lub zapisać (wtedy nie zapisano
+żadnego pliku).
+</source>
+        <translation>Usage: lumvar-cli task CIRCUIT.smt -o TASK.smt --key KEY.json [--hide NAME]...
+                        [--lock NAME]... [--lock-all] [--text TEXT] [--title TITLE]
+                        [--tolerance PERCENT] [--variants N [--spread PERCENT]
+                        [--no-e24]]
+
+Makes a task for pupils of a circuit: hidden values show in the program as &quot;?&quot;,
+locked elements cannot be moved, removed or changed. Beside the task it writes the answer
+key (JSON) with the true values of the hidden elements; the task gets a new random id that
+ties it to the key and to the pupils&apos; answers.
+With --variants N it writes N tasks (TASK-01.smt, TASK-02.smt, ...), each with other
+hidden values and its own id, and one key with every variant: every pupil gets another
+variant, so a neighbour&apos;s results are of no use.
+
+A key can be made only of a circuit whose values are in sight: a task file whose values are
+already hidden gives neither a key nor a new task.
+
+NAME is the element&apos;s name as the pupil sees it (&quot;Opornik-1&quot;, &quot;Źródło-1&quot;), in any
+language of the program.
+
+Options:
+  -o TASK.smt         the task file (required)
+  --key KEY.json      the answer key file (required)
+  --hide NAME         hides the element&apos;s values: a resistor&apos;s resistance, a source&apos;s EMF
+                      and internal resistance, a bulb&apos;s rated power and voltage (does not
+                      lock it)
+  --hide NAME:QUANTITY  hides one value only: resistance, emf,
+                      internal_resistance, rated_power or rated_voltage
+  --lock NAME         locks the element
+  --lock-all          locks every element and wire
+  --text TEXT         the task&apos;s text (at most 5000 characters)
+  --title TITLE       the task&apos;s title (at most 200 characters)
+  --tolerance PERCENT how far an answer may be off, in per cent (5 by default)
+  --variants N        N variants of the task (1 to 100)
+  --spread PERCENT    how far the variants&apos; hidden values may lie from the circuit&apos;s,
+                      in per cent (30 by default, at most 90)
+  --no-e24            resistors&apos; values not rounded to the E24 series
+
+Hiding is not encryption: it keeps the values from being looked up, not from someone who
+knows the file format.
+
+Exit status: 0 written, 2 wrong options, an unknown element name or a circuit with values
+already hidden, 3 a file cannot be read or written (then no file was written).
+</translation>
+    </message>
+    <message>
+        <source>treść zadania może mieć najwyżej %1 znaków</source>
+        <translation>a task's text may have at most %1 characters</translation>
+    </message>
+    <message>
+        <source>tytuł zadania może mieć najwyżej %1 znaków</source>
+        <translation>a task's title may have at most %1 characters</translation>
+    </message>
+    <message>
+        <source>--variants wymaga liczby od 1 do %1: %2</source>
+        <translation>--variants needs a number from 1 to %1: %2</translation>
+    </message>
+    <message>
+        <source>--spread wymaga liczby procent większej od 0 i nie większej niż %1: %2</source>
+        <translation>--spread needs a per cent above 0 and at most %1: %2</translation>
+    </message>
+    <message>
+        <source>zadanie i klucz zapisuje się do plików, nie na standardowe wyjście</source>
+        <translation>the task and the key are written to files, not to the standard output</translation>
+    </message>
+    <message>
+        <source>--spread i --no-e24 działają tylko z --variants</source>
+        <translation>--spread and --no-e24 work only with --variants</translation>
+    </message>
+    <message>
+        <source>nieznana wielkość %1 (resistance, emf, internal_resistance, rated_power, rated_voltage)</source>
+        <translation>unknown quantity %1 (resistance, emf, internal_resistance, rated_power, rated_voltage)</translation>
+    </message>
+    <message>
+        <source>%1 nie ma wielkości %2</source>
+        <translation>%1 has no quantity %2</translation>
+    </message>
+    <message>
+        <source>zadanie i klucz nie mogą zastąpić pliku obwodu %1</source>
+        <translation>the task and the key may not replace the circuit file %1</translation>
+    </message>
+    <message>
+        <source>lumvar-cli task: nie zapisano żadnego pliku.</source>
+        <translation>lumvar-cli task: no file was written.</translation>
+    </message>
+    <message>
+        <source>Zapisano %1 wariantów zadania (%2 … %3) i klucz odpowiedzi %4 (niewiadomych w każdym: %5).</source>
+        <translation>Saved %1 variants of the task (%2 … %3) and the answer key %4 (unknowns in each: %5).</translation>
     </message>
 </context>
 <context>
@@ -1737,6 +1812,26 @@ its line says what is wrong).
         <source>Odpowiedzi do zadania (*%1)|*%1|Wszystkie pliki (*.*)|*.*</source>
         <translation>Task answers (*%1)|*%1|All files (*.*)|*.*</translation>
     </message>
+    <message>
+        <source>obwód</source>
+        <translation>the circuit</translation>
+    </message>
+    <message>
+        <source>tabela pomiarów (zapisanych wierszy: %1)</source>
+        <translation>the measurement table (recorded rows: %1)</translation>
+    </message>
+    <message>
+        <source>odpowiedź do zadania</source>
+        <translation>the task's answer</translation>
+    </message>
+    <message>
+        <source>Niezapisane: %1.</source>
+        <translation>Not saved: %1.</translation>
+    </message>
+    <message>
+        <source>Nie zapisano żadnego pliku zadania.</source>
+        <translation>No task file was saved.</translation>
+    </message>
 </context>
 <context>
     <name>lumvar::MainWindow</name>
@@ -1895,6 +1990,34 @@ its line says what is wrong).
     <message>
         <source>Plansza w rzeczywistej wielkości</source>
         <translation>Board at actual size</translation>
+    </message>
+    <message>
+        <source>Zapisz jako zadanie</source>
+        <translation>Save as task</translation>
+    </message>
+    <message>
+        <source>Opory oporników z szeregu &amp;E24</source>
+        <translation>Resistors' values from the &amp;E24 series</translation>
+    </message>
+    <message>
+        <source>Każdy wariant ma inne ukryte wartości i własny plik (NAZWA-01.smt, NAZWA-02.smt, …); jeden klucz odpowiedzi obejmuje wszystkie.</source>
+        <translation>Each variant has other hidden values and its own file (NAME-01.smt, NAME-02.smt, …); one answer key holds them all.</translation>
+    </message>
+    <message>
+        <source>&amp;Liczba wariantów:</source>
+        <translation>&amp;Number of variants:</translation>
+    </message>
+    <message>
+        <source>&amp;Rozrzut wartości:</source>
+        <translation>&amp;Spread of values:</translation>
+    </message>
+    <message>
+        <source>Zapisz…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Treść zadania może mieć najwyżej %1 znaków; ma %2.</source>
+        <translation>A task's text may have at most %1 characters; this one has %2.</translation>
     </message>
 </context>
 <context>

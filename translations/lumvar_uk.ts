@@ -739,11 +739,15 @@ Uprość schemat połączeń.</source>
     </message>
     <message>
         <source>element z ukrytą wartością, a plik nie opisuje zadania.</source>
-        <translation type="unfinished"></translation>
+        <translation>елемент із прихованим значенням, а файл не описує завдання.</translation>
     </message>
     <message>
         <source>ten element nie ma wartości, którą można ukryć.</source>
-        <translation type="unfinished"></translation>
+        <translation>цей елемент не має значення, яке можна приховати.</translation>
+    </message>
+    <message>
+        <source>ukryty element nie ma żadnej ukrytej liczby.</source>
+        <translation>прихований елемент не має жодного прихованого числа.</translation>
     </message>
 </context>
 <context>
@@ -942,7 +946,7 @@ Zmień parametry elementu.</source>
     <name>TaskRules</name>
     <message>
         <source>Ten obwód zawiera wartości ukryte w otwartym pliku zadania. Klucz odpowiedzi i nowe zadanie można zrobić tylko z obwodu, którego wartości widać.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це коло містить значення, приховані у відкритому файлі завдання. Ключ відповідей і нове завдання можна зробити лише з кола, значення якого видно.</translation>
     </message>
 </context>
 <context>
@@ -1212,66 +1216,6 @@ Kod wyjścia: 0 zapisano, 2 złe opcje, 3 pliku nie można odczytać lub zapisa�
 </translation>
     </message>
     <message>
-        <source>Użycie: lumvar-cli task OBWÓD.smt -o ZADANIE.smt --key KLUCZ.json [--hide NAZWA]...
-                        [--lock NAZWA]... [--lock-all] [--text TREŚĆ] [--title TYTUŁ]
-                        [--tolerance PROCENT]
-
-Robi z obwodu zadanie dla uczniów: ukryte wartości widać w programie jako &quot;?&quot;,
-zablokowanych elementów nie da się przesunąć, usunąć ani zmienić. Obok zadania zapisuje
-klucz odpowiedzi (JSON) z prawdziwymi wartościami ukrytych elementów; zadanie dostaje
-nowy, losowy identyfikator, który łączy je z kluczem i z odpowiedziami uczniów.
-
-NAZWA to nazwa elementu taka, jaką widzi uczeń (&quot;Opornik-1&quot;, &quot;Źródło-1&quot;), w dowolnym
-języku programu.
-
-Opcje:
-  -o ZADANIE.smt      plik zadania (wymagany)
-  --key KLUCZ.json    plik klucza odpowiedzi (wymagany)
-  --hide NAZWA        ukrywa wartości elementu: opór opornika, SEM i opór wewnętrzny
-                      źródła, moc i napięcie znamionowe żarówki (nie blokuje go)
-  --lock NAZWA        blokuje element
-  --lock-all          blokuje wszystkie elementy i przewody
-  --text TREŚĆ        treść zadania
-  --title TYTUŁ       tytuł zadania
-  --tolerance PROCENT dopuszczalny błąd odpowiedzi w procentach (domyślnie 5)
-
-Ukrycie nie jest szyfrowaniem: chroni przed podejrzeniem wartości, nie przed kimś,
-kto zna format pliku.
-
-Kod wyjścia: 0 zapisano, 2 złe opcje lub nieznana nazwa elementu, 3 pliku nie można
-odczytać lub zapisać.
-</source>
-        <translation>Використання: lumvar-cli task КОЛО.smt -o ЗАВДАННЯ.smt --key КЛЮЧ.json [--hide НАЗВА]...
-                        [--lock НАЗВА]... [--lock-all] [--text ТЕКСТ] [--title НАЗВА]
-                        [--tolerance ВІДСОТОК]
-
-Робить з кола завдання для учнів: приховані значення в програмі видно як &quot;?&quot;,
-заблоковані елементи не можна пересунути, видалити чи змінити. Поруч із завданням
-зберігає ключ відповідей (JSON) зі справжніми значеннями прихованих елементів; завдання
-отримує новий випадковий номер, який пов&apos;язує його з ключем і з відповідями учнів.
-
-НАЗВА — це назва елемента така, як її бачить учень (&quot;Opornik-1&quot;, &quot;Źródło-1&quot;), будь-якою
-мовою програми.
-
-Параметри:
-  -o ЗАВДАННЯ.smt      файл завдання (обов&apos;язковий)
-  --key КЛЮЧ.json      файл ключа відповідей (обов&apos;язковий)
-  --hide НАЗВА         приховує значення елемента: опір резистора, ЕРС і внутрішній опір
-                       джерела, номінальні потужність і напругу лампи (не блокує його)
-  --lock НАЗВА         блокує елемент
-  --lock-all           блокує всі елементи і дроти
-  --text ТЕКСТ         текст завдання
-  --title НАЗВА        назва завдання
-  --tolerance ВІДСОТОК допустима похибка відповіді у відсотках (типово 5)
-
-Приховування — це не шифрування: воно ховає значення від погляду, а не від того, хто
-знає формат файлу.
-
-Код виходу: 0 збережено, 2 хибні параметри або невідома назва елемента, 3 файл не
-вдається прочитати або записати.
-</translation>
-    </message>
-    <message>
         <source>--tolerance wymaga liczby procent większej od 0 i nie większej niż 100: %1</source>
         <translation>--tolerance потребує відсотка, більшого за 0 і не більшого за 100: %1</translation>
     </message>
@@ -1459,11 +1403,11 @@ odczytać lub zapisać. Z kilkoma tabelami błąd jednej nie wstrzymuje pozosta�
     </message>
     <message>
         <source>%1, wiersz %2, kolumna %3: zakres %4 %5, wyświetlacz &quot;%6&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, рядок %2, стовпець %3: межа вимірювання %4 %5, дисплей &quot;%6&quot;</translation>
     </message>
     <message>
         <source>obwód ukrywa wartości zadania, więc nie ma dla niego wyników dokładnych (--exact); mierniki pokazują to, co pokazałyby uczniowi</source>
-        <translation type="unfinished"></translation>
+        <translation>коло приховує значення завдання, тож для нього немає точних результатів (--exact); прилади показують те, що показали б учневі</translation>
     </message>
     <message>
         <source>Użycie: lumvar-cli grade KLUCZ.json ODPOWIEDŹ.odp.json... [--json]
@@ -1527,6 +1471,138 @@ mV, mW ...); &quot;KΩ&quot;, &quot;kohm&quot; і &quot;Ohm&quot; теж, із �
 параметри, 3 ключ не вдається прочитати, 4 якийсь файл відповіді не вдається прочитати
 (решту оцінено, а його рядок каже, що не так).
 </translation>
+    </message>
+    <message>
+        <source>Użycie: lumvar-cli task OBWÓD.smt -o ZADANIE.smt --key KLUCZ.json [--hide NAZWA]...
+                        [--lock NAZWA]... [--lock-all] [--text TREŚĆ] [--title TYTUŁ]
+                        [--tolerance PROCENT] [--variants N [--spread PROCENT]
+                        [--no-e24]]
+
+Robi z obwodu zadanie dla uczniów: ukryte wartości widać w programie jako &quot;?&quot;,
+zablokowanych elementów nie da się przesunąć, usunąć ani zmienić. Obok zadania zapisuje
+klucz odpowiedzi (JSON) z prawdziwymi wartościami ukrytych elementów; zadanie dostaje
+nowy, losowy identyfikator, który łączy je z kluczem i z odpowiedziami uczniów.
+Z --variants N zapisuje N zadań (ZADANIE-01.smt, ZADANIE-02.smt, ...), każde z innymi
+ukrytymi wartościami i własnym identyfikatorem, oraz jeden klucz ze wszystkimi
+wariantami: każdy uczeń dostaje inny wariant, więc wyniki sąsiada mu się nie przydadzą.
+
+Klucz można zrobić tylko z obwodu, którego wartości widać: z pliku zadania, w którym
+wartości już są ukryte, nie da się zrobić klucza ani nowego zadania.
+
+NAZWA to nazwa elementu taka, jaką widzi uczeń (&quot;Opornik-1&quot;, &quot;Źródło-1&quot;), w dowolnym
+języku programu.
+
+Opcje:
+  -o ZADANIE.smt      plik zadania (wymagany)
+  --key KLUCZ.json    plik klucza odpowiedzi (wymagany)
+  --hide NAZWA        ukrywa wartości elementu: opór opornika, SEM i opór wewnętrzny
+                      źródła, moc i napięcie znamionowe żarówki (nie blokuje go)
+  --hide NAZWA:WIELKOŚĆ  ukrywa tylko jedną wartość: resistance, emf,
+                      internal_resistance, rated_power albo rated_voltage
+  --lock NAZWA        blokuje element
+  --lock-all          blokuje wszystkie elementy i przewody
+  --text TREŚĆ        treść zadania (najwyżej 5000 znaków)
+  --title TYTUŁ       tytuł zadania (najwyżej 200 znaków)
+  --tolerance PROCENT dopuszczalny błąd odpowiedzi w procentach (domyślnie 5)
+  --variants N        N wariantów zadania (1 do 100)
+  --spread PROCENT    o ile ukryte wartości wariantów mogą się różnić od wartości
+                      obwodu, w procentach (domyślnie 30, najwyżej 90)
+  --no-e24            opory oporników bez zaokrąglania do szeregu E24
+
+Ukrycie nie jest szyfrowaniem: chroni przed podejrzeniem wartości, nie przed kimś,
+kto zna format pliku.
+
+Kod wyjścia: 0 zapisano, 2 złe opcje, nieznana nazwa elementu albo obwód z już
+ukrytymi wartościami, 3 pliku nie można odczytać lub zapisać (wtedy nie zapisano
+żadnego pliku).
+</source>
+        <translation>Використання: lumvar-cli task КОЛО.smt -o ЗАВДАННЯ.smt --key КЛЮЧ.json [--hide НАЗВА]...
+                        [--lock НАЗВА]... [--lock-all] [--text ТЕКСТ] [--title НАЗВА]
+                        [--tolerance ВІДСОТОК] [--variants N [--spread ВІДСОТОК]
+                        [--no-e24]]
+
+Робить із кола завдання для учнів: приховані значення в програмі видно як &quot;?&quot;,
+заблоковані елементи не можна пересунути, видалити чи змінити. Поруч із завданням записує
+ключ відповідей (JSON) зі справжніми значеннями прихованих елементів; завдання отримує
+новий випадковий номер, що пов&apos;язує його з ключем і з відповідями учнів.
+З --variants N записує N завдань (ЗАВДАННЯ-01.smt, ЗАВДАННЯ-02.smt, ...), кожне з іншими
+прихованими значеннями і власним номером, та один ключ з усіма варіантами: кожен учень
+отримує інший варіант, тож результати сусіда йому не знадобляться.
+
+Ключ можна зробити лише з кола, значення якого видно: з файлу завдання, у якому значення
+вже приховані, не можна зробити ні ключа, ні нового завдання.
+
+НАЗВА — це назва елемента така, як її бачить учень (&quot;Opornik-1&quot;, &quot;Źródło-1&quot;), будь-якою
+мовою програми.
+
+Параметри:
+  -o ЗАВДАННЯ.smt     файл завдання (обов&apos;язковий)
+  --key КЛЮЧ.json     файл ключа відповідей (обов&apos;язковий)
+  --hide НАЗВА        приховує значення елемента: опір резистора, ЕРС і внутрішній опір
+                      джерела, номінальні потужність і напругу лампи (не блокує його)
+  --hide НАЗВА:ВЕЛИЧИНА  приховує лише одне значення: resistance, emf,
+                      internal_resistance, rated_power або rated_voltage
+  --lock НАЗВА        блокує елемент
+  --lock-all          блокує всі елементи і проводи
+  --text ТЕКСТ        текст завдання (щонайбільше 5000 символів)
+  --title НАЗВА       назва завдання (щонайбільше 200 символів)
+  --tolerance ВІДСОТОК допустима похибка відповіді у відсотках (типово 5)
+  --variants N        N варіантів завдання (від 1 до 100)
+  --spread ВІДСОТОК   на скільки приховані значення варіантів можуть відрізнятися від
+                      значень кола, у відсотках (типово 30, щонайбільше 90)
+  --no-e24            опори резисторів без округлення до ряду E24
+
+Приховування — це не шифрування: воно захищає від підглядання значень, а не від того,
+хто знає формат файлу.
+
+Код виходу: 0 записано, 2 неправильні параметри, невідома назва елемента або коло з уже
+прихованими значеннями, 3 файл не можна прочитати чи записати (тоді жодного файлу не
+записано).
+</translation>
+    </message>
+    <message>
+        <source>treść zadania może mieć najwyżej %1 znaków</source>
+        <translation>текст завдання може мати щонайбільше %1 символів</translation>
+    </message>
+    <message>
+        <source>tytuł zadania może mieć najwyżej %1 znaków</source>
+        <translation>назва завдання може мати щонайбільше %1 символів</translation>
+    </message>
+    <message>
+        <source>--variants wymaga liczby od 1 do %1: %2</source>
+        <translation>--variants потребує числа від 1 до %1: %2</translation>
+    </message>
+    <message>
+        <source>--spread wymaga liczby procent większej od 0 i nie większej niż %1: %2</source>
+        <translation>--spread потребує відсотка більшого за 0 і не більшого за %1: %2</translation>
+    </message>
+    <message>
+        <source>zadanie i klucz zapisuje się do plików, nie na standardowe wyjście</source>
+        <translation>завдання і ключ записуються у файли, а не у стандартний вивід</translation>
+    </message>
+    <message>
+        <source>--spread i --no-e24 działają tylko z --variants</source>
+        <translation>--spread і --no-e24 діють лише з --variants</translation>
+    </message>
+    <message>
+        <source>nieznana wielkość %1 (resistance, emf, internal_resistance, rated_power, rated_voltage)</source>
+        <translation>невідома величина %1 (resistance, emf, internal_resistance, rated_power, rated_voltage)</translation>
+    </message>
+    <message>
+        <source>%1 nie ma wielkości %2</source>
+        <translation>%1 не має величини %2</translation>
+    </message>
+    <message>
+        <source>zadanie i klucz nie mogą zastąpić pliku obwodu %1</source>
+        <translation>завдання і ключ не можуть замінити файл кола %1</translation>
+    </message>
+    <message>
+        <source>lumvar-cli task: nie zapisano żadnego pliku.</source>
+        <translation>lumvar-cli task: жодного файлу не записано.</translation>
+    </message>
+    <message>
+        <source>Zapisano %1 wariantów zadania (%2 … %3) i klucz odpowiedzi %4 (niewiadomych w każdym: %5).</source>
+        <translation>Збережено варіантів завдання: %1 (%2 … %3) і ключ відповідей %4 (невідомих у кожному: %5).</translation>
     </message>
 </context>
 <context>
@@ -1736,6 +1812,26 @@ mV, mW ...); &quot;KΩ&quot;, &quot;kohm&quot; і &quot;Ohm&quot; теж, із �
         <source>Odpowiedzi do zadania (*%1)|*%1|Wszystkie pliki (*.*)|*.*</source>
         <translation>Відповіді до завдання (*%1)|*%1|Усі файли (*.*)|*.*</translation>
     </message>
+    <message>
+        <source>obwód</source>
+        <translation>коло</translation>
+    </message>
+    <message>
+        <source>tabela pomiarów (zapisanych wierszy: %1)</source>
+        <translation>таблиця вимірювань (записаних рядків: %1)</translation>
+    </message>
+    <message>
+        <source>odpowiedź do zadania</source>
+        <translation>відповідь до завдання</translation>
+    </message>
+    <message>
+        <source>Niezapisane: %1.</source>
+        <translation>Не збережено: %1.</translation>
+    </message>
+    <message>
+        <source>Nie zapisano żadnego pliku zadania.</source>
+        <translation>Жодного файлу завдання не збережено.</translation>
+    </message>
 </context>
 <context>
     <name>lumvar::MainWindow</name>
@@ -1894,6 +1990,34 @@ mV, mW ...); &quot;KΩ&quot;, &quot;kohm&quot; і &quot;Ohm&quot; теж, із �
     <message>
         <source>Plansza w rzeczywistej wielkości</source>
         <translation>Дошка у справжньому розмірі</translation>
+    </message>
+    <message>
+        <source>Zapisz jako zadanie</source>
+        <translation>Зберегти як завдання</translation>
+    </message>
+    <message>
+        <source>Opory oporników z szeregu &amp;E24</source>
+        <translation>Опори резисторів із ряду &amp;E24</translation>
+    </message>
+    <message>
+        <source>Każdy wariant ma inne ukryte wartości i własny plik (NAZWA-01.smt, NAZWA-02.smt, …); jeden klucz odpowiedzi obejmuje wszystkie.</source>
+        <translation>Кожен варіант має інші приховані значення і власний файл (НАЗВА-01.smt, НАЗВА-02.smt, …); один ключ відповідей містить усі.</translation>
+    </message>
+    <message>
+        <source>&amp;Liczba wariantów:</source>
+        <translation>&amp;Кількість варіантів:</translation>
+    </message>
+    <message>
+        <source>&amp;Rozrzut wartości:</source>
+        <translation>&amp;Розкид значень:</translation>
+    </message>
+    <message>
+        <source>Zapisz…</source>
+        <translation>Зберегти…</translation>
+    </message>
+    <message>
+        <source>Treść zadania może mieć najwyżej %1 znaków; ma %2.</source>
+        <translation>Текст завдання може мати щонайбільше %1 символів; цей має %2.</translation>
     </message>
 </context>
 <context>
