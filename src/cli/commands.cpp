@@ -82,8 +82,8 @@ Shown shownOf(const Circuit& circuit, const Measurement& measurement) {
                                .arg(e.name(), label)
                                .arg(c.row)
                                .arg(c.column)
-                               .arg(number(reading), unitLetter(e.piece()),
-                                    number(e.fullScale()), display);
+                               .arg(number(reading), unitLetter(e.piece()), number(e.fullScale()),
+                                    display);
             else
                 r.lines << QCoreApplication::translate(
                                "lumvar-cli",

@@ -71,9 +71,7 @@ class Element {
     // turned, removed or have its parameters changed (a meter's range and internal resistance
     // stay free).
     bool hidden() const { return hiddenQuantities_ != 0; }
-    bool hides(TaskQuantity quantity) const {
-        return (hiddenQuantities_ & bitOf(quantity)) != 0;
-    }
+    bool hides(TaskQuantity quantity) const { return (hiddenQuantities_ & bitOf(quantity)) != 0; }
     // Hides every value of its kind that a pupil could find (none for meters, switches and
     // wires), or shows them again. Values that came hidden with a file stay hidden: false then.
     bool setHidden(bool hidden);

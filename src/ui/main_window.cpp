@@ -333,8 +333,7 @@ void MainWindow::buildModeButtons(QVBoxLayout* panel) {
     showResultsBox_ = std::make_unique<QCheckBox>(tr("Pokarz okno z wynikami"));
     showResultsBox_->setObjectName(QStringLiteral("cbPokarz"));
     showResultsBox_->setChecked(false);
-    connect(showResultsBox_.get(), &QCheckBox::toggled, document_.get(),
-            &Document::setShowResults);
+    connect(showResultsBox_.get(), &QCheckBox::toggled, document_.get(), &Document::setShowResults);
 }
 
 void MainWindow::buildFileButtons(QVBoxLayout* panel) {
