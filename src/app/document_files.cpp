@@ -187,22 +187,11 @@ bool DocumentFiles::saveTask(const VariantRule& rule) {
     if (!path || path->isEmpty()) return false;
     noteChosen(*path);
 
-    const Circuit& circuit = document_.circuit();
     const bool variants = rule.count > 1;
-    std::vector<Circuit> made;
-    if (variants) made = makeVariants(circuit, rule, *QRandomGenerator::system());
-    AnswerKey key;
-    key.title = circuit.task()->title;
-    key.tolerancePercent = circuit.task()->tolerancePercent;
-    std::vector<FileToWrite> files;
-    const int count = variants ? static_cast<int>(made.size()) : 1;
-    for (int i = 0; i < count; ++i) {
-        const Circuit& task = variants ? made[static_cast<size_t>(i)] : circuit;
-        key.variants.push_back(keyVariantOf(task));
-        files.push_back(
-            {variants ? taskVariantPath(*path, i, count) : *path, writeSchematic(task)});
-    }
-    files.push_back({taskKeyPath(*path), answerKeyBytes(key)});
+    const TaskOutput output =
+        taskOutput(document_.circuit(), *path, taskKeyPath(*path),
+                   variants ? std::optional(rule) : std::nullopt, *QRandomGenerator::system());
+    const std::vector<FileToWrite>& files = output.files;
     // The tasks and their key are written together or not at all: a key out of step with its
     // task would grade every answer as another task's.
     if (const auto failure = writeFilesTogether(files)) {

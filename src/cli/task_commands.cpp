@@ -247,23 +247,12 @@ int task(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (o->tolerance) info.tolerancePercent = *o->tolerance;
     s.circuit.setTask(info);
 
-    std::vector<Circuit> tasks;
-    if (o->variants)
-        tasks = makeVariants(s.circuit, o->rule, *QRandomGenerator::system());
-    else
-        tasks.push_back(std::move(s.circuit));
-    AnswerKey key;
-    key.title = info.title;
-    key.tolerancePercent = info.tolerancePercent;
-    std::vector<FileToWrite> files;
-    for (size_t i = 0; i < tasks.size(); ++i) {
-        key.variants.push_back(keyVariantOf(tasks[i]));
-        files.push_back({o->variants ? taskVariantPath(o->output, static_cast<int>(i),
-                                                       static_cast<int>(tasks.size()))
-                                     : o->output,
-                         writeSchematic(tasks[i])});
-    }
-    files.push_back({o->key, answerKeyBytes(key)});
+    const TaskOutput output = taskOutput(s.circuit, o->output, o->key,
+                                         o->variants ? std::optional(o->rule) : std::nullopt,
+                                         *QRandomGenerator::system());
+    const std::vector<FileToWrite>& files = output.files;
+    const AnswerKey& key = output.key;
+    const size_t tasks = key.variants.size();
     // Each output its own file, and none the circuit the task is made from: its values would
     // then be hidden from the teacher too.
     for (size_t i = 0; i < files.size(); ++i) {
@@ -294,7 +283,7 @@ int task(const QStringList& args, QTextStream& out, QTextStream& err) {
             << "\n";
         return ExitFile;
     }
-    if (tasks.size() == 1)
+    if (tasks == 1)
         out << QCoreApplication::translate(
                    "lumvar-cli",
                    "Zapisano zadanie %1 i klucz odpowiedzi %2 (zadanie %3, niewiadomych: %4).")
@@ -307,8 +296,8 @@ int task(const QStringList& args, QTextStream& out, QTextStream& err) {
                    "lumvar-cli",
                    "Zapisano %1 wariantów zadania (%2 … %3) i klucz odpowiedzi %4 (niewiadomych "
                    "w każdym: %5).")
-                   .arg(tasks.size())
-                   .arg(displayName(files.front().path), displayName(files[tasks.size() - 1].path),
+                   .arg(tasks)
+                   .arg(displayName(files.front().path), displayName(files[tasks - 1].path),
                         displayName(o->key))
                    .arg(key.variants.front().unknowns.size())
             << "\n";

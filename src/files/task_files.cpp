@@ -11,6 +11,7 @@
 
 #include "files/atomic_file.h"
 #include "files/json_keys.h"
+#include "files/schematic.h"
 #include "model/task_quantity.h"
 #include "platform/file_names.h"
 
@@ -146,6 +147,29 @@ QString taskVariantPath(const QString& path, int i, int n) {
                                                        number + QLatin1Char('.') + info.suffix();
     // A bare name stays bare: the file goes where the name alone would have put it.
     return path.contains(QLatin1Char('/')) ? info.path() + QLatin1Char('/') + name : name;
+}
+
+TaskOutput taskOutput(const Circuit& task, const QString& path, const QString& keyPath,
+                      const std::optional<VariantRule>& variants, QRandomGenerator& random) {
+    TaskOutput out;
+    if (const auto& info = task.task()) {
+        out.key.title = info->title;
+        out.key.tolerancePercent = info->tolerancePercent;
+    }
+    const auto add = [&](const Circuit& c, const QString& file) {
+        out.key.variants.push_back(keyVariantOf(c));
+        out.files.push_back({file, writeSchematic(c)});
+    };
+    if (!variants) {
+        add(task, path);
+    } else {
+        const std::vector<Circuit> made = makeVariants(task, *variants, random);
+        const int count = static_cast<int>(made.size());
+        for (int i = 0; i < count; ++i)
+            add(made[static_cast<size_t>(i)], taskVariantPath(path, i, count));
+    }
+    out.files.push_back({keyPath, answerKeyBytes(out.key)});
+    return out;
 }
 
 QByteArray answerKeyBytes(const AnswerKey& key) {

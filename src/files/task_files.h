@@ -21,6 +21,7 @@
 #include <optional>
 #include <vector>
 
+#include "files/atomic_file.h"
 #include "model/circuit.h"
 #include "model/expected.h"
 #include "model/measurement_table.h"
@@ -36,6 +37,16 @@ inline constexpr char AnswerFileSuffix[] = ".odp.json";
 
 // The file of the i-th of n variants of a task: "z.smt" gives "z-01.smt", "z-02.smt", ...
 QString taskVariantPath(const QString& path, int i, int n);
+
+// A task as it goes out to a class, not written yet: the task file (or, with `variants`, one
+// file for each variant: "z-01.smt", "z-02.smt", ...) and last the key, holding every
+// variant's values. The window and lumvar-cli write them together (writeFilesTogether()).
+struct TaskOutput {
+    std::vector<FileToWrite> files;
+    AnswerKey key;
+};
+TaskOutput taskOutput(const Circuit& task, const QString& path, const QString& keyPath,
+                      const std::optional<VariantRule>& variants, QRandomGenerator& random);
 
 QByteArray answerKeyBytes(const AnswerKey& key);
 // A problem (its text in Polish, for lumvar-cli) for anything that is not a key.
