@@ -1,5 +1,7 @@
 #include "app/document.h"
 
+#include "model/opened_table.h"
+
 #include <QLocale>
 #include <algorithm>
 
@@ -479,8 +481,44 @@ void Document::analyse() {
 
 void Document::recordRow() {
     if (isEditMode()) return;
+    if (!table_.readOnlyReason().isEmpty()) {
+        report({table_.readOnlyReason(), Severity::Warning, std::nullopt});
+        return;
+    }
     recorded(tr("zapis do tabeli"), false,
              [&] { table_.recordRow(circuit_, measurement_.readings); });
+    emit tableChanged();
+}
+
+void Document::openTable(const ColumnTable& read) {
+    const auto continuation = continuationOf(read, circuit_);
+    std::vector<ElementId> changed;
+    bool rangeChanged = false;
+    if (continuation) {
+        circuit_.forEach([&](const Element& e, Cell) {
+            if (e.recordFlag() != (continuation->recorded.count(e.id()) > 0))
+                changed.push_back(e.id());
+        });
+        for (const auto& [id, range] : continuation->ranges)
+            if (circuit_.element(id)->fullScale() != range) {
+                changed.push_back(id);
+                rangeChanged = true;
+            }
+    }
+    recorded(tr("otwarcie tabeli"), rangeChanged, [&] {
+        if (continuation) {
+            circuit_.forEach([&](Element& e, Cell) {
+                e.setRecordFlag(continuation->recorded.count(e.id()) > 0);
+            });
+            for (const auto& [id, range] : continuation->ranges)
+                circuit_.element(id)->setFullScale(range);
+        }
+        table_.open(read, circuit_, continuation ? QString() : continuation.error());
+    });
+    // The ranges are the meters' windows' business: they show the new ones with their readings.
+    if (rangeChanged) measurement_.readings.refreshDisplays(circuit_);
+    for (const ElementId id : changed)
+        emit elementChanged(id);
     emit tableChanged();
 }
 
@@ -587,6 +625,13 @@ void Document::load(Circuit&& circuit) {
     history_.clear();
     emit circuitChanged();
     emit taskChanged();
+}
+
+void Document::restore(Circuit&& circuit, const QString& fileName, bool modified) {
+    load(std::move(circuit));
+    setFileName(fileName);
+    // No saved state lies in the history: the board counts as unsaved.
+    if (modified) history_.resetClean();
 }
 
 void Document::loadPartly(Circuit&& circuit) {

@@ -18,6 +18,7 @@
 #include "model/measurement_table.h"
 #include "model/noise.h"
 #include "model/problem.h"
+#include "model/table_series.h"
 #include "platform/dialogs.h"
 
 namespace lumvar {
@@ -125,8 +126,14 @@ class Document : public QObject {
     void analyse();
 
     // --- The measurement table. ---
+    // One row of the recorded elements; a table opened for reading only is told why not.
     void recordRow();
     void clearTable();
+    // A table read from its file takes the table's place, as one step to take back. When the
+    // board has the elements its columns name, their record boxes and ranges are set for it
+    // and recording goes on below its rows; else it is there to be read, plotted and
+    // reported (MeasurementTable::readOnlyReason() says why).
+    void openTable(const ColumnTable& table);
     void rebuildTableColumns();
 
     // --- A teacher's task. ---
@@ -154,6 +161,9 @@ class Document : public QObject {
     // Replaces the board by a circuit made elsewhere, as Open does with a file's: edit mode,
     // an empty table, nothing to save. The file name stays.
     void load(Circuit&& circuit);
+    // Work given back from a recovery copy: the board as load() puts it, under the name it had
+    // and, when it differed from that file, unsaved.
+    void restore(Circuit&& circuit, const QString& fileName, bool modified);
     // What a file that broke off while being read brought, shown as the program always did but
     // as one step the pupil can take back ("otwarcie pliku"), under no file name: saving it must
     // not replace the file it came from.

@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 
+#include "app/answer_drafts.h"
 #include "app/document.h"
 #include "app/problem_message.h"
 #include "app/program_folders.h"
@@ -13,6 +14,7 @@
 #include "files/schematic.h"
 #include "files/table_export.h"
 #include "files/table_file.h"
+#include "files/table_reader.h"
 #include "files/task_files.h"
 #include "platform/file_names.h"
 
@@ -27,6 +29,17 @@ FileDialogRequest schematicRequest(const QString& folder, bool promptOverwrite) 
     request.defaultExt = QStringLiteral(".smt");
     request.initialDir = folder;
     request.promptOverwrite = promptOverwrite;
+    return request;
+}
+
+// "Otwórz" takes tables as well as circuits: a table file is known by its content.
+FileDialogRequest openRequest(const QString& folder) {
+    FileDialogRequest request = schematicRequest(folder, false);
+    const qsizetype first = request.filter.indexOf(QLatin1Char('|'));
+    const qsizetype second = request.filter.indexOf(QLatin1Char('|'), first + 1);
+    if (second > 0)
+        request.filter.insert(second + 1, DocumentFiles::tr("Pliki tabeli pomiarów (*.uis)|*.uis") +
+                                              QLatin1Char('|'));
     return request;
 }
 
@@ -102,17 +115,15 @@ DocumentFiles::UnsavedWork DocumentFiles::unsavedWork() const {
         work.tableRows = table.recordedRows();
     if (answerDraft_) {
         auto draft = answerDraft_();
-        const bool typed =
-            draft && (!draft->pupilName.isEmpty() || !draft->pupilClass.isEmpty() ||
-                      std::any_of(draft->values.begin(), draft->values.end(),
-                                  [](const AnswerValue& v) { return v.value || v.uncertainty; }));
-        if (typed && draft != savedAnswer_) work.answer = std::move(draft);
+        if (draft && hasTypedAnswer(*draft) && draft != savedAnswer_)
+            work.answer = std::move(draft);
     }
     return work;
 }
 
-std::optional<bool> DocumentFiles::settleUnsavedWork() {
-    const UnsavedWork work = unsavedWork();
+std::optional<bool> DocumentFiles::settleUnsavedWork(bool tableOnly) {
+    UnsavedWork work = unsavedWork();
+    if (tableOnly) work = {false, work.tableRows, std::nullopt};
     if (!work.any()) return false;
     // The circuit's own question as it always was; what else would be lost is named after it.
     QString question = tr("Czy chcesz zapisać zmiany do pliku?");
@@ -146,13 +157,46 @@ void DocumentFiles::open() {
     const auto settled = settleUnsavedWork();
     // Saving ends the command: the pupil opens the file with a second press.
     if (!settled || *settled) return;
-    const auto path = dialogs_.openFile(schematicRequest(dialogFolder(FolderUse::Open), false));
+    const auto path = dialogs_.openFile(openRequest(dialogFolder(FolderUse::Open)));
     if (!path || path->isEmpty()) return;
     noteChosen(*path);
     openFile(*path);
 }
 
+void DocumentFiles::openTable() {
+    const auto settled = settleUnsavedWork(true);
+    if (!settled || *settled) return;
+    FileDialogRequest request;
+    request.filter =
+        tr("Pliki tabeli pomiarów (*.uis)|*.uis|Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki "
+           "(*.*)|*.*");
+    request.defaultExt = QStringLiteral(".uis");
+    request.initialDir = dialogFolder(FolderUse::Open);
+    request.promptOverwrite = false;
+    const auto path = dialogs_.openFile(request);
+    if (!path || path->isEmpty()) return;
+    noteChosen(*path);
+    openTableFile(*path);
+}
+
+void DocumentFiles::openTableFile(const QString& path) {
+    const auto table = readTableFile(path);
+    if (!table) {
+        document_.report({tr("Nie można otworzyć tabeli pomiarów \"%1\".\n%2")
+                              .arg(displayName(path), table.error()),
+                          Severity::Error, std::nullopt});
+        return;
+    }
+    document_.openTable(*table);
+    // What was opened is in its file already.
+    savedTable_ = tableFileContents(document_.table());
+}
+
 void DocumentFiles::openFile(const QString& path) {
+    if (isTableFile(path)) {
+        openTableFile(path);
+        return;
+    }
     // The file is read beside the pupil's board: a file that cannot be read costs nothing.
     Circuit loaded;
     loaded.reserveIdsBelow(document_.circuit().nextId());

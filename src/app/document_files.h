@@ -55,7 +55,11 @@ class DocumentFiles : public QObject {
     // the board and the table replaced by the file's. A file that cannot be opened changes
     // nothing; one that breaks off while being read leaves what was read as an undoable step
     // under no file name. Its problems are told.
+    // A table file (known by its content) is opened as the measurement table instead.
     void openFile(const QString& path);
+    // "Otwórz" on the measurement page: asks about unsaved rows, then for a table file, and
+    // shows it as the measurement table (Document::openTable()).
+    void openTable();
     // The pupil's manual beside the program.
     void showManual();
 
@@ -80,6 +84,15 @@ class DocumentFiles : public QObject {
     bool exportFile(const FileDialogRequest& request,
                     const std::function<QByteArray(const QString& path)>& contents);
 
+    // What would be lost; the answer draft when it is unsaved.
+    struct UnsavedWork {
+        bool circuit = false;
+        int tableRows = 0;  // recorded rows not in any saved table file
+        std::optional<TaskAnswer> answer;
+        bool any() const { return circuit || tableRows > 0 || answer; }
+    };
+    UnsavedWork unsavedWork() const;
+
   signals:
     // A file dialog chose from this folder.
     void lastFolderChanged(const QString& folder);
@@ -90,17 +103,11 @@ class DocumentFiles : public QObject {
     WriteResult saveResult();
     WriteResult saveAsResult();
     WriteResult saveOrAskResult();
-    // What would be lost; the answer draft when it is unsaved.
-    struct UnsavedWork {
-        bool circuit = false;
-        int tableRows = 0;  // recorded rows not in any saved table file
-        std::optional<TaskAnswer> answer;
-        bool any() const { return circuit || tableRows > 0 || answer; }
-    };
-    UnsavedWork unsavedWork() const;
     // Asks about unsaved work and saves it when asked to: nothing when the pupil cancelled or a
     // save did not happen, else whether anything was saved.
-    std::optional<bool> settleUnsavedWork();
+    // With `tableOnly`, only the table's rows are asked about (opening a table keeps the rest).
+    std::optional<bool> settleUnsavedWork(bool tableOnly = false);
+    void openTableFile(const QString& path);
     // The folder a file dialog starts in, and noting the one it chose.
     QString dialogFolder(FolderUse use) const;
     void noteChosen(const QString& path);

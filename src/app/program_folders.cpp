@@ -27,6 +27,18 @@ QString manualPageFor(const QString& folder, const QString& language) {
     return QFileInfo::exists(QDir(folder).filePath(translated)) ? translated : polish;
 }
 
+QString stateFolder() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+    return QStandardPaths::writableLocation(QStandardPaths::GenericStateLocation) +
+           QStringLiteral("/lumvar");
+#else
+    // Qt gives the state folder from 6.7 on; before, by the same rule it follows.
+    QString base = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!QDir::isAbsolutePath(base)) base = QDir::homePath() + QStringLiteral("/.local/state");
+    return base + QStringLiteral("/lumvar");
+#endif
+}
+
 bool isWritableFolder(const QString& folder) {
     return QFileInfo(folder).isWritable();
 }

@@ -24,6 +24,11 @@ struct ProgramFolders {
 // the messages about a missing manual name it.
 QString manualPageFor(const QString& folder, const QString& language);
 
+// The user's folder for the program's state that outlives a run but is no document (the
+// recovery copy, the task answers as typed): $XDG_STATE_HOME/lumvar, ~/.local/state/lumvar by
+// default.
+QString stateFolder();
+
 enum class FolderUse { Open, Save };
 
 bool isWritableFolder(const QString& folder);

@@ -174,6 +174,15 @@ Expected<ColumnTable, QString> readTable(const QByteArray& bytes) {
     return table;
 }
 
+bool isTableFile(const QString& path) {
+    auto file = openRegularFile(path);
+    if (!file) return false;
+    QByteArray head = (*file)->read(64);
+    if (head.startsWith("\xEF\xBB\xBF")) head.remove(0, 3);
+    // The first line is ASCII in every encoding the reader takes.
+    return head.startsWith(QStringView(FirstLine).toLatin1());
+}
+
 Expected<ColumnTable, QString> readTableFile(const QString& path) {
     auto file = openRegularFile(path);
     if (!file) return openProblem(path, file.error()).text;

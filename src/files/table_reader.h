@@ -22,6 +22,9 @@ constexpr qsizetype MaxTableLine = 64 * 1024;
 constexpr qsizetype TableCellsBeyondFileSize = 64 * 1024;
 
 Expected<ColumnTable, QString> readTable(const QByteArray& bytes);
+// The file begins as a table file does (its first line), whatever its name: "Otwórz" tells a
+// table from a circuit by this.
+bool isTableFile(const QString& path);
 // Opens `path` (a regular file only) and reads it.
 Expected<ColumnTable, QString> readTableFile(const QString& path);
 

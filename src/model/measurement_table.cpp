@@ -7,6 +7,7 @@
 #include "model/circuit.h"
 #include "model/meter.h"
 #include "model/number_format.h"
+#include "model/table_series.h"
 
 #include <algorithm>
 
@@ -63,7 +64,8 @@ int MeasurementTable::sharedRows(const MeasurementTable& other) const {
 bool MeasurementTable::operator==(const MeasurementTable& other) const {
     if (heads_ != other.heads_ || recordedRows_ != other.recordedRows_ ||
         locked_ != other.locked_ || columnFactors_ != other.columnFactors_ ||
-        columns_ != other.columns_ || excluded_ != other.excluded_)
+        columns_ != other.columns_ || excluded_ != other.excluded_ ||
+        readOnlyReason_ != other.readOnlyReason_)
         return false;
     if (sharedRows(other) == recordedRows_) return true;
     return std::equal(rows_->begin(), rows_->begin() + recordedRows_, other.rows_->begin());
@@ -87,7 +89,9 @@ void MeasurementTable::noteElementCreated(ElementId id) {
 }
 
 void MeasurementTable::noteMeterWindowMade(ElementId id) {
-    if (locked_)
+    // A meter that has its columns keeps them: its first reading may come after the table's
+    // first rows (a table opened from a file, a meter the network did not reach).
+    if (locked_ && columns_.count(id) == 0)
         excluded_.insert(id);
     else
         excluded_.erase(id);
@@ -132,6 +136,7 @@ void MeasurementTable::rebuildColumns(const Circuit& circuit) {
 }
 
 void MeasurementTable::recordRow(const Circuit& circuit, const Readings& readings) {
+    if (!readOnlyReason_.isEmpty()) return;
     if (recordedRows_ == 0) rebuildColumns(circuit);
     const bool first = recordedRows_ == 0;
     if (first) columnFactors_.assign(static_cast<size_t>(columnCount()), 0.0);
@@ -214,6 +219,64 @@ void MeasurementTable::clear(const Circuit& circuit) {
     rebuildColumns(circuit);
     locked_ = false;
     excluded_.clear();
+    readOnlyReason_.clear();
+}
+
+void MeasurementTable::open(const ColumnTable& read, const Circuit& circuit,
+                            const QString& readOnlyReason) {
+    const bool continues = readOnlyReason.isEmpty();
+    // Going on, the columns are the elements' own, given out as for recording.
+    if (continues) {
+        rebuildColumns(circuit);
+    } else {
+        reset();
+        columns_.clear();
+    }
+    const int columns = static_cast<int>(read.columns.size()) + FixedColumns;
+    if (columnCount() < columns) heads_.resize(static_cast<size_t>(columns));
+    columnFactors_.assign(heads_.size(), 0.0);
+    for (int c = FixedColumns; c < columns; ++c) {
+        const TableColumn& column = read.columns[static_cast<size_t>(c - FixedColumns)];
+        Head& head = heads_[static_cast<size_t>(c)];
+        if (!continues) head = {column.title, {}, column.kind};
+        head.unit =
+            column.unit.isEmpty() ? QString() : QLatin1Char('[') + column.unit + QLatin1Char(']');
+    }
+    if (continues) {
+        // New rows go on in the units of the rows read.
+        circuit.forEach([&](const Element& e, Cell) {
+            const KindTraits& traits = traitsOf(e.piece());
+            const std::vector<int> at = columnsOf(e.id());
+            for (size_t i = 0; i < at.size(); ++i) {
+                const TableColumnTraits& c = traits.tableColumns[i];
+                columnFactors_[static_cast<size_t>(at[i])] =
+                    c.quantity != TableQuantity::MeterReading ? c.factor
+                    : unit(at[i]).isEmpty()
+                        ? 0.0
+                        : tableUnitFactor(e.piece(), rangeIndexOf(e.piece(), e.fullScale()));
+            }
+        });
+    }
+    rows_ = std::make_shared<std::vector<Row>>();
+    rows_->reserve(static_cast<size_t>(read.rows));
+    for (int r = 0; r < read.rows; ++r) {
+        Row row(heads_.size());
+        row[0] = {static_cast<double>(r + 1), 0, 0, ShownNumber::Notation::Fixed};
+        for (int c = FixedColumns; c < columns; ++c) {
+            const auto& values = read.columns[static_cast<size_t>(c - FixedColumns)].values;
+            if (r < static_cast<int>(values.size()))
+                row[static_cast<size_t>(c)] = values[static_cast<size_t>(r)];
+        }
+        rows_->push_back(std::move(row));
+    }
+    recordedRows_ = read.rows;
+    locked_ = recordedRows_ > 0;
+    readOnlyReason_ = readOnlyReason;
+    excluded_.clear();
+    if (locked_)
+        circuit.forEach([&](const Element& e, Cell) {
+            if (!e.recordFlag() || !continues) excluded_.insert(e.id());
+        });
 }
 
 }  // namespace lumvar

@@ -17,6 +17,7 @@ namespace lumvar {
 
 class Circuit;
 class Readings;
+struct ColumnTable;
 
 // What a column's cells hold: a meter's readings carry its error band, the numbers of the
 // rows and the elements' parameters (and a source's current) do not.
@@ -81,6 +82,13 @@ class MeasurementTable {
     void recordRow(const Circuit& circuit, const Readings& readings);
     // Rebuilds the columns, then releases the lock and every exclusion.
     void clear(const Circuit& circuit);
+    // A table read from its file takes this one's place, locked as after recording. With no
+    // reason given, `circuit`'s recorded elements give exactly its columns (the record boxes
+    // and ranges were set so) and recording goes on below its rows; with one, the table is
+    // there to be read, plotted and reported, and no row can be added until it is cleared.
+    void open(const ColumnTable& read, const Circuit& circuit, const QString& readOnlyReason = {});
+    // Why no row can be added to a table opened from a file; empty when rows can be added.
+    const QString& readOnlyReason() const { return readOnlyReason_; }
 
     // The number of leading recorded rows this table is known to share with `other`, without
     // comparing them: a copy (an undo step) shares its rows with the table it was taken from.
@@ -109,6 +117,7 @@ class MeasurementTable {
     std::vector<double> columnFactors_;  // one unit factor per column, from the first row
     std::unordered_map<ElementId, std::vector<int>> columns_;
     std::set<ElementId> excluded_;
+    QString readOnlyReason_;
 };
 
 }  // namespace lumvar

@@ -10,7 +10,8 @@
 namespace lumvar {
 
 enum class MsgIcon { None, Information, Warning, Error, Question };
-enum class MsgButtons { Ok, YesNo, YesNoCancel };
+// RestoreDiscard: "Przywróć" (answered Yes) and "Odrzuć" (No), for work a program left.
+enum class MsgButtons { Ok, YesNo, YesNoCancel, RestoreDiscard };
 enum class MsgAnswer { Ok, Yes, No, Cancel };
 
 // A file dialog's settings. The filter uses the "Caption|*.ext|Caption|*.ext" form of the

@@ -1,5 +1,6 @@
 #include "platform/qt_dialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -63,6 +64,14 @@ MsgAnswer QtDialogService::message(const QString& text, const QString& caption, 
         case MsgButtons::YesNoCancel:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
+        case MsgButtons::RestoreDiscard:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.button(QMessageBox::Yes)
+                ->setText(QCoreApplication::translate("DialogService", "Przywróć"));
+            box.button(QMessageBox::No)
+                ->setText(QCoreApplication::translate("DialogService", "Odrzuć"));
+            box.setEscapeButton(QMessageBox::No);
+            break;
     }
     switch (box.exec()) {
         case QMessageBox::Yes:
@@ -76,7 +85,7 @@ MsgAnswer QtDialogService::message(const QString& text, const QString& caption, 
     }
     // Closing a question box with its close button means Cancel, or No without Cancel.
     if (buttons == MsgButtons::YesNoCancel) return MsgAnswer::Cancel;
-    if (buttons == MsgButtons::YesNo) return MsgAnswer::No;
+    if (buttons == MsgButtons::YesNo || buttons == MsgButtons::RestoreDiscard) return MsgAnswer::No;
     return MsgAnswer::Ok;
 }
 

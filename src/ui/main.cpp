@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
     // "lumvar FILE.smt", as the desktop opens a circuit file with the program. Taken from the
     // arguments Qt left (without its own options) as bytes: the name need not be UTF-8.
     const QStringList args = lumvar::commandLineArguments(argc, argv);
-    if (!args.isEmpty()) window.openFile(args.first());
+    // Work a crash left comes first; given back, it is not replaced by the file.
+    const bool restored = window.offerRecovery();
+    if (!args.isEmpty() && !restored) window.openFile(args.first());
     return app.exec();
 }

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -24,8 +25,10 @@
 #include <algorithm>
 
 #include "analysis/description.h"
+#include "app/answer_drafts.h"
 #include "app/document.h"
 #include "app/document_files.h"
+#include "app/recovery.h"
 #include "platform/language.h"
 #include "platform/qt_dialogs.h"
 #include "render/board_image.h"
@@ -39,6 +42,7 @@
 #include "ui/results_window.h"
 #include "ui/table_model.h"
 #include "ui/table_page_export.h"
+#include "ui/task_panel.h"
 #include "ui/zoom.h"
 
 namespace lumvar {
@@ -122,6 +126,7 @@ MainWindow::MainWindow(DialogService* dialogs, QWidget* parent) : QMainWindow(pa
                                boardMenu_->actions().at(2), elementWindows_.get()},
                               this);
     buildTaskActions();
+    buildRecovery();
 
     connect(editor_, &BoardEditor::zoomRequested, this,
             [this](int direction) { setZoom(zoomStep(zoom_, direction)); });
@@ -373,6 +378,12 @@ void MainWindow::buildMeasurementsPage() {
     table_->setColumnWidth(0, 27);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(table_, 1);
+    // Why a table opened from a file takes no new rows; hidden while it does.
+    readOnlyLabel_ = new QLabel;
+    readOnlyLabel_->setObjectName(QStringLiteral("lbTylkoDoOdczytu"));
+    readOnlyLabel_->setWordWrap(true);
+    readOnlyLabel_->setVisible(false);
+    layout->addWidget(readOnlyLabel_);
 
     auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("tablePanel"));
@@ -381,6 +392,8 @@ void MainWindow::buildMeasurementsPage() {
     clearTableButton_ = namedButton(QStringLiteral("btCzysc"), tr("&Czyść"));
     tableRecordButton_ = namedButton(QStringLiteral("btGenerujTable"), tr("&Zapisz do tabeli"));
     tableRecordButton_->setEnabled(false);
+    auto* openTableButton = namedButton(QStringLiteral("btOtworz"), tr("&Otwórz"));
+    bottom->addWidget(openTableButton);
     bottom->addWidget(saveTableButton_);
     bottom->addWidget(clearTableButton_);
     bottom->addStretch(1);
@@ -393,6 +406,7 @@ void MainWindow::buildMeasurementsPage() {
     layout->addWidget(panel);
     addTableExports(*document_, *files_, table_, bottom, 2);
     connect(tableRecordButton_, &QPushButton::clicked, document_.get(), &Document::recordRow);
+    connect(openTableButton, &QPushButton::clicked, files_.get(), &DocumentFiles::openTable);
     connect(saveTableButton_, &QPushButton::clicked, files_.get(), &DocumentFiles::saveTable);
     connect(clearTableButton_, &QPushButton::clicked, document_.get(), &Document::clearTable);
     refreshTable();
@@ -446,6 +460,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     QSettings().setValue(QStringLiteral("window/geometry"), saveGeometry());
+    // A clean close: whatever was not saved, the pupil chose to let go.
+    taskPanel_->keepDraft();
+    recovery_->discard();
     event->accept();
 }
 
@@ -476,6 +493,9 @@ void MainWindow::refreshTable() {
     // Recorded rows the grid already shows are left as they are: refilling a long table at
     // every recorded row made recording slow down with every row.
     fitColumns(*table_, tableModel_->setTable(document_->table()));
+    const QString& reason = document_->table().readOnlyReason();
+    readOnlyLabel_->setText(reason);
+    readOnlyLabel_->setVisible(!reason.isEmpty());
 }
 
 }  // namespace lumvar

@@ -13,6 +13,7 @@ class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QDockWidget;
+class QLabel;
 class QMenu;
 class QPushButton;
 class QScrollArea;
@@ -24,6 +25,7 @@ class QVBoxLayout;
 
 namespace lumvar {
 
+class AnswerDrafts;
 class BoardEditor;
 class BoardView;
 class DialogService;
@@ -33,6 +35,7 @@ class ElementWindows;
 class PaletteView;
 class PieceImages;
 class PlotPage;
+class RecoveryCopy;
 class ResultsWindow;
 class TableModel;
 class TaskPanel;
@@ -55,6 +58,12 @@ class MainWindow : public QMainWindow {
     // The board and its palettes at `percent` (50 to 300) of their size; remembered.
     void setZoom(int percent);
     int zoom() const { return zoom_; }
+    // Work a program left without closing (killed, crashed, switched off) is offered back:
+    // "Przywróć" puts it on the board, "Odrzuć" lets it go; a damaged copy is set aside with a
+    // message. True when work was given back.
+    bool offerRecovery();
+    RecoveryCopy& recovery() { return *recovery_; }
+    TaskPanel& taskPanel() { return *taskPanel_; }
     // The circuit's short description, told in a message (Ctrl+Shift+D).
     void tellCircuit();
     ElementWindows& elementWindows() { return *elementWindows_; }
@@ -88,6 +97,8 @@ class MainWindow : public QMainWindow {
     // zadanie…", and the task panel beside the board.
     void buildTaskActions();
     void updateTaskActions();
+    // The recovery copy and the answer drafts, following the document and the task panel.
+    void buildRecovery();
     void editTaskText();
     // "Zapisz jako zadanie…": how many variants, then the file.
     void saveTaskAs();
@@ -132,6 +143,7 @@ class MainWindow : public QMainWindow {
     QPushButton* saveTableButton_ = nullptr;
     QPushButton* clearTableButton_ = nullptr;
     QPushButton* tableRecordButton_ = nullptr;
+    QLabel* readOnlyLabel_ = nullptr;
     QAction* clearAction_ = nullptr;
     QAction* saveAction_ = nullptr;
     QAction* saveAsAction_ = nullptr;
@@ -154,6 +166,8 @@ class MainWindow : public QMainWindow {
     QAction* taskTextAction_ = nullptr;
     QAction* saveTaskAction_ = nullptr;
     QTimer* needleTimer_ = nullptr;
+    std::unique_ptr<AnswerDrafts> drafts_;
+    RecoveryCopy* recovery_ = nullptr;
     QWidget* panel_ = nullptr;  // beside the board; as wide as its palettes need
     QScrollArea* panelScroll_ = nullptr;
     int panelWidth_ = 0;  // at 100 %

@@ -7,9 +7,11 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "app/answer_drafts.h"
 #include "app/document.h"
 #include "app/document_files.h"
 #include "model/fit_answer.h"
@@ -90,6 +92,13 @@ TaskPanel::TaskPanel(Document& document, DocumentFiles& files, QWidget* parent)
     layout->addWidget(save_);
     layout->addStretch();
 
+    connect(name_, &QLineEdit::textEdited, this, &TaskPanel::noteEdit);
+    connect(class_, &QLineEdit::textEdited, this, &TaskPanel::noteEdit);
+    draftTimer_ = new QTimer(this);
+    draftTimer_->setSingleShot(true);
+    draftTimer_->setInterval(1000);
+    connect(draftTimer_, &QTimer::timeout, this, &TaskPanel::keepDraft);
+
     connect(&document_, &Document::taskChanged, this, &TaskPanel::followTask);
     connect(&document_, &Document::circuitChanged, this, &TaskPanel::followTask);
     followTask();
@@ -106,11 +115,49 @@ void TaskPanel::followTask() {
         for (TaskQuantity q : taskQuantitiesOf(e.piece()))
             if (e.hides(q)) now.emplace_back(e.id(), q);
     });
+    const QString id = task ? task->id : QString();
+    // Another task's answer is not this one's: what was typed is kept under its own task.
+    if (id != taskId_) keepDraft();
     if (now != shownFor_) {
         shownFor_ = std::move(now);
         rebuildUnknowns();
     }
+    if (id != taskId_) {
+        taskId_ = id;
+        for (Unknown& u : unknowns_) {
+            u.value->clear();
+            u.uncertainty->clear();
+        }
+        if (drafts_)
+            if (const auto draft = drafts_->load(id)) setAnswer(*draft);
+    }
     emit taskShown(task.has_value());
+}
+
+void TaskPanel::noteEdit() {
+    pendingDraft_ = answer();
+    draftTimer_->start();
+    emit answerEdited();
+}
+
+void TaskPanel::keepDraft() {
+    draftTimer_->stop();
+    if (pendingDraft_ && drafts_) drafts_->store(*pendingDraft_);
+    pendingDraft_.reset();
+}
+
+void TaskPanel::setAnswer(const TaskAnswer& answer) {
+    if (!answer.pupilName.isEmpty()) name_->setText(answer.pupilName);
+    if (!answer.pupilClass.isEmpty()) class_->setText(answer.pupilClass);
+    const QLocale locale;
+    for (const AnswerValue& v : answer.values)
+        for (Unknown& u : unknowns_) {
+            if (u.answerName != v.element || u.quantity != v.quantity) continue;
+            u.value->setText(v.value ? locale.toString(*v.value, 'g', 15) : QString());
+            u.uncertainty->setText(v.uncertainty ? locale.toString(*v.uncertainty, 'g', 15)
+                                                 : QString());
+            if (const int unit = u.unit->findText(v.unit); unit >= 0) u.unit->setCurrentIndex(unit);
+        }
 }
 
 void TaskPanel::rebuildUnknowns() {
@@ -148,6 +195,9 @@ void TaskPanel::rebuildUnknowns() {
                 u.uncertainty->setText(o.uncertainty->text());
                 u.unit->setCurrentIndex(o.unit->currentIndex());
             }
+        connect(u.value, &QLineEdit::textEdited, this, &TaskPanel::noteEdit);
+        connect(u.uncertainty, &QLineEdit::textEdited, this, &TaskPanel::noteEdit);
+        connect(u.unit, &QComboBox::activated, this, &TaskPanel::noteEdit);
         h->addWidget(u.value, 3);
         h->addWidget(new QLabel(QStringLiteral("±")));
         h->addWidget(u.uncertainty, 2);
@@ -219,6 +269,7 @@ void TaskPanel::fillFromPlot(const Plot& plot, ElementId element) {
             why = answer.error();
         }
     }
+    if (filled) noteEdit();
     if (!filled && !why.isEmpty()) document_.report(Problem::warning(why));
 }
 

@@ -16,9 +16,11 @@ class QVBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 
 namespace lumvar {
 
+class AnswerDrafts;
 class Document;
 class DocumentFiles;
 
@@ -34,10 +36,20 @@ class TaskPanel : public QWidget {
     // "Wstaw do odpowiedzi": the unknowns of the element (by its name as shown) that the plot's
     // line gives; the pupil is told why when it gives none.
     void fillFromPlot(const Plot& plot, ElementId element);
+    // Puts an answer into the fields (a draft kept, or one given back after a crash): the
+    // values of the unknowns it names, and the name and class where it has them.
+    void setAnswer(const TaskAnswer& answer);
+    // Where the answers as typed are kept by their task's id; each task opened again finds its
+    // own. None keeps nothing.
+    void setDrafts(const AnswerDrafts* drafts) { drafts_ = drafts; }
+    // The answer typed is kept at once (closing).
+    void keepDraft();
 
   signals:
     // The task came or went: the panel is wanted, or not.
     void taskShown(bool shown);
+    // The pupil changed the answer.
+    void answerEdited();
 
   private:
     struct Unknown {
@@ -52,6 +64,8 @@ class TaskPanel : public QWidget {
     void followTask();
     void rebuildUnknowns();
     void put(Unknown& u, double value, std::optional<double> uncertainty);
+    // The answer changed: it is kept as a draft a moment later.
+    void noteEdit();
 
     Document& document_;
     DocumentFiles& files_;
@@ -65,6 +79,10 @@ class TaskPanel : public QWidget {
     std::vector<Unknown> unknowns_;
     // The (element, quantity) pairs the rows were made for.
     std::vector<std::pair<ElementId, TaskQuantity>> shownFor_;
+    QString taskId_;  // the task the fields are for
+    const AnswerDrafts* drafts_ = nullptr;
+    QTimer* draftTimer_ = nullptr;
+    std::optional<TaskAnswer> pendingDraft_;  // edited and not kept yet
 };
 
 // The quantity as the panel names it: "opór", "SEM", "opór wewnętrzny", ...

@@ -32,6 +32,10 @@ using test::schematicText;
 
 const QString Filter = QStringLiteral(
     "Pliki schematu (*.smt)|*.smt|Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki (*.*)|*.*");
+// "Otwórz" takes tables too.
+const QString OpenFilter = QStringLiteral(
+    "Pliki schematu (*.smt)|*.smt|Pliki tabeli pomiarów (*.uis)|*.uis|Pliki tekstowe "
+    "(*.txt)|*.txt|Wszystkie pliki (*.*)|*.*");
 const QString SaveQuestion = QStringLiteral("Czy chcesz zapisać zmiany do pliku?");
 
 // A complete circuit: a source and a resistor joined at both ends.
@@ -303,7 +307,7 @@ TEST_F(DocumentFilesTest, OpenReplacesTheBoardAndEmptiesTheTable) {
               SaveQuestion + QStringLiteral("\n\nNiezapisane: tabela pomiarów "
                                             "(zapisanych wierszy: 1)."));
     EXPECT_EQ(dialogs.asked[1].kind, Kind::Open);
-    EXPECT_EQ(dialogs.asked[1].request.filter, Filter);
+    EXPECT_EQ(dialogs.asked[1].request.filter, OpenFilter);
     EXPECT_EQ(dialogs.asked[1].request.defaultExt, QStringLiteral(".smt"));
     EXPECT_EQ(dialogs.asked[1].request.initialDir, dir.path());  // the current file's folder
     const Circuit& c = document.circuit();
@@ -454,9 +458,12 @@ TEST_F(DocumentFilesTest, FailedOpenLosesNothing) {
          {readProblem(ReadStatus::NotSchematic).text},
          0},
         {"no such file", {}, {openProblem(damaged, ENOENT).text}, 0},
-        {"a measurement table",
-         "Program LUMVAR w. 1.0\r\nTabela wynik\xf3w\r\nLp. \tOpornik-1\r\n1\t47,0\r\n",
-         {readProblem(ReadStatus::NotSchematic).text},
+        // A table is opened as the table; a damaged one changes nothing either.
+        {"a damaged measurement table",
+         "Program LUMVAR w. 1.0\r\nTabela wynik\xf3w\r\nLp. \tOpornik-1\r\n1\tx\r\n",
+         {QStringLiteral("Nie można otworzyć tabeli pomiarów \"%1\".\nLinia 4 pliku: w kolumnie "
+                         "„Opornik-1” „x” nie jest liczbą.")
+              .arg(displayName(damaged))},
          0},
     };
     for (const auto& c : cases) {

@@ -8,6 +8,7 @@
 
 #include "model/readings.h"
 #include "support/test_support.h"
+#include "table_board.h"
 
 namespace lumvar {
 namespace {
@@ -197,22 +198,12 @@ TEST_F(TableGrid, MeterUnitsByRangeAndTheDisplayedText) {
 
 // --- Through the document's commands -------------------------------------------------------------
 
-// Two branches between a left and a right junction, a voltmeter across them; the straight
-// wire pieces leave room for elements placed later.
-constexpr const char* Board = R"(
-    ┌ E A ─ ─ ┐
-    │ . . . . │
-    ├ R A R ─ ┤
-    │ . . . . │
-    └ V ─ ─ ─ ┘
-)";
-constexpr Cell SourceCell{0, 1}, AmmeterCell{0, 2}, ResistorCell{2, 1}, IdleAmmeterCell{2, 2},
-    IdleResistorCell{2, 3}, VoltmeterCell{4, 1}, LateCell{4, 3};
+using namespace test;  // the board and its cells
 
 class DocumentTable : public ::testing::Test, public test::DocumentFixture {
   protected:
     DocumentTable() {
-        loadPlan(Board);
+        loadPlan(TableBoard);
         QObject::connect(&document, &Document::tableChanged, [this] { ++tableChanges; });
     }
     ElementId id(Cell c) const { return at(c.row, c.column).id(); }
@@ -370,7 +361,7 @@ TEST_F(DocumentTable, EditorRebuildEmptiesAndUnlocksTheTableConsistentlyWithUndo
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        loadPlan(Board);
+        loadPlan(TableBoard);
         recordThreeElements();
         const MeasurementTable recorded = document.table();
         document.enterEditMode();

@@ -21,6 +21,9 @@ int main(int argc, char** argv) {
     qputenv("LANGUAGE", "pl");
     const QTemporaryDir childConfig;
     qputenv("XDG_CONFIG_HOME", childConfig.path().toLocal8Bit());
+    // The recovery copies and answer drafts, too.
+    const QTemporaryDir state;
+    qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
     // Settings, documents and data folders of their own: tests never touch the user's.
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);

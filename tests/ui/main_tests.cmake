@@ -11,6 +11,7 @@ lumvar_test(test_ui_main UI SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/undo_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/table_model_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/task_window_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/recovery_window_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/board_access_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/main_window_fixture.h)
 # A task made in the window beside one made by lumvar-cli.
