@@ -230,6 +230,17 @@ No more can be added.</translation>
     </message>
 </context>
 <context>
+    <name>DialogService</name>
+    <message>
+        <source>Przywróć</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Odrzuć</source>
+        <translation>Discard</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Opornik-</source>
@@ -495,6 +506,25 @@ Simplify the circuit.</translation>
     </message>
 </context>
 <context>
+    <name>OpenedTable</name>
+    <message>
+        <source>Na planszy nie ma elementu %1, którego pomiary są w tabeli. Aby dopisywać pomiary, otwórz najpierw obwód, w którym je zmierzono, a potem tabelę.</source>
+        <translation>The board has no element %1, whose measurements are in the table. To add measurements, open the circuit they were measured in first, then the table.</translation>
+    </message>
+    <message>
+        <source>Wartości elementu %1 są w tym obwodzie ukryte, więc nie można dopisywać jego pomiarów.</source>
+        <translation>The values of %1 are hidden in this circuit, so its measurements cannot be added.</translation>
+    </message>
+    <message>
+        <source>Kolumny tabeli nie odpowiadają elementom obwodu na planszy (ich kolejności lub rodzajom), więc nie można dopisywać pomiarów.</source>
+        <translation>The table&apos;s columns do not match the circuit&apos;s elements on the board (their order or kinds), so measurements cannot be added.</translation>
+    </message>
+    <message>
+        <source>Żaden zakres miernika %1 nie daje jednostki [%2] z tabeli, więc nie można dopisywać pomiarów.</source>
+        <translation>No range of the meter %1 gives the table&apos;s unit [%2], so measurements cannot be added.</translation>
+    </message>
+</context>
+<context>
     <name>ParameterWindow</name>
     <message>
         <source>&amp;Zamknij</source>
@@ -568,6 +598,21 @@ Simplify the circuit.</translation>
     <message>
         <source>Uwaga!</source>
         <translation>Warning!</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>Nie można odczytać pliku %1.</source>
+        <translation>Cannot read the file %1.</translation>
+    </message>
+    <message>
+        <source>Plik stanu kopii jest uszkodzony.</source>
+        <translation>The copy&apos;s state file is damaged.</translation>
+    </message>
+    <message>
+        <source>W kopii brakuje obwodu.</source>
+        <translation>The copy lacks the circuit.</translation>
     </message>
 </context>
 <context>
@@ -1407,7 +1452,7 @@ With several tables a failure of one does not stop the others.
     </message>
     <message>
         <source>obwód ukrywa wartości zadania, więc nie ma dla niego wyników dokładnych (--exact); mierniki pokazują to, co pokazałyby uczniowi</source>
-        <translation>the circuit hides a task's values, so it has no exact results (--exact); the meters show what they would show a pupil</translation>
+        <translation>the circuit hides a task&apos;s values, so it has no exact results (--exact); the meters show what they would show a pupil</translation>
     </message>
     <message>
         <source>Użycie: lumvar-cli grade KLUCZ.json ODPOWIEDŹ.odp.json... [--json]
@@ -1562,11 +1607,11 @@ already hidden, 3 a file cannot be read or written (then no file was written).
     </message>
     <message>
         <source>treść zadania może mieć najwyżej %1 znaków</source>
-        <translation>a task's text may have at most %1 characters</translation>
+        <translation>a task&apos;s text may have at most %1 characters</translation>
     </message>
     <message>
         <source>tytuł zadania może mieć najwyżej %1 znaków</source>
-        <translation>a task's title may have at most %1 characters</translation>
+        <translation>a task&apos;s title may have at most %1 characters</translation>
     </message>
     <message>
         <source>--variants wymaga liczby od 1 do %1: %2</source>
@@ -1771,6 +1816,10 @@ already hidden, 3 a file cannot be read or written (then no file was written).
         <source>zmiana treści zadania</source>
         <translation>change of the task text</translation>
     </message>
+    <message>
+        <source>otwarcie tabeli</source>
+        <translation>opening a table</translation>
+    </message>
 </context>
 <context>
     <name>lumvar::DocumentFiles</name>
@@ -1822,7 +1871,7 @@ already hidden, 3 a file cannot be read or written (then no file was written).
     </message>
     <message>
         <source>odpowiedź do zadania</source>
-        <translation>the task's answer</translation>
+        <translation>the task&apos;s answer</translation>
     </message>
     <message>
         <source>Niezapisane: %1.</source>
@@ -1831,6 +1880,16 @@ already hidden, 3 a file cannot be read or written (then no file was written).
     <message>
         <source>Nie zapisano żadnego pliku zadania.</source>
         <translation>No task file was saved.</translation>
+    </message>
+    <message>
+        <source>Pliki tabeli pomiarów (*.uis)|*.uis</source>
+        <translation>Measurement table files (*.uis)|*.uis</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć tabeli pomiarów &quot;%1&quot;.
+%2</source>
+        <translation>Cannot open the measurement table &quot;%1&quot;.
+%2</translation>
     </message>
 </context>
 <context>
@@ -1997,7 +2056,7 @@ already hidden, 3 a file cannot be read or written (then no file was written).
     </message>
     <message>
         <source>Opory oporników z szeregu &amp;E24</source>
-        <translation>Resistors' values from the &amp;E24 series</translation>
+        <translation>Resistors&apos; values from the &amp;E24 series</translation>
     </message>
     <message>
         <source>Każdy wariant ma inne ukryte wartości i własny plik (NAZWA-01.smt, NAZWA-02.smt, …); jeden klucz odpowiedzi obejmuje wszystkie.</source>
@@ -2017,7 +2076,45 @@ already hidden, 3 a file cannot be read or written (then no file was written).
     </message>
     <message>
         <source>Treść zadania może mieć najwyżej %1 znaków; ma %2.</source>
-        <translation>A task's text may have at most %1 characters; this one has %2.</translation>
+        <translation>A task&apos;s text may have at most %1 characters; this one has %2.</translation>
+    </message>
+    <message>
+        <source>Niezapisana praca</source>
+        <translation>Unsaved work</translation>
+    </message>
+    <message>
+        <source>Obwodu z kopii nie da się odczytać.</source>
+        <translation>The copy&apos;s circuit cannot be read.</translation>
+    </message>
+    <message>
+        <source>Kopii niezapisanej pracy z poprzedniego uruchomienia nie da się odczytać: %1
+Odłożono ją do folderu: %2</source>
+        <translation>The copy of unsaved work from the previous run cannot be read: %1
+It was set aside in the folder: %2</translation>
+    </message>
+    <message>
+        <source>obwód bez nazwy</source>
+        <translation>an unnamed circuit</translation>
+    </message>
+    <message>
+        <source>obwód „%1”</source>
+        <translation>the circuit “%1”</translation>
+    </message>
+    <message>
+        <source>tabela pomiarów (zapisanych wierszy: %1)</source>
+        <translation>the measurement table (recorded rows: %1)</translation>
+    </message>
+    <message>
+        <source>odpowiedź do zadania</source>
+        <translation>the task&apos;s answer</translation>
+    </message>
+    <message>
+        <source>Program nie został poprawnie zamknięty. Zostało po nim: %1.
+
+Przywrócić tę pracę?</source>
+        <translation>The program was not closed properly. It left: %1.
+
+Restore this work?</translation>
     </message>
 </context>
 <context>

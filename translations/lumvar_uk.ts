@@ -230,6 +230,17 @@ Nie można dodać kolejnego.</source>
     </message>
 </context>
 <context>
+    <name>DialogService</name>
+    <message>
+        <source>Przywróć</source>
+        <translation>Відновити</translation>
+    </message>
+    <message>
+        <source>Odrzuć</source>
+        <translation>Відкинути</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Opornik-</source>
@@ -495,6 +506,25 @@ Uprość schemat połączeń.</source>
     </message>
 </context>
 <context>
+    <name>OpenedTable</name>
+    <message>
+        <source>Na planszy nie ma elementu %1, którego pomiary są w tabeli. Aby dopisywać pomiary, otwórz najpierw obwód, w którym je zmierzono, a potem tabelę.</source>
+        <translation>На дошці немає елемента %1, вимірювання якого є в таблиці. Щоб дописувати вимірювання, спочатку відкрийте коло, у якому їх виміряно, а потім таблицю.</translation>
+    </message>
+    <message>
+        <source>Wartości elementu %1 są w tym obwodzie ukryte, więc nie można dopisywać jego pomiarów.</source>
+        <translation>Значення елемента %1 у цьому колі приховано, тому його вимірювання не можна дописувати.</translation>
+    </message>
+    <message>
+        <source>Kolumny tabeli nie odpowiadają elementom obwodu na planszy (ich kolejności lub rodzajom), więc nie można dopisywać pomiarów.</source>
+        <translation>Стовпці таблиці не відповідають елементам кола на дошці (їхньому порядку або видам), тому вимірювання не можна дописувати.</translation>
+    </message>
+    <message>
+        <source>Żaden zakres miernika %1 nie daje jednostki [%2] z tabeli, więc nie można dopisywać pomiarów.</source>
+        <translation>Жодна межа вимірювання приладу %1 не дає одиниці [%2] з таблиці, тому вимірювання не можна дописувати.</translation>
+    </message>
+</context>
+<context>
     <name>ParameterWindow</name>
     <message>
         <source>&amp;Zamknij</source>
@@ -568,6 +598,21 @@ Uprość schemat połączeń.</source>
     <message>
         <source>Uwaga!</source>
         <translation>Увага!</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>Nie można odczytać pliku %1.</source>
+        <translation>Не вдається прочитати файл %1.</translation>
+    </message>
+    <message>
+        <source>Plik stanu kopii jest uszkodzony.</source>
+        <translation>Файл стану копії пошкоджено.</translation>
+    </message>
+    <message>
+        <source>W kopii brakuje obwodu.</source>
+        <translation>У копії бракує кола.</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1816,10 @@ ukrytymi wartościami, 3 pliku nie można odczytać lub zapisać (wtedy nie zapi
         <source>zmiana treści zadania</source>
         <translation>зміна тексту завдання</translation>
     </message>
+    <message>
+        <source>otwarcie tabeli</source>
+        <translation>відкриття таблиці</translation>
+    </message>
 </context>
 <context>
     <name>lumvar::DocumentFiles</name>
@@ -1831,6 +1880,16 @@ ukrytymi wartościami, 3 pliku nie można odczytać lub zapisać (wtedy nie zapi
     <message>
         <source>Nie zapisano żadnego pliku zadania.</source>
         <translation>Жодного файлу завдання не збережено.</translation>
+    </message>
+    <message>
+        <source>Pliki tabeli pomiarów (*.uis)|*.uis</source>
+        <translation>Файли таблиці вимірювань (*.uis)|*.uis</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć tabeli pomiarów &quot;%1&quot;.
+%2</source>
+        <translation>Не вдається відкрити таблицю вимірювань &quot;%1&quot;.
+%2</translation>
     </message>
 </context>
 <context>
@@ -2018,6 +2077,44 @@ ukrytymi wartościami, 3 pliku nie można odczytać lub zapisać (wtedy nie zapi
     <message>
         <source>Treść zadania może mieć najwyżej %1 znaków; ma %2.</source>
         <translation>Текст завдання може мати щонайбільше %1 символів; цей має %2.</translation>
+    </message>
+    <message>
+        <source>Niezapisana praca</source>
+        <translation>Незбережена робота</translation>
+    </message>
+    <message>
+        <source>Obwodu z kopii nie da się odczytać.</source>
+        <translation>Коло з копії неможливо прочитати.</translation>
+    </message>
+    <message>
+        <source>Kopii niezapisanej pracy z poprzedniego uruchomienia nie da się odczytać: %1
+Odłożono ją do folderu: %2</source>
+        <translation>Копію незбереженої роботи з попереднього запуску неможливо прочитати: %1
+Її відкладено до теки: %2</translation>
+    </message>
+    <message>
+        <source>obwód bez nazwy</source>
+        <translation>коло без назви</translation>
+    </message>
+    <message>
+        <source>obwód „%1”</source>
+        <translation>коло «%1»</translation>
+    </message>
+    <message>
+        <source>tabela pomiarów (zapisanych wierszy: %1)</source>
+        <translation>таблиця вимірювань (записаних рядків: %1)</translation>
+    </message>
+    <message>
+        <source>odpowiedź do zadania</source>
+        <translation>відповідь до завдання</translation>
+    </message>
+    <message>
+        <source>Program nie został poprawnie zamknięty. Zostało po nim: %1.
+
+Przywrócić tę pracę?</source>
+        <translation>Програму не було закрито належним чином. Після неї залишилося: %1.
+
+Відновити цю роботу?</translation>
     </message>
 </context>
 <context>

@@ -35,16 +35,13 @@ const QString DamagedPrefix = QStringLiteral("uszkodzona-");
 // A copy's part is a few kilobytes; anything far larger is no copy of ours.
 constexpr qint64 MaxPartSize = 32 * 1024 * 1024;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Recovery", text);
-}
-
 Expected<QByteArray, QString> readPart(const QString& path) {
     auto file = openRegularFile(path);
     if (!file) return openProblem(path, file.error()).text;
     QByteArray bytes = (*file)->read(MaxPartSize + 1);
     if ((*file)->error() != QFileDevice::NoError || bytes.size() > MaxPartSize)
-        return tr("Nie można odczytać pliku %1.").arg(QFileInfo(path).fileName());
+        return QCoreApplication::translate("Recovery", "Nie można odczytać pliku %1.")
+            .arg(QFileInfo(path).fileName());
     return bytes;
 }
 
@@ -66,10 +63,11 @@ Expected<RecoveredWork, QString> LeftCopy::read() const {
     const QJsonObject o = QJsonDocument::fromJson(*state, &error).object();
     if (error.error != QJsonParseError::NoError || o.value(QLatin1String("format")) != Format ||
         o.value(QLatin1String("version")).toInt() != Version)
-        return tr("Plik stanu kopii jest uszkodzony.");
+        return QCoreApplication::translate("Recovery", "Plik stanu kopii jest uszkodzony.");
     RecoveredWork work;
     work.schematicPath = dir.filePath(CircuitFile);
-    if (!QFileInfo(work.schematicPath).isFile()) return tr("W kopii brakuje obwodu.");
+    if (!QFileInfo(work.schematicPath).isFile())
+        return QCoreApplication::translate("Recovery", "W kopii brakuje obwodu.");
     // The name as its bytes: it need not be UTF-8.
     work.fileName = QFile::decodeName(
         QByteArray::fromBase64(o.value(QLatin1String("file")).toString().toLatin1()));

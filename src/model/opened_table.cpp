@@ -11,10 +11,6 @@ namespace lumvar {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("OpenedTable", text);
-}
-
 const Element* elementNamed(const Circuit& circuit, const QString& title) {
     const auto name = elementOfName(title);
     if (!name) return nullptr;
@@ -47,13 +43,17 @@ Expected<TableContinuation, QString> continuationOf(const ColumnTable& table,
     for (const TableColumn& column : table.columns) {
         const Element* e = elementNamed(circuit, column.title);
         if (!e)
-            return tr("Na planszy nie ma elementu %1, którego pomiary są w tabeli. Aby dopisywać "
-                      "pomiary, otwórz najpierw obwód, w którym je zmierzono, a potem tabelę.")
+            return QCoreApplication::translate(
+                       "OpenedTable",
+                       "Na planszy nie ma elementu %1, którego pomiary są w tabeli. Aby dopisywać "
+                       "pomiary, otwórz najpierw obwód, w którym je zmierzono, a potem tabelę.")
                 .arg(column.title);
         // A hidden element's values never go into a table.
         if (e->hidden())
-            return tr("Wartości elementu %1 są w tym obwodzie ukryte, więc nie można dopisywać "
-                      "jego pomiarów.")
+            return QCoreApplication::translate(
+                       "OpenedTable",
+                       "Wartości elementu %1 są w tym obwodzie ukryte, więc nie można dopisywać "
+                       "jego pomiarów.")
                 .arg(e->name());
         out.recorded.insert(e->id());
     }
@@ -63,9 +63,10 @@ Expected<TableContinuation, QString> continuationOf(const ColumnTable& table,
     probe.forEach([&](Element& e, Cell) { e.setRecordFlag(out.recorded.count(e.id()) > 0); });
     MeasurementTable columns;
     columns.rebuildColumns(probe);
-    const QString mismatch =
-        tr("Kolumny tabeli nie odpowiadają elementom obwodu na planszy (ich "
-           "kolejności lub rodzajom), więc nie można dopisywać pomiarów.");
+    const QString mismatch = QCoreApplication::translate(
+        "OpenedTable",
+        "Kolumny tabeli nie odpowiadają elementom obwodu na planszy (ich "
+        "kolejności lub rodzajom), więc nie można dopisywać pomiarów.");
     if (columns.titledColumns() - MeasurementTable::FixedColumns !=
         static_cast<int>(table.columns.size()))
         return mismatch;
@@ -88,8 +89,10 @@ Expected<TableContinuation, QString> continuationOf(const ColumnTable& table,
             if (column.unit.isEmpty()) continue;
             const auto range = rangeFor(e, column.unit);
             if (!range)
-                return tr("Żaden zakres miernika %1 nie daje jednostki [%2] z tabeli, więc nie "
-                          "można dopisywać pomiarów.")
+                return QCoreApplication::translate(
+                           "OpenedTable",
+                           "Żaden zakres miernika %1 nie daje jednostki [%2] z tabeli, więc nie "
+                           "można dopisywać pomiarów.")
                     .arg(e.name(), column.unit);
             out.ranges.emplace_back(id, *range);
         }

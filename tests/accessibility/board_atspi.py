@@ -95,6 +95,8 @@ def main():
         "QT_ACCESSIBILITY": "1",
         "QT_QPA_PLATFORM": "xcb",
         "XDG_CONFIG_HOME": tempfile.mkdtemp(prefix="lumvar-atspi-"),
+        # The program is killed at the end: its recovery copy must not meet the next run.
+        "XDG_STATE_HOME": tempfile.mkdtemp(prefix="lumvar-atspi-state-"),
         "LANGUAGE": "pl",
     })
     lumvar = subprocess.Popen([program], env=env)

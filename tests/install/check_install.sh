@@ -9,7 +9,7 @@ build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 # Polish answers, whatever the machine's locale, and no language a user chose in the program.
-export LANGUAGE=pl XDG_CONFIG_HOME=$prefix/config
+export LANGUAGE=pl XDG_CONFIG_HOME=$prefix/config XDG_STATE_HOME=$prefix/state
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 share=$prefix/share
