@@ -6,11 +6,12 @@
 # BUILD_DIR chooses
 # the build folder (default build-fuzz in the repository); each target's corpus grows in
 # $BUILD_DIR/corpus/TARGET, the schematic targets seeded from fuzz/seeds and data/examples,
-# the table target from the table files of the tests, the answer target from the lesson pack's
-# keys. A timeout or a slow unit may be the machine's load rather than the input: such an input
-# is run again alone, and fails the run only when it is slow again (RERUNS times, default 2); one
-# that runs fast is moved to $BUILD_DIR/artifacts/unconfirmed and the target fuzzed on for the
-# time left.
+# the table target from the table files of the tests, the answer target from keys and answer
+# files in fuzz/answer_seeds (keys made from the lesson pack with lumvar-cli task, each followed
+# by a NUL byte and an answer file to grade against it). A timeout or a slow unit may be the
+# machine's load rather than the input: such an input is run again alone, and fails the run only
+# when it is slow again (RERUNS times, default 2); one that runs fast is moved to
+# $BUILD_DIR/artifacts/unconfirmed and the target fuzzed on for the time left.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
@@ -24,6 +25,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BU
 cmake --build "$build" -j"${JOBS:-2}" --target $targets
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/fuzz/lsan.supp}"
 timeout=10
 reruns=${RERUNS:-2}
 
@@ -53,7 +55,7 @@ for target in $targets; do
         table_fuzz)
             set -- "$corpus" "$root/tests/data" ;;
         answer_fuzz)
-            set -- "$corpus" "$root/data/lessons" ;;
+            set -- "$corpus" "$root/fuzz/answer_seeds" ;;
     esac
     echo "== $target, $seconds s"
     log="$build/artifacts/$target.log"

@@ -1,8 +1,12 @@
-// libFuzzer target for the table file reader and the plot made of what it reads: any bytes
-// must read without a crash, a hang or a leak, the same from a file as from memory; a table
-// that was read holds only empty cells and numbers a measurement can give, every column is found
-// by its header, and no fit or text of its plot holds a NaN or an infinity.
+// libFuzzer target for the table file reader, and the plot and the report made of what it reads:
+// any bytes must read without a crash, a hang or a leak, the same from a file as from memory; a
+// table that was read holds only empty cells and numbers a measurement can give, every column
+// is found by its header, and no fit or text of its plot holds a NaN or an infinity; its report
+// shows the titles, units and numbers of the table, each number read back as the same, and is
+// drawn as a PDF.
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QHashFunctions>
 #include <QLocale>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +16,7 @@
 #include "files/table_reader.h"
 #include "fuzz_file.h"
 #include "model/plot.h"
+#include "render/report.h"
 
 using namespace lumvar;
 
@@ -50,10 +55,51 @@ void checkPlot(const Plot& p) {
     require(p.hasFit() != !p.problem.isEmpty(), "a fit and a reason for none");
 }
 
+// The report's table is the table as read: its titles, units and numbers, row by row. Drawing
+// the PDF takes a hundred times as long as the rest, so one table in eight is drawn: the minute
+// of a CI run still reads tens of thousands.
+void checkReport(const ColumnTable& table, bool draw) {
+    const std::vector<QStringList> rows = reportTableRows(table);
+    require(static_cast<int>(rows.size()) == table.rows + 2, "a report row for every row");
+    for (const QStringList& row : rows)
+        require(row.size() == static_cast<qsizetype>(table.columns.size()) + 1,
+                "a report row as wide as the table");
+    for (size_t c = 0; c < table.columns.size(); ++c) {
+        const TableColumn& column = table.columns[c];
+        const qsizetype at = static_cast<qsizetype>(c) + 1;
+        require(rows[0].value(at) == column.title, "a report column under its title");
+        require(unitOfCell(rows[1].value(at)) == column.unit, "a report column in its unit");
+        for (int r = 0; r < table.rows; ++r) {
+            const QString text = rows[2 + static_cast<size_t>(r)].value(at);
+            const ShownNumber cell = column.values[static_cast<size_t>(r)];
+            const auto shown = parseShown(text);
+            require(
+                cell.isNumber() ? shown && cellNumber(*shown) == cellNumber(cell) : text.isEmpty(),
+                "a report cell that is not the table's");
+        }
+    }
+    if (!draw) return;
+    Report report;
+    report.table = table;
+    report.plot = defaultReportPlot(table, FitKind::Line);
+    require(reportPdf(report).startsWith("%PDF"), "no report drawn");
+}
+
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    // The report is drawn with fonts: a GUI application, with no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
+    // The fonts' caches fill with the first report drawn, not to be taken for a leak of an input.
+    ColumnTable warmUp;
+    warmUp.rows = 1;
+    warmUp.columns.push_back({QStringLiteral("Amperomierz-1"),
+                              QStringLiteral("mA"),
+                              ColumnKind::MeterReading,
+                              {significantNumber(3, 1.5)}});
+    checkReport(warmUp, true);
     return 0;
 }
 
@@ -87,5 +133,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int y = 0; y < std::min(columns, 3); ++y)
             for (FitKind kind : {FitKind::Line, FitKind::Power})
                 checkPlot(makePlot(*table, x, y, kind));
+    checkReport(*table, qHash(input) % 8 == 0);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "files/table_reader.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QStringDecoder>
 #include <QStringList>
@@ -186,8 +188,15 @@ bool isTableFile(const QString& path) {
 Expected<ColumnTable, QString> readTableFile(const QString& path) {
     auto file = openRegularFile(path);
     if (!file) return openProblem(path, file.error()).text;
-    // One byte more than allowed tells a file that is too large.
-    const QByteArray bytes = (*file)->read(MaxTableFileSize + 1);
+    // One byte more than allowed tells a file that is too large. Read in pieces: read(n) sets n
+    // bytes aside first, 16 MB for every table opened, however small.
+    QByteArray bytes;
+    while (bytes.size() <= MaxTableFileSize) {
+        const QByteArray piece =
+            (*file)->read(std::min<qsizetype>(64 * 1024, MaxTableFileSize + 1 - bytes.size()));
+        if (piece.isEmpty()) break;
+        bytes += piece;
+    }
     if ((*file)->error() != QFileDevice::NoError)
         return QCoreApplication::translate("TableFile", "Wystąpił błąd podczas odczytu pliku: %1.")
             .arg((*file)->errorString());
