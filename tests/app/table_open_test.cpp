@@ -181,5 +181,20 @@ TEST_F(TableOpen, OpenTellsATableFromACircuitByItsContent) {
     EXPECT_EQ(table().recordedRows(), 2);
 }
 
+// A new lesson: the board as a file brings it, no meter read yet, the table opened before
+// measuring. A meter's first reading came while the table was locked and left it out: every
+// new row had empty cells where the meters' readings belonged.
+TEST_F(TableOpen, MetersReadForTheFirstTimeAfterOpeningFillTheirColumns) {
+    const QByteArray saved = savedTwoRows();
+    document.load(document.circuit().copy());
+    document.openTable(read(saved));
+    ASSERT_TRUE(document.enterMeasurementMode());
+    document.recordRow();
+    ASSERT_EQ(table().recordedRows(), 3);
+    for (int c = 1; c < table().titledColumns(); ++c)
+        EXPECT_FALSE(table().cell(c, MeasurementTable::FixedRows + 2).isEmpty()) << c;
+    EXPECT_FALSE(table().excluded(id(AmmeterCell)));
+}
+
 }  // namespace
 }  // namespace lumvar
