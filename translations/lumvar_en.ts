@@ -867,6 +867,18 @@ Change the element&apos;s parameters.</translation>
         <source>tabela miałaby za dużo pustych komórek: wiersze są dużo krótsze niż %1 kolumn.</source>
         <translation>the table would have too many empty cells: the rows are much shorter than its %1 columns.</translation>
     </message>
+    <message>
+        <source>tabela może mieć najwyżej %1 kolumn.</source>
+        <translation>a table may have at most %1 columns.</translation>
+    </message>
+    <message>
+        <source>tabela może mieć najwyżej %1 pomiarów.</source>
+        <translation>a table may have at most %1 measurements.</translation>
+    </message>
+    <message>
+        <source>tabela może mieć najwyżej %1 komórek.</source>
+        <translation>a table may have at most %1 cells.</translation>
+    </message>
 </context>
 <context>
     <name>TablePage</name>
@@ -940,6 +952,34 @@ Change the element&apos;s parameters.</translation>
     <message>
         <source>Wersja formatu pliku odpowiedzi (pole „version”) jest nieprawidłowa.</source>
         <translation>The answer file&apos;s format version (the field &quot;version&quot;) is invalid.</translation>
+    </message>
+    <message>
+        <source>Plik jest większy niż %1 MB.</source>
+        <translation>The file is larger than %1 MB.</translation>
+    </message>
+    <message>
+        <source>Wariant zadania może mieć najwyżej %1 niewiadomych.</source>
+        <translation>A variant of a task may have at most %1 unknowns.</translation>
+    </message>
+    <message>
+        <source>Klucz może mieć najwyżej %1 wariantów.</source>
+        <translation>A key may have at most %1 variants.</translation>
+    </message>
+    <message>
+        <source>Plik może mieć najwyżej %1 odpowiedzi.</source>
+        <translation>The file may have at most %1 answers.</translation>
+    </message>
+    <message>
+        <source>Tabela pomiarów może mieć najwyżej %1 pomiarów.</source>
+        <translation>The measurement table may have at most %1 measurements.</translation>
+    </message>
+    <message>
+        <source>Tabela pomiarów może mieć najwyżej %1 kolumn.</source>
+        <translation>The measurement table may have at most %1 columns.</translation>
+    </message>
+    <message>
+        <source>Tabela pomiarów może mieć najwyżej %1 komórek.</source>
+        <translation>The measurement table may have at most %1 cells.</translation>
     </message>
 </context>
 <context>
@@ -1407,7 +1447,7 @@ With several tables a failure of one does not stop the others.
     </message>
     <message>
         <source>obwód ukrywa wartości zadania, więc nie ma dla niego wyników dokładnych (--exact); mierniki pokazują to, co pokazałyby uczniowi</source>
-        <translation>the circuit hides a task's values, so it has no exact results (--exact); the meters show what they would show a pupil</translation>
+        <translation>the circuit hides a task&apos;s values, so it has no exact results (--exact); the meters show what they would show a pupil</translation>
     </message>
     <message>
         <source>Użycie: lumvar-cli grade KLUCZ.json ODPOWIEDŹ.odp.json... [--json]
@@ -1562,11 +1602,11 @@ already hidden, 3 a file cannot be read or written (then no file was written).
     </message>
     <message>
         <source>treść zadania może mieć najwyżej %1 znaków</source>
-        <translation>a task's text may have at most %1 characters</translation>
+        <translation>a task&apos;s text may have at most %1 characters</translation>
     </message>
     <message>
         <source>tytuł zadania może mieć najwyżej %1 znaków</source>
-        <translation>a task's title may have at most %1 characters</translation>
+        <translation>a task&apos;s title may have at most %1 characters</translation>
     </message>
     <message>
         <source>--variants wymaga liczby od 1 do %1: %2</source>
@@ -1822,7 +1862,7 @@ already hidden, 3 a file cannot be read or written (then no file was written).
     </message>
     <message>
         <source>odpowiedź do zadania</source>
-        <translation>the task's answer</translation>
+        <translation>the task&apos;s answer</translation>
     </message>
     <message>
         <source>Niezapisane: %1.</source>
@@ -1997,7 +2037,7 @@ already hidden, 3 a file cannot be read or written (then no file was written).
     </message>
     <message>
         <source>Opory oporników z szeregu &amp;E24</source>
-        <translation>Resistors' values from the &amp;E24 series</translation>
+        <translation>Resistors&apos; values from the &amp;E24 series</translation>
     </message>
     <message>
         <source>Każdy wariant ma inne ukryte wartości i własny plik (NAZWA-01.smt, NAZWA-02.smt, …); jeden klucz odpowiedzi obejmuje wszystkie.</source>
@@ -2017,7 +2057,7 @@ already hidden, 3 a file cannot be read or written (then no file was written).
     </message>
     <message>
         <source>Treść zadania może mieć najwyżej %1 znaków; ma %2.</source>
-        <translation>A task's text may have at most %1 characters; this one has %2.</translation>
+        <translation>A task&apos;s text may have at most %1 characters; this one has %2.</translation>
     </message>
 </context>
 <context>
