@@ -912,6 +912,18 @@ Change the element&apos;s parameters.</translation>
         <source>tabela miałaby za dużo pustych komórek: wiersze są dużo krótsze niż %1 kolumn.</source>
         <translation>the table would have too many empty cells: the rows are much shorter than its %1 columns.</translation>
     </message>
+    <message>
+        <source>tabela może mieć najwyżej %1 kolumn.</source>
+        <translation>a table may have at most %1 columns.</translation>
+    </message>
+    <message>
+        <source>tabela może mieć najwyżej %1 pomiarów.</source>
+        <translation>a table may have at most %1 measurements.</translation>
+    </message>
+    <message>
+        <source>tabela może mieć najwyżej %1 komórek.</source>
+        <translation>a table may have at most %1 cells.</translation>
+    </message>
 </context>
 <context>
     <name>TablePage</name>
@@ -985,6 +997,34 @@ Change the element&apos;s parameters.</translation>
     <message>
         <source>Wersja formatu pliku odpowiedzi (pole „version”) jest nieprawidłowa.</source>
         <translation>The answer file&apos;s format version (the field &quot;version&quot;) is invalid.</translation>
+    </message>
+    <message>
+        <source>Plik jest większy niż %1 MB.</source>
+        <translation>The file is larger than %1 MB.</translation>
+    </message>
+    <message>
+        <source>Wariant zadania może mieć najwyżej %1 niewiadomych.</source>
+        <translation>A variant of a task may have at most %1 unknowns.</translation>
+    </message>
+    <message>
+        <source>Klucz może mieć najwyżej %1 wariantów.</source>
+        <translation>A key may have at most %1 variants.</translation>
+    </message>
+    <message>
+        <source>Plik może mieć najwyżej %1 odpowiedzi.</source>
+        <translation>The file may have at most %1 answers.</translation>
+    </message>
+    <message>
+        <source>Tabela pomiarów może mieć najwyżej %1 pomiarów.</source>
+        <translation>The measurement table may have at most %1 measurements.</translation>
+    </message>
+    <message>
+        <source>Tabela pomiarów może mieć najwyżej %1 kolumn.</source>
+        <translation>The measurement table may have at most %1 columns.</translation>
+    </message>
+    <message>
+        <source>Tabela pomiarów może mieć najwyżej %1 komórek.</source>
+        <translation>The measurement table may have at most %1 cells.</translation>
     </message>
 </context>
 <context>

@@ -912,6 +912,18 @@ Zmień parametry elementu.</source>
         <source>tabela miałaby za dużo pustych komórek: wiersze są dużo krótsze niż %1 kolumn.</source>
         <translation>таблиця мала б забагато порожніх клітинок: рядки набагато коротші за її %1 стовпців.</translation>
     </message>
+    <message>
+        <source>tabela może mieć najwyżej %1 kolumn.</source>
+        <translation>таблиця може мати щонайбільше %1 стовпців.</translation>
+    </message>
+    <message>
+        <source>tabela może mieć najwyżej %1 pomiarów.</source>
+        <translation>таблиця може мати щонайбільше %1 вимірювань.</translation>
+    </message>
+    <message>
+        <source>tabela może mieć najwyżej %1 komórek.</source>
+        <translation>таблиця може мати щонайбільше %1 клітинок.</translation>
+    </message>
 </context>
 <context>
     <name>TablePage</name>
@@ -985,6 +997,34 @@ Zmień parametry elementu.</source>
     <message>
         <source>Wersja formatu pliku odpowiedzi (pole „version”) jest nieprawidłowa.</source>
         <translation>Версія формату файлу відповіді (поле «version») неправильна.</translation>
+    </message>
+    <message>
+        <source>Plik jest większy niż %1 MB.</source>
+        <translation>Файл більший за %1 МБ.</translation>
+    </message>
+    <message>
+        <source>Wariant zadania może mieć najwyżej %1 niewiadomych.</source>
+        <translation>Варіант завдання може мати щонайбільше %1 невідомих.</translation>
+    </message>
+    <message>
+        <source>Klucz może mieć najwyżej %1 wariantów.</source>
+        <translation>Ключ може мати щонайбільше %1 варіантів.</translation>
+    </message>
+    <message>
+        <source>Plik może mieć najwyżej %1 odpowiedzi.</source>
+        <translation>Файл може мати щонайбільше %1 відповідей.</translation>
+    </message>
+    <message>
+        <source>Tabela pomiarów może mieć najwyżej %1 pomiarów.</source>
+        <translation>Таблиця вимірювань може мати щонайбільше %1 вимірювань.</translation>
+    </message>
+    <message>
+        <source>Tabela pomiarów może mieć najwyżej %1 kolumn.</source>
+        <translation>Таблиця вимірювань може мати щонайбільше %1 стовпців.</translation>
+    </message>
+    <message>
+        <source>Tabela pomiarów może mieć najwyżej %1 komórek.</source>
+        <translation>Таблиця вимірювань може мати щонайбільше %1 клітинок.</translation>
     </message>
 </context>
 <context>

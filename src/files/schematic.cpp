@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cctype>
@@ -65,6 +66,8 @@ class TextReader {
         return c;
     }
     bool failed() const { return failed_; }
+    // The data went on past MaxSchematicFileSize; it was taken as ending there.
+    bool tooLarge() const { return tooLarge_; }
     // The number of the line being read, from 1.
     int line() const { return line_; }
     // The current line went beyond MaxLine, blanks between fields included.
@@ -140,12 +143,18 @@ class TextReader {
     static bool isBlank(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
     bool fill() {
-        if (failed_) return false;
+        if (failed_ || tooLarge_) return false;
         buffer_.resize(64 * 1024);
         const qint64 n = device_.read(buffer_.data(), buffer_.size());
         if (n < 0) failed_ = true;
         buffer_.resize(n > 0 ? static_cast<qsizetype>(n) : 0);
         pos_ = 0;
+        total_ += std::max<qint64>(n, 0);
+        if (total_ > MaxSchematicFileSize) {
+            tooLarge_ = true;
+            buffer_.clear();
+            return false;
+        }
         return n > 0;
     }
 
@@ -153,6 +162,8 @@ class TextReader {
     QByteArray buffer_;
     qsizetype pos_ = 0;
     bool failed_ = false;
+    bool tooLarge_ = false;
+    qint64 total_ = 0;
     int line_ = 1;
     qsizetype lineLength_ = 0;
 };
@@ -527,8 +538,9 @@ QByteArray writeSchematic(const Circuit& circuit) {
     return out;
 }
 
-ReadResult readSchematic(QIODevice& device, Circuit& circuit, const NoiseModel& noise) {
-    TextReader in(device);
+namespace {
+
+ReadResult readRecords(TextReader& in, Circuit& circuit, const NoiseModel& noise) {
     // A header is a short line; a longer first line is simply no header.
     bool whole = false;
     bool ended = true;
@@ -631,6 +643,16 @@ ReadResult readSchematic(QIODevice& device, Circuit& circuit, const NoiseModel& 
         }
     }
     return {ReadStatus::Ok, std::nullopt, std::nullopt};
+}
+
+}  // namespace
+
+ReadResult readSchematic(QIODevice& device, Circuit& circuit, const NoiseModel& noise) {
+    TextReader in(device);
+    const ReadResult result = readRecords(in, circuit, noise);
+    if (in.tooLarge())
+        return {ReadStatus::NotSchematic, std::nullopt, readProblem(ReadStatus::NotSchematic)};
+    return result;
 }
 
 ReadResult readSchematicFile(const QString& path, Circuit& circuit, const NoiseModel& noise) {

@@ -29,6 +29,12 @@ QByteArray formatSchematicReal(double value);
 // window is now; -1 -1 when it has none.
 QByteArray writeSchematic(const Circuit& circuit);
 
+// How far into a file its "END" must come. A whole board with the longest task the program
+// writes takes some 130 KB; a file whose records go on further is refused as no schematic (a
+// header before megabytes of blank lines once kept the window from appearing for seconds).
+// What follows "END" is never read.
+constexpr qint64 MaxSchematicFileSize = 1024 * 1024;
+
 enum class ReadStatus {
     Ok,            // "END" was reached
     NotSchematic,  // the header is none of the four

@@ -59,6 +59,24 @@ bool physical(double v) {
     return a == 0 || (a >= 1e-30 && a <= 1e30);
 }
 
+// CR LF, LF, or CR alone (an old Mac editor's) end a line. In one pass: replacing the CR LFs
+// first moved the rest of the text again for every thousand of them, seconds for a file of a
+// million lines.
+QStringList splitLines(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\n') && c != QLatin1Char('\r')) continue;
+        lines << text.mid(start, i - start);
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    lines << text.mid(start);
+    return lines;
+}
+
 bool isBlank(const QString& line) {
     return line.trimmed().isEmpty();
 }
@@ -78,11 +96,7 @@ Expected<ColumnTable, QString> readTable(const QByteArray& bytes) {
         return QCoreApplication::translate(
             "TableFile", "Pliku nie da się odczytać ani jako tekstu Windows-1250, ani UTF-8.");
 
-    // CR LF, LF, or CR alone (an old Mac editor's) end a line.
-    QString joined = *text;
-    joined.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    joined.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QStringList lines = joined.split(QLatin1Char('\n'));
+    const QStringList lines = splitLines(*text);
     for (qsizetype i = 0; i < lines.size(); ++i)
         if (lines[i].size() > MaxTableLine)
             return lineProblem(static_cast<int>(i + 1),
@@ -107,6 +121,10 @@ Expected<ColumnTable, QString> readTable(const QByteArray& bytes) {
                                            "„%1”.")
                    .arg(rowNumberTitle()));
 
+    if (titles.size() - 1 > MaxTableColumns)
+        return lineProblem(
+            3, QCoreApplication::translate("TableFile", "tabela może mieć najwyżej %1 kolumn.")
+                   .arg(MaxTableColumns));
     ColumnTable table;
     for (qsizetype c = 1; c < titles.size(); ++c) {
         TableColumn column = columnOf(titles[c]);
@@ -128,7 +146,15 @@ Expected<ColumnTable, QString> readTable(const QByteArray& bytes) {
                                            "TableFile", "ma %1 pól, a tytułów kolumn jest %2.")
                                            .arg(fields.size())
                                            .arg(titles.size()));
+        if (table.rows == MaxTableRows)
+            return lineProblem(number, QCoreApplication::translate(
+                                           "TableFile", "tabela może mieć najwyżej %1 pomiarów.")
+                                           .arg(MaxTableRows));
         cells += static_cast<qsizetype>(table.columns.size());
+        if (cells > MaxTableCells)
+            return lineProblem(number, QCoreApplication::translate(
+                                           "TableFile", "tabela może mieć najwyżej %1 komórek.")
+                                           .arg(MaxTableCells));
         if (cells > maxCells)
             return lineProblem(
                 number, QCoreApplication::translate("TableFile",
@@ -189,7 +215,7 @@ Expected<ColumnTable, QString> readTableFile(const QString& path) {
     auto file = openRegularFile(path);
     if (!file) return openProblem(path, file.error()).text;
     // One byte more than allowed tells a file that is too large. Read in pieces: read(n) sets n
-    // bytes aside first, 16 MB for every table opened, however small.
+    // bytes aside first, the whole cap for every table opened, however small.
     QByteArray bytes;
     while (bytes.size() <= MaxTableFileSize) {
         const QByteArray piece =

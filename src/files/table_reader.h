@@ -12,8 +12,9 @@
 
 namespace lumvar {
 
-// The largest table file read: a class's table is a few kilobytes.
-constexpr qsizetype MaxTableFileSize = 16 * 1024 * 1024;
+// The largest table file read: a class's table is a few kilobytes, one at every cap
+// (MaxTableRows, MaxTableCells in model/table_series.h) under two megabytes.
+constexpr qsizetype MaxTableFileSize = 4 * 1024 * 1024;
 constexpr qsizetype MaxTableLine = 64 * 1024;
 // The cells a table may have beyond one for each byte of its file. The program writes every
 // field of a row; a spreadsheet may drop the empty ones at a row's end, which the reader fills

@@ -12,6 +12,7 @@
 #include "files/atomic_file.h"
 #include "files/json_keys.h"
 #include "files/schematic.h"
+#include "model/table_series.h"
 #include "model/task_quantity.h"
 #include "platform/file_names.h"
 
@@ -24,9 +25,12 @@ constexpr char KeyFormat[] = "lumvar-key";
 // Version 2: a key holds every variant of its task.
 constexpr int KeyVersion = 2;
 constexpr int AnswerVersion = 1;
-// Far beyond any class's answer; a bigger file is no answer of ours, and reading it whole
-// would only cost memory.
-constexpr qsizetype MaxFileSize = 16 * 1024 * 1024;
+// Far beyond any class's key (a hundred variants of a full board); a bigger file is no key of
+// ours, and reading it whole would only cost memory.
+constexpr qsizetype MaxKeyFileSize = 16 * 1024 * 1024;
+// An answer to a full board's task with a table of MaxTableCells cells takes under 4 MB; a
+// lesson's a few kilobytes. Reading JSON takes some twenty times the file's size in memory.
+constexpr qsizetype MaxAnswerFileSize = 6 * 1024 * 1024;
 
 const char* kindName(ColumnKind kind) {
     switch (kind) {
@@ -52,8 +56,13 @@ QJsonValue optionalNumber(const std::optional<double>& v) {
 }
 
 // The JSON object of a file, or what is wrong with it.
-Expected<QJsonObject, Problem> jsonObject(const QByteArray& bytes, const QString& notOurs) {
-    if (bytes.size() > MaxFileSize) return Problem::warning(notOurs);
+Expected<QJsonObject, Problem> jsonObject(const QByteArray& bytes, qsizetype maxSize,
+                                          const QString& notOurs) {
+    if (bytes.size() > maxSize)
+        return Problem::warning(
+            notOurs + QLatin1Char('\n') +
+            QCoreApplication::translate("TaskFiles", "Plik jest większy niż %1 MB.")
+                .arg(maxSize / (1024 * 1024)));
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
@@ -96,6 +105,12 @@ Problem badField(const QString& notOurs, const QString& field) {
         notOurs + QLatin1Char('\n') +
         QCoreApplication::translate("TaskFiles", "Pole „%1” jest nieprawidłowe albo go brak.")
             .arg(field));
+}
+
+// A list longer than any file of ours holds (`what` says so, with the cap).
+Problem tooMany(const QString& notOurs, const char* what, int cap) {
+    return Problem::warning(notOurs + QLatin1Char('\n') +
+                            QCoreApplication::translate("TaskFiles", what).arg(cap));
 }
 
 // A task id longer than any the program makes belongs to no task of ours (and a teacher's
@@ -186,6 +201,9 @@ QByteArray answerKeyBytes(const AnswerKey& key) {
 
 namespace {
 
+constexpr const char* UnknownsCap =
+    QT_TRANSLATE_NOOP("TaskFiles", "Wariant zadania może mieć najwyżej %1 niewiadomych.");
+
 std::optional<KeyVariant> readVariant(const QJsonObject& v) {
     if (!v.value("task").isString() || !v.value("unknowns").isArray()) return std::nullopt;
     KeyVariant variant;
@@ -207,7 +225,7 @@ std::optional<KeyVariant> readVariant(const QJsonObject& v) {
 Expected<AnswerKey, Problem> readAnswerKey(const QByteArray& bytes) {
     const QString notOurs = QCoreApplication::translate(
         "TaskFiles", "Plik nie jest kluczem odpowiedzi zadania programu Lumvar.");
-    auto object = jsonObject(bytes, notOurs);
+    auto object = jsonObject(bytes, MaxKeyFileSize, notOurs);
     if (!object) return object.error();
     const QJsonObject& root = *object;
     AnswerKey key;
@@ -218,6 +236,8 @@ Expected<AnswerKey, Problem> readAnswerKey(const QByteArray& bytes) {
     key.tolerancePercent = tolerance.toDouble();
     // The first keys held one variant at the top level, without a format name or version.
     if (!root.contains("variants") && !root.contains("format") && !root.contains("version")) {
+        if (root.value("unknowns").toArray().size() > MaxUnknowns)
+            return tooMany(notOurs, UnknownsCap, MaxUnknowns);
         const auto variant = readVariant(root);
         if (!variant) return badField(notOurs, QStringLiteral("unknowns"));
         if (auto wrong = idProblem(variant->taskId, notOurs)) return *wrong;
@@ -245,7 +265,14 @@ Expected<AnswerKey, Problem> readAnswerKey(const QByteArray& bytes) {
                     .arg(root.value("version").toInteger()));
     }
     if (!root.value("variants").isArray()) return badField(notOurs, QStringLiteral("variants"));
-    for (const QJsonValue& v : root.value("variants").toArray()) {
+    const QJsonArray variants = root.value("variants").toArray();
+    if (variants.size() > VariantRule::MaxCount)
+        return tooMany(notOurs,
+                       QT_TRANSLATE_NOOP("TaskFiles", "Klucz może mieć najwyżej %1 wariantów."),
+                       VariantRule::MaxCount);
+    for (const QJsonValue& v : variants) {
+        if (v.toObject().value("unknowns").toArray().size() > MaxUnknowns)
+            return tooMany(notOurs, UnknownsCap, MaxUnknowns);
         const auto variant = v.isObject() ? readVariant(v.toObject()) : std::nullopt;
         if (!variant) return badField(notOurs, QStringLiteral("variants"));
         if (auto wrong = idProblem(variant->taskId, notOurs)) return *wrong;
@@ -307,7 +334,7 @@ std::optional<Problem> writeAnswerFile(const QString& path, const AnswerFile& fi
 Expected<AnswerFile, Problem> readAnswerFile(const QByteArray& bytes) {
     const QString notOurs = QCoreApplication::translate(
         "TaskFiles", "Plik nie jest plikiem odpowiedzi programu Lumvar.");
-    auto object = jsonObject(bytes, notOurs);
+    auto object = jsonObject(bytes, MaxAnswerFileSize, notOurs);
     if (!object) return object.error();
     const QJsonObject& root = *object;
     if (root.value("format").toString() != QLatin1String(AnswerFormat))
@@ -338,7 +365,12 @@ Expected<AnswerFile, Problem> readAnswerFile(const QByteArray& bytes) {
     file.answer.pupilName = root.value("name").toString();
     file.answer.pupilClass = root.value("class").toString();
     if (!root.value("answers").isArray()) return badField(notOurs, QStringLiteral("answers"));
-    for (const QJsonValue& v : root.value("answers").toArray()) {
+    const QJsonArray answers = root.value("answers").toArray();
+    if (answers.size() > MaxUnknowns)
+        return tooMany(notOurs,
+                       QT_TRANSLATE_NOOP("TaskFiles", "Plik może mieć najwyżej %1 odpowiedzi."),
+                       MaxUnknowns);
+    for (const QJsonValue& v : answers) {
         const QJsonObject a = v.toObject();
         AnswerValue answer;
         const auto quantity = taskQuantityOfKey(a.value("quantity").toString());
@@ -357,11 +389,27 @@ Expected<AnswerFile, Problem> readAnswerFile(const QByteArray& bytes) {
     if (table.isUndefined() || table.isNull()) return file;
     const QJsonValue rows = table.toObject().value("rows");
     const QJsonValue columns = table.toObject().value("columns");
-    if (!table.isObject() || !rows.isDouble() || rows.toDouble() < 0 || rows.toDouble() > 1e6 ||
+    if (!table.isObject() || !rows.isDouble() || rows.toDouble() < 0 ||
         rows.toDouble() != std::floor(rows.toDouble()) || !columns.isArray())
         return badField(notOurs, QStringLiteral("table"));
+    if (rows.toDouble() > MaxTableRows)
+        return tooMany(
+            notOurs,
+            QT_TRANSLATE_NOOP("TaskFiles", "Tabela pomiarów może mieć najwyżej %1 pomiarów."),
+            MaxTableRows);
     file.evidence.rows = rows.toInt();
-    for (const QJsonValue& v : columns.toArray()) {
+    const QJsonArray columnList = columns.toArray();
+    if (columnList.size() > MaxTableColumns)
+        return tooMany(
+            notOurs,
+            QT_TRANSLATE_NOOP("TaskFiles", "Tabela pomiarów może mieć najwyżej %1 kolumn."),
+            MaxTableColumns);
+    if (static_cast<qint64>(columnList.size()) * file.evidence.rows > MaxTableCells)
+        return tooMany(
+            notOurs,
+            QT_TRANSLATE_NOOP("TaskFiles", "Tabela pomiarów może mieć najwyżej %1 komórek."),
+            MaxTableCells);
+    for (const QJsonValue& v : columnList) {
         const QJsonObject c = v.toObject();
         const auto kind = kindOfName(c.value("kind").toString());
         if (!v.isObject() || !c.value("title").isString() || !c.value("unit").isString() || !kind ||

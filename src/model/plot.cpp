@@ -1,6 +1,7 @@
 #include "model/plot.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -272,15 +273,13 @@ Plot makePlot(const ColumnTable& table, int xColumn, int yColumn, FitKind kind) 
 
 namespace {
 
-// Each column's element and its place among that element's columns.
+// Each column's element and its place among that element's columns. Counted as they come:
+// counting over the keys made so far took seconds on a table of many columns.
 QStringList columnKeys(const ColumnTable& table) {
     QStringList keys;
-    for (const TableColumn& c : table.columns) {
-        const auto same = std::count_if(keys.cbegin(), keys.cend(), [&](const QString& k) {
-            return k.section(QLatin1Char('\t'), 0, 0) == c.title;
-        });
-        keys << c.title + QLatin1Char('\t') + QString::number(same);
-    }
+    QHash<QString, int> seen;
+    for (const TableColumn& c : table.columns)
+        keys << c.title + QLatin1Char('\t') + QString::number(seen[c.title]++);
     return keys;
 }
 

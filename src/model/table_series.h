@@ -23,6 +23,14 @@ struct TableColumn {
     bool isMeter() const { return kind == ColumnKind::MeterReading; }
 };
 
+// The largest table read from outside (a table file, the evidence of an answer): a class
+// records tens of rows, and at these sizes a plot, a report or a grade still takes well under
+// a second. A full board records at most 1665 columns (255 sources of three, 255 bulbs of two,
+// one for each of the other 390 cells).
+inline constexpr int MaxTableRows = 10'000;
+inline constexpr int MaxTableColumns = 2'000;
+inline constexpr int MaxTableCells = 100'000;
+
 struct ColumnTable {
     std::vector<TableColumn> columns;  // the titled columns after "Lp."
     int rows = 0;

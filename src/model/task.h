@@ -34,6 +34,11 @@ enum class TaskQuantity : std::uint8_t {
     RatedVoltage,        // bulb, in volts
 };
 
+// The unknowns a variant of a task, and the answers an answer file, may have. A full board
+// hides at most 1275 values (255 resistors, and 255 sources and 255 bulbs of two each); a
+// lesson's task a handful.
+inline constexpr int MaxUnknowns = 2'000;
+
 // One unknown as the pupil answered it: the element by its name as the pupil saw it, the
 // value and its uncertainty as typed, in `unit` ("Ω", "kΩ", "V", "mA", ...).
 struct AnswerValue {

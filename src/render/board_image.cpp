@@ -14,7 +14,7 @@ namespace lumvar {
 namespace {
 
 void drawPicture(QImage& canvas, QPoint at, const QImage& picture, CopyMode mode) {
-    QPainter p(&canvas);
+    ImagePainter p(&canvas);
     p.setCompositionMode(mode == CopyMode::And ? QPainter::RasterOp_SourceAndDestination
                                                : QPainter::CompositionMode_Source);
     p.drawImage(at, picture.format() == QImage::Format_RGB32
@@ -38,7 +38,7 @@ QFont numberFont(int pointSize) {
 
 // Text with its top-right corner at (right, top).
 void textRightAligned(QImage& canvas, int right, int top, int pointSize, const QString& text) {
-    QPainter p(&canvas);
+    ImagePainter p(&canvas);
     const QFont f = numberFont(pointSize);
     p.setFont(f);
     p.setPen(Qt::black);
@@ -75,7 +75,7 @@ void drawCell(QImage& canvas, Cell c, const Element* e, bool selected, bool focu
               const QColor& selection, const PieceImages& images, QPoint origin) {
     const QRect r = cellRect(c).translated(-origin);
     {
-        QPainter bg(&canvas);
+        ImagePainter bg(&canvas);
         bg.fillRect(r, selected && !focused ? selection : QColor(Qt::white));
     }
     const CopyMode mode = selected ? CopyMode::And : CopyMode::Copy;
@@ -94,7 +94,7 @@ QImage renderBoard(const Circuit& circuit, const PieceImages& images) {
     circuit.forEach([&](const Element& e, Cell c) {
         drawElement(out, cellRect(c).topLeft(), e, images, CopyMode::Copy);
     });
-    QPainter p(&out);
+    ImagePainter p(&out);
     drawGridLines(p, images.scale(), QRect(QPoint(0, 0), boardImageSize()));
     return out;
 }
@@ -111,8 +111,10 @@ void drawGridLines(QPainter& painter, double scale, const QRect& area) {
                        static_cast<int>(std::ceil((area.bottom() + 1) * scale)) -
                            static_cast<int>(std::floor(area.top() * scale)));
     painter.save();
-    // Device pixels: whatever the painter's own scale (a zoomed widget's too), undone.
-    const double deviceRatio = painter.device() ? painter.device()->devicePixelRatioF() : scale;
+    // Device pixels: whatever the painter's own scale (a zoomed widget's too), undone. A
+    // painter scales by its device's ratio only from 1 up (ImagePainter).
+    const double deviceRatio =
+        painter.device() ? std::max(1.0, painter.device()->devicePixelRatioF()) : scale;
     painter.setWorldTransform(QTransform::fromScale(1 / deviceRatio, 1 / deviceRatio));
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (int i = 1; i < Circuit::Columns; ++i)
@@ -175,7 +177,7 @@ QImage paletteCell(Piece piece, bool tinted, const QColor& selection, const Piec
     const double s = images.scale();
     QImage bitmap = scaledImage(CellSize, CellSize, s);
     bitmap.fill(Qt::white);
-    QPainter p(&bitmap);
+    ImagePainter p(&bitmap);
     p.drawImage(QPointF(5, 5), picture, QRectF(5 * s, 5 * s, 30 * s, 30 * s));
     return bitmap;
 }

@@ -20,6 +20,11 @@ QTransform turned(int turns, int size) {
 
 }  // namespace
 
+ImagePainter::ImagePainter(QImage* image) : QPainter(image) {
+    const double ratio = image->devicePixelRatio();
+    if (ratio < 1) setTransform(QTransform::fromScale(ratio, ratio));
+}
+
 QImage scaledImage(int width, int height, double scale) {
     QImage img(static_cast<int>(std::lround(width * scale)),
                static_cast<int>(std::lround(height * scale)), QImage::Format_RGB32);
@@ -38,8 +43,9 @@ PixelPainter::PixelPainter(QImage& img, int turns, int size)
     }
     width_ = static_cast<int>(std::lround(img.deviceIndependentSize().width()));
     height_ = static_cast<int>(std::lround(img.deviceIndependentSize().height()));
-    ownPainter_ = std::make_unique<QPainter>(&img);
+    ownPainter_ = std::make_unique<ImagePainter>(&img);
     painter_ = ownPainter_.get();
+    base_ = painter_->transform();
     painter_->setRenderHint(QPainter::Antialiasing, true);
     setTurns(turns);
 }

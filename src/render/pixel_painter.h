@@ -9,14 +9,21 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QPolygonF>
 #include <QRectF>
 #include <QTransform>
 #include <memory>
 
-class QPainter;
-
 namespace lumvar {
+
+// A painter on an image in the image's design pixels, whatever its device pixel ratio.
+// QPainter scales by the ratio only from 1 up: on a smaller one (a board zoomed out to 50 %)
+// it would draw at full size, and each cell would show its picture's top left only.
+class ImagePainter : public QPainter {
+  public:
+    explicit ImagePainter(QImage* image);
+};
 
 class PixelPainter {
   public:
@@ -57,7 +64,7 @@ class PixelPainter {
     int size_;
     int width_;
     int height_;
-    std::unique_ptr<QPainter> ownPainter_;
+    std::unique_ptr<ImagePainter> ownPainter_;
     QPainter* painter_ = nullptr;  // the image's own painter on a fine image, or the one given
     QTransform base_;              // the given painter's transform, under the turns
     QRgb* bits_ = nullptr;         // a 32-bit image's pixels at scale 1; others go through setPixel

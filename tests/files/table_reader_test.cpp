@@ -101,6 +101,30 @@ TEST(TableReaderTest, LinesEndedByCrAloneRead) {
     EXPECT_EQ(read->rows, 2);
 }
 
+// `count` numbered rows of `columns` readings each.
+QByteArray rows(int count, int columns) {
+    QByteArray out;
+    for (int r = 1; r <= count; ++r)
+        out += QByteArray::number(r) + QByteArray("\t-1234,5678").repeated(columns) + "\r\n";
+    return out;
+}
+
+TEST(TableReaderTest, TablesAtTheCapsAreRead) {
+    const QByteArray head = "Program LUMVAR w. 1.0\r\nTabela wynik\xf3w\r\n";
+    const struct {
+        int rows, columns;
+    } cases[] = {{MaxTableRows, MaxTableCells / MaxTableRows},
+                 {MaxTableCells / MaxTableColumns, MaxTableColumns}};
+    for (const auto& c : cases) {
+        const auto read =
+            readTable(head + "Lp. " + QByteArray("\tWoltomierz-1 [V]").repeated(c.columns) +
+                      "\r\n" + rows(c.rows, c.columns));
+        ASSERT_TRUE(read) << read.error().toStdString();
+        EXPECT_EQ(read->rows, c.rows);
+        EXPECT_EQ(read->columns.size(), static_cast<size_t>(c.columns));
+    }
+}
+
 TEST(TableReaderTest, BadFilesAreRefusedWithTheirReason) {
     const QByteArray head = "Program LUMVAR w. 1.0\r\nTabela wynik\xf3w\r\n";
     const QByteArray titles = "Lp. \tAmperomierz-1 [mA]\tWoltomierz-1 [V]\r\n";
@@ -137,10 +161,17 @@ TEST(TableReaderTest, BadFilesAreRefusedWithTheirReason) {
          "Linia 4 pliku: jest dłuższa niż 64 KB."},
         {QByteArray(MaxTableFileSize + 1, '\n'), "Plik jest za duży jak na tabelę pomiarów"},
         // A long title line over short rows: each row would be filled up to every column, a
-        // few bytes a row making 30 000 cells.
-        {head + "Lp. " + QByteArray("\tA").repeated(30000) + "\r\n" +
-             QByteArray("1\r\n").repeated(10),
-         "tabela miałaby za dużo pustych komórek: wiersze są dużo krótsze niż 30000 kolumn."},
+        // few bytes a row making 2000 cells.
+        {head + "Lp. " + QByteArray("\tA").repeated(2000) + "\r\n" +
+             QByteArray("1\r\n").repeated(40),
+         "tabela miałaby za dużo pustych komórek: wiersze są dużo krótsze niż 2000 kolumn."},
+        // Beyond the caps, where a plot or a report took seconds.
+        {head + "Lp. " + QByteArray("\tA").repeated(MaxTableColumns + 1) + "\r\n",
+         "Linia 3 pliku: tabela może mieć najwyżej 2000 kolumn."},
+        {head + titles + rows(MaxTableRows + 1, 2),
+         "Linia 10004 pliku: tabela może mieć najwyżej 10000 pomiarów."},
+        {head + "Lp. " + QByteArray("\tA").repeated(1000) + "\r\n" + rows(101, 1000),
+         "Linia 104 pliku: tabela może mieć najwyżej 100000 komórek."},
     };
     for (const auto& c : cases) {
         const auto read = readTable(c.bytes);

@@ -4,6 +4,8 @@
 
 #include <QBuffer>
 
+#include <QProcess>
+#include <limits>
 #include <tuple>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "files/stored_parameters.h"
 #include "files/task_files.h"
 #include "model/readings.h"
+#include "model/table_series.h"
 #include "model/task_rules.h"
 #include "schematic_fixture.h"
 #include "support/value_notations.h"
@@ -289,6 +292,144 @@ TEST_F(TaskFile, AnswerFileHoldsTheTableAsShownAndReadsBack) {
     EXPECT_TRUE(writeAnswerFile(dir.path(), file));
 }
 
+// The largest files the program makes stay within what its readers take: a whole board of
+// the longest records under the longest task, the key of a board hiding every value it can,
+// and an answer to it with a table of as many cells as a table may have.
+TEST_F(TaskFile, TheLargestFilesTheProgramWritesReadBack) {
+    int count = 0;
+    for (int row = 0; row < Circuit::Rows; ++row)
+        for (int column = 0; column < Circuit::Columns; ++column, ++count) {
+            const Piece piece = count < 255   ? Piece::Source
+                                : count < 510 ? Piece::Bulb
+                                : count < 765 ? Piece::Resistor
+                                              : Piece::Voltmeter;
+            Element* e = place(piece, row, column);
+            ASSERT_TRUE(e) << count;
+            e->setWindowPosition(QPoint(std::numeric_limits<int>::min(), -1'000'000'000));
+            e->setRecordFlag(true);
+            e->setLocked(true);
+        }
+    // The longest title and text, of characters that take the most bytes in the file.
+    const QString wide(QChar(0x20AC));  // €
+    circuit.setTask(TaskInfo{wide.repeated(TaskInfo::MaxIdLength),
+                             wide.repeated(TaskInfo::MaxTitleLength),
+                             wide.repeated(TaskInfo::MaxTextLength), 5});
+    const QByteArray schematic = writeSchematic(circuit);
+
+    circuit.forEach([](Element& e, Cell) { e.setHidden(canHide(e)); });
+    circuit.setTask(TaskInfo{QStringLiteral("a1b2c3d4e5f60718"), {}, {}, 5});
+    const AnswerKey key = answerKeyOf(circuit);
+    ASSERT_EQ(key.variants[0].unknowns.size(), 1275u);
+    const auto keyRead = readAnswerKey(answerKeyBytes(key));
+    ASSERT_TRUE(keyRead) << keyRead.error().text.toStdString();
+    EXPECT_EQ(*keyRead, key);
+
+    AnswerFile answer{{key.variants[0].taskId, QStringLiteral("Ala"), QStringLiteral("2b"),
+                       unknownsToAnswer(circuit)},
+                      {MaxTableRows, {}}};
+    for (AnswerValue& a : answer.answer.values) {
+        a.value = -1.234567890123e-12;
+        a.uncertainty = 1.234567890123e-14;
+    }
+    for (int c = 0; c < MaxTableCells / MaxTableRows; ++c)
+        answer.evidence.columns.push_back(
+            {QStringLiteral("Woltomierz-%1").arg(c + 1), QStringLiteral("[mV]"),
+             ColumnKind::MeterReading,
+             std::vector<QString>(MaxTableRows, QStringLiteral("-1234,5678"))});
+    const auto answerRead = readAnswerFile(answerFileBytes(answer));
+    ASSERT_TRUE(answerRead) << answerRead.error().text.toStdString();
+    EXPECT_EQ(*answerRead, answer);
+
+    EXPECT_LT(schematic.size() * 4, MaxSchematicFileSize) << "a cap with room to spare";
+    EXPECT_EQ(load(schematic), ReadStatus::Ok);
+    EXPECT_EQ(test::elementCount(circuit), Circuit::Rows * Circuit::Columns);
+}
+
+TEST_F(TaskFile, RecordsGoingOnPastTheCapAreNoSchematic) {
+    const QByteArray header = headerV15().toUtf8() + "\r\n\r\n";
+    const QByteArray blank = QByteArray("\r\n").repeated(MaxSchematicFileSize / 2);
+    ASSERT_EQ(load(header + blank.left(MaxSchematicFileSize / 2) + "END\r\n" + blank),
+              ReadStatus::Ok)
+        << "what follows END is never read";
+    const ReadResult result = read(header + blank + "END\r\n");
+    EXPECT_EQ(result.status, ReadStatus::NotSchematic);
+    ASSERT_TRUE(result.problem);
+    EXPECT_EQ(result.problem->text, test::NotSchematicText);
+    // A stream, whose size is found only by reading it.
+    QProcess cat;
+    cat.start(QStringLiteral("cat"));
+    ASSERT_TRUE(cat.waitForStarted());
+    cat.write(header + blank + "END\r\n");
+    cat.closeWriteChannel();
+    ASSERT_TRUE(cat.waitForFinished());
+    cat.setReadChannel(QProcess::StandardOutput);
+    Circuit streamed;
+    EXPECT_EQ(readSchematic(cat, streamed, test::Noise).status, ReadStatus::NotSchematic);
+}
+
+// Lists longer than any file of ours holds are refused with the cap, before they cost time.
+TEST(AnswerFileReading, ListsBeyondTheCapsAreRefusedWithTheCap) {
+    const auto list = [](const QByteArray& item, int count) {
+        QByteArray out = item;
+        for (int i = 1; i < count; ++i)
+            out += ',' + item;
+        return out;
+    };
+    const QByteArray answer =
+        R"({"element":"Opornik-1","quantity":"resistance","value":4,"unit":"Ω"})";
+    const QByteArray answers = R"({"format":"lumvar-answer","version":1,"task":"t","name":"A",
+        "class":"1a","answers":[)" +
+                               list(answer, MaxUnknowns + 1) + "]}";
+    const auto column = [&list](int rows) {
+        return R"({"title":"Woltomierz-1","unit":"[V]","kind":"reading","cells":[)" +
+               list("\"1,5\"", rows) + "]}";
+    };
+    const auto table = [&](int rows, int columns) {
+        return R"({"format":"lumvar-answer","version":1,"task":"t","name":"A","class":"1a",
+            "answers":[],"table":{"rows":)" +
+               QByteArray::number(rows) + R"(,"columns":[)" + list(column(rows), columns) + "]}}";
+    };
+    const QByteArray unknown = R"({"element":"Opornik-1","quantity":"resistance","value":4})";
+    const QByteArray variant = R"({"task":"a","unknowns":[)" + list(unknown, 3) + "]}";
+    const auto key = [](const QByteArray& variants) {
+        return R"({"format":"lumvar-key","version":2,"title":"","tolerance_percent":5,
+            "variants":[)" +
+               variants + "]}";
+    };
+    QByteArrayList distinct;
+    for (int i = 0; i <= VariantRule::MaxCount; ++i)
+        distinct << QByteArray(variant).replace("\"a\"", '"' + QByteArray::number(i) + '"');
+    const QByteArray variants = distinct.join(',');
+    const auto refusal = [](const auto& read) -> std::optional<Problem> {
+        if (read) return std::nullopt;
+        return read.error();
+    };
+    const struct {
+        std::optional<Problem> refusal;
+        const char* says;
+    } cases[] = {
+        {refusal(readAnswerFile(answers)), "Plik może mieć najwyżej 2000 odpowiedzi."},
+        {refusal(readAnswerFile(table(MaxTableRows + 1, 1))),
+         "Tabela pomiarów może mieć najwyżej 10000 pomiarów."},
+        {refusal(readAnswerFile(table(1, MaxTableColumns + 1))),
+         "Tabela pomiarów może mieć najwyżej 2000 kolumn."},
+        {refusal(readAnswerFile(table(1001, 100))),
+         "Tabela pomiarów może mieć najwyżej 100000 komórek."},
+        {refusal(readAnswerFile(QByteArray(7 * 1024 * 1024, ' '))), "Plik jest większy niż 6 MB."},
+        {refusal(readAnswerKey(
+             key(QByteArray(variant).replace(list(unknown, 3), list(unknown, MaxUnknowns + 1))))),
+         "Wariant zadania może mieć najwyżej 2000 niewiadomych."},
+        {refusal(readAnswerKey(key(variants))), "Klucz może mieć najwyżej 100 wariantów."},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.refusal) << c.says;
+        EXPECT_TRUE(c.refusal->text.contains(QString::fromUtf8(c.says)))
+            << c.refusal->text.toStdString();
+    }
+    // At the caps they are read.
+    EXPECT_TRUE(readAnswerKey(key(distinct.mid(0, VariantRule::MaxCount).join(','))));
+}
+
 TEST(AnswerFileReading, BadFilesGetAProblemNotACrash) {
     const QByteArray good = R"({"format":"lumvar-answer","version":1,"task":"t","name":"A",
         "class":"1a","answers":[{"element":"Opornik-1","quantity":"resistance","value":4,
@@ -308,7 +449,7 @@ TEST(AnswerFileReading, BadFilesGetAProblemNotACrash) {
         {QByteArray(good).replace("resistance", "colour"), "„answers”"},
         {QByteArray(good).replace("\"answers\":[", "\"answers\":[7,"), "„answers”"},
         {QByteArray(good).replace("\"rows\":0", "\"rows\":-1"), "„table”"},
-        {QByteArray(good).replace("\"rows\":0", "\"rows\":1e300"), "„table”"},
+        {QByteArray(good).replace("\"rows\":0", "\"rows\":1e300"), "najwyżej 10000 pomiarów"},
         {QByteArray(good).replace("\"columns\":[]",
                                   "\"columns\":[{\"title\":\"x\",\"unit\":\"\",\"kind\":\"x\","
                                   "\"cells\":[]}]"),

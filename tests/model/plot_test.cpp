@@ -154,6 +154,69 @@ TEST(FindColumnTest, ByHeaderTitleOrNumberInAnyLanguage) {
               QStringLiteral("Tabela nie ma żadnej kolumny pomiarów."));
 }
 
+// The axes a table change leaves: a chosen column followed by its element and its place among
+// the element's columns, else the first two meters.
+TEST(FollowAxesTest, ChosenColumnsFollowTheirElementElseTheFirstMeters) {
+    const auto table = [](std::initializer_list<std::pair<const char*, ColumnKind>> columns) {
+        ColumnTable t;
+        for (const auto& [title, kind] : columns)
+            t.columns.push_back({QString::fromUtf8(title), {}, kind, {}});
+        return t;
+    };
+    constexpr auto P = ColumnKind::Parameter;
+    constexpr auto M = ColumnKind::MeterReading;
+    const ColumnTable lesson = table({{"Źródło-1", P},
+                                      {"Źródło-1", P},
+                                      {"Źródło-1", P},
+                                      {"Amperomierz-1", M},
+                                      {"Woltomierz-1", M}});
+    const struct {
+        const char* what;
+        ColumnTable before;
+        AxisChoice chosen;
+        ColumnTable now;
+        int x, y;
+    } cases[] = {
+        {"no columns", lesson, {3, 4}, {}, -1, -1},
+        {"nothing chosen: the first two meters", {}, {}, lesson, 3, 4},
+        {"one meter", {}, {}, table({{"Opornik-1", P}, {"Amperomierz-1", M}}), 0, 1},
+        {"one column", {}, {}, table({{"Opornik-1", P}}), 0, 0},
+        {"a source's third column and a meter, after columns came before them",
+         lesson,
+         {2, 4},
+         table({{"Opornik-1", P},
+                {"Źródło-1", P},
+                {"Źródło-1", P},
+                {"Źródło-1", P},
+                {"Woltomierz-1", M},
+                {"Amperomierz-1", M}}),
+         3,
+         4},
+        {"the chosen element's column is gone",
+         lesson,
+         {2, 0},
+         table({{"Źródło-1", P}, {"Źródło-1", P}, {"Amperomierz-1", M}, {"Woltomierz-1", M}}),
+         2,
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AxisChoice axes = followAxes(c.before, c.chosen, c.now);
+        EXPECT_EQ(axes.x, c.x);
+        EXPECT_EQ(axes.y, c.y);
+    }
+    // As many columns as a table may have, a few elements' columns interleaved: the last
+    // column of an element still follows when one more column comes first.
+    ColumnTable wide;
+    for (int i = 0; i < MaxTableColumns; ++i)
+        wide.columns.push_back({QStringLiteral("Opornik-%1").arg(i % 7 + 1), {}, P, {}});
+    ColumnTable wider = wide;
+    wider.columns.insert(wider.columns.begin(), {QStringLiteral("Opornik-8"), {}, P, {}});
+    const AxisChoice followed = followAxes(wide, {MaxTableColumns - 1, 5}, wider);
+    EXPECT_EQ(followed.x, MaxTableColumns);
+    EXPECT_EQ(followed.y, 6);
+}
+
 TEST(FormatWithUncertaintyTest, TwoDigitsOfUncertaintyAndTheValueToTheSamePlace) {
     const struct {
         double value;

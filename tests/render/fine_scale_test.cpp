@@ -87,6 +87,38 @@ TEST(FineScale, EveryPictureIsDrawnFinelyInItsPlace) {
     }
 }
 
+// Zoomed out, a picture is the whole piece made smaller: the picture of scale 1 smoothed down
+// to its size shows the same strokes (drawn at full size and cut off, a wire came out as a
+// dash, and at 50 % only the top left quarter of each piece showed).
+TEST(FineScale, BelowFullSizeEveryPictureIsTheWholePieceSmaller) {
+    const PieceImages standard;
+    for (const double scale : {0.5, 0.67, 0.75}) {
+        const PieceImages small(scale);
+        for (int i = 0; i < ElementPieceCount + WirePieceCount; ++i) {
+            const Piece piece = i < ElementPieceCount ? elementPaletteItem(i)
+                                                      : wirePaletteItem(i - ElementPieceCount);
+            for (int turn = 0; turn < (isWire(piece) ? 1 : 4); ++turn) {
+                SCOPED_TRACE(testing::Message()
+                             << codeOf(piece) << " turned " << turn << " at " << scale);
+                const QImage b = small.picture(piece, turn).convertToFormat(QImage::Format_RGB32);
+                const int side = static_cast<int>(std::lround(PictureSize * scale));
+                ASSERT_EQ(b.size(), QSize(side, side));
+                const QImage a =
+                    standard.picture(piece, turn)
+                        .convertToFormat(QImage::Format_RGB32)
+                        .scaled(b.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                int opposite = 0;
+                for (int y = 0; y < side; ++y)
+                    for (int x = 0; x < side; ++x) {
+                        const int ga = qGray(a.pixel(x, y)), gb = qGray(b.pixel(x, y));
+                        opposite += (ga < 96 && gb > 224) || (ga > 224 && gb < 96);
+                    }
+                EXPECT_LE(opposite, 4);
+            }
+        }
+    }
+}
+
 TEST(FineScale, FacesAreDrawnFinelyInTheirPlaces) {
     const FaceReading reading{1.2, 2, QStringLiteral("A")};
     QImage coarse(200, 75, QImage::Format_RGB32);
@@ -122,7 +154,7 @@ TEST(FineScale, TheBoardIsDrawnAtTheScaleOfItsPictures) {
               16);
 }
 
-// At any scale between 100 % and 300 % a grid line is thin and grey, every line as wide as
+// At any scale between 50 % and 300 % a grid line is thin and grey, every line as wide as
 // the next, and stays grey where wires cross it: at 125 % lines came out black, at 150 % one
 // and two pixels wide in turn.
 TEST(FineScale, GridLinesStayThinAndGreyAtFractionalScales) {
@@ -133,7 +165,7 @@ TEST(FineScale, GridLinesStayThinAndGreyAtFractionalScales) {
         │ A ─ ┤
         └ V ─ ┘
     )");
-    for (double scale : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
+    for (double scale : {0.5, 0.67, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
         const PieceImages images(scale);
         QImage board = renderBoard(*circuit, images).convertToFormat(QImage::Format_RGB32);
         board.setDevicePixelRatio(1);

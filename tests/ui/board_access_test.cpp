@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QWheelEvent>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -249,18 +250,50 @@ TEST_F(MainWindowTest, TheZoomIsRememberedBetweenRuns) {
     window->setZoom(100);  // for the tests after this one
 }
 
-// The pieces are drawn anew for the zoom, not enlarged pixels: a wire at 200 % is the piece's
-// picture at twice the density, pixel for pixel.
+// Pixels dark in one image and light in the other: smoothing gives greys, a stroke out of
+// place or cut off gives these.
+int oppositePixels(const QImage& a, const QImage& b) {
+    int n = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            const int ga = qGray(a.pixel(x, y)), gb = qGray(b.pixel(x, y));
+            n += (ga < 96 && gb > 224) || (ga > 224 && gb < 96);
+        }
+    return n;
+}
+
+// The pieces are drawn anew for the zoom, not enlarged or cut off: a wire at 200 % is the
+// piece's picture at twice the density, at 50 % at half of it, pixel for pixel; and so are the
+// palettes' pictures. The first cell lies on whole pixels at every zoom.
 TEST_F(MainWindowTest, AZoomedCellIsDrawnAsFinelyAsItIsShown) {
-    loadPlan("┌ ─ ┐\n");
-    window->setZoom(200);
-    QApplication::processEvents();
-    const QImage cell =
-        board()->grab(board()->cellArea({0, 1})).toImage().convertToFormat(QImage::Format_RGB32);
-    QImage expected = pieceImage(Piece::Horizontal, 2.0).convertToFormat(QImage::Format_RGB32);
-    expected.setDevicePixelRatio(1);
-    ASSERT_EQ(cell.size(), expected.size());
-    EXPECT_EQ(cell, expected);
+    const auto atFullSize = qScopeGuard([this] { window->setZoom(100); });
+    loadPlan("─ ┐\n");
+    board()->selectCell({5, 5});  // the current cell's frame away from the one looked at
+    const auto pixels = [](QImage image) {
+        image = image.convertToFormat(QImage::Format_RGB32);
+        image.setDevicePixelRatio(1);
+        return image;
+    };
+    for (const int percent : {50, 67, 75, 200}) {
+        SCOPED_TRACE(percent);
+        window->setZoom(percent);
+        QApplication::processEvents();
+        const double scale = percent / 100.0;
+        const QImage cell = pixels(board()->grab(board()->cellArea({0, 0})).toImage());
+        const QImage expected = pixels(pieceImage(Piece::Horizontal, scale));
+        ASSERT_EQ(cell.size(), expected.size());
+        EXPECT_EQ(cell, expected);
+        const QImage inPalette =
+            pixels(elementPalette()->grab(QRect(QPoint(0, 0), expected.size())).toImage());
+        EXPECT_EQ(inPalette, pixels(pieceImage(elementPaletteItem(0), scale)));
+        // The whole piece, as its picture at full size smoothed down to the cell shows it.
+        const auto smoothed = [&](Piece piece) {
+            return pixels(pieceImage(piece))
+                .scaled(cell.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        };
+        EXPECT_LE(oppositePixels(cell, smoothed(Piece::Horizontal)), 4);
+        EXPECT_LE(oppositePixels(inPalette, smoothed(elementPaletteItem(0))), 4);
+    }
 }
 
 TEST_F(MainWindowTest, DropsClicksAndMenusLandOnTheCellUnderThePointerAtEveryZoom) {
