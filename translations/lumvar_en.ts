@@ -1860,6 +1860,10 @@ already hidden, 3 a file cannot be read or written (then no file was written).
         <source>otwarcie tabeli</source>
         <translation>opening a table</translation>
     </message>
+    <message>
+        <source>Tabela ma już %1 wierszy, najwięcej, ile zmieści plik tabeli. Zapisz ją i wyczyść, aby mierzyć dalej.</source>
+        <translation>The table already has %1 rows, the most a table file holds. Save it and clear it to go on measuring.</translation>
+    </message>
 </context>
 <context>
     <name>lumvar::DocumentFiles</name>

@@ -1860,6 +1860,10 @@ ukrytymi wartościami, 3 pliku nie można odczytać lub zapisać (wtedy nie zapi
         <source>otwarcie tabeli</source>
         <translation>відкриття таблиці</translation>
     </message>
+    <message>
+        <source>Tabela ma już %1 wierszy, najwięcej, ile zmieści plik tabeli. Zapisz ją i wyczyść, aby mierzyć dalej.</source>
+        <translation>Таблиця вже має %1 рядків, найбільше, скільки вміщує файл таблиці. Збережіть її та очистіть, щоб вимірювати далі.</translation>
+    </message>
 </context>
 <context>
     <name>lumvar::DocumentFiles</name>

@@ -485,6 +485,16 @@ void Document::recordRow() {
         report({table_.readOnlyReason(), Severity::Warning, std::nullopt});
         return;
     }
+    // Never more than a table file may hold: a table saved must open again.
+    const int rows = table_.recordedRows();
+    const int columns = std::max(1, table_.titledColumns() - MeasurementTable::FixedColumns);
+    if (rows >= MaxTableRows || (rows + 1) * columns > MaxTableCells) {
+        report(Problem::warning(
+            tr("Tabela ma już %1 wierszy, najwięcej, ile zmieści plik tabeli. Zapisz ją i "
+               "wyczyść, aby mierzyć dalej.")
+                .arg(rows)));
+        return;
+    }
     recorded(tr("zapis do tabeli"), false,
              [&] { table_.recordRow(circuit_, measurement_.readings); });
     emit tableChanged();

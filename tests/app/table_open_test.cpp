@@ -196,5 +196,24 @@ TEST_F(TableOpen, MetersReadForTheFirstTimeAfterOpeningFillTheirColumns) {
     EXPECT_FALSE(table().excluded(id(AmmeterCell)));
 }
 
+// The window records no more rows than a table file holds: every table saved opens again.
+TEST_F(TableOpen, RecordingStopsWhereATableFileWouldBeRefused) {
+    for (Cell c : {SourceCell, AmmeterCell, VoltmeterCell})
+        document.setRecordFlag(id(c), true);
+    ASSERT_TRUE(document.enterMeasurementMode());
+    for (int i = 0; i < MaxTableRows; ++i)
+        document.recordRow();
+    ASSERT_EQ(table().recordedRows(), MaxTableRows);
+    EXPECT_EQ(dialogs.count(Kind::Message), 0);
+    document.recordRow();
+    EXPECT_EQ(table().recordedRows(), MaxTableRows);
+    ASSERT_EQ(dialogs.count(Kind::Message), 1);
+    EXPECT_TRUE(dialogs.messages().first().contains(QStringLiteral("10000")))
+        << dialogs.messages().first().toStdString();
+    const auto reread = readTable(tableFileContents(table()));
+    ASSERT_TRUE(reread) << reread.error().toStdString();
+    EXPECT_EQ(reread->rows, MaxTableRows);
+}
+
 }  // namespace
 }  // namespace lumvar
